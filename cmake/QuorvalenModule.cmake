@@ -1,0 +1,53 @@
+# One module of the app: a static library whose headers are reached as "<module>/<folder>/<file>.h".
+# Each module gets its own include root, so a module sees the headers of the modules it links and
+# nothing else: an include against the module order fails to compile.
+set(QUORVALEN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-macro-arguments)
+set(QUORVALEN_PCH ${CMAKE_SOURCE_DIR}/src/platform/Precompiled.h)
+
+function(quorvalen_module name)
+  cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES" ${ARGN})
+  set(target q_${name})
+  add_library(${target} STATIC ${M_SOURCES})
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${name})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+  # The generated QML type registration names headers by file name alone.
+  file(GLOB folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(folder ${folders})
+    if(IS_DIRECTORY ${folder})
+      target_include_directories(${target} PRIVATE ${folder})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${M_LIBRARIES})
+  target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
+  target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  if(QUORVALEN_DEVELOPER)
+    target_compile_definitions(${target} PUBLIC QUORVALEN_DEVELOPER=1)
+  endif()
+  if(M_URI)
+    string(REPLACE "." "/" uri_path ${M_URI})
+    qt_add_qml_module(${target}
+      URI ${M_URI}
+      VERSION 1.0
+      RESOURCE_PREFIX /qt/qml
+      QML_FILES ${M_QML_FILES}
+      RESOURCES ${M_RESOURCES}
+      OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
+    )
+    target_compile_options(${target}plugin PRIVATE ${QUORVALEN_WARNINGS})
+  endif()
+endfunction()
+
+# A test program of GoogleTest cases, registered case by case with CTest.
+function(quorvalen_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBRARIES} q_testsupport GTest::gtest)
+  target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+endfunction()

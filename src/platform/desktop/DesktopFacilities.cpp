@@ -1,0 +1,105 @@
+// The desktop stands in for the phone: every facility does something a person can see.
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/device/Device.h"
+
+#include <QAudioDevice>
+#include <QCameraDevice>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+class DesktopClipboard final : public Clipboard {
+public:
+    using Clipboard::Clipboard;
+    QString Text() const override { return QGuiApplication::clipboard()->text(); }
+    void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+class DesktopToasts final : public Toasts {
+public:
+    using Toasts::Toasts;
+    void Show(const QString& message, bool longer) override { emit shown(message, longer ? 3500 : 2000); }
+};
+
+// Granted unless the facility is absent from this computer.
+class DesktopPermissions final : public Permissions {
+public:
+    using Permissions::Permissions;
+    bool IsGranted(const QString& permission) const override { return Present(permission); }
+    void Request(const QString& permission, std::function<void(Outcome)> done) override
+    {
+        const Outcome outcome = Present(permission) ? Outcome::Granted : Outcome::Denied;
+        QTimer::singleShot(0, this, [done = std::move(done), outcome] { done(outcome); });
+    }
+
+private:
+    static bool Present(const QString& permission)
+    {
+        if (permission.endsWith(QLatin1String("RECORD_AUDIO")))
+            return !QMediaDevices::audioInputs().isEmpty();
+        if (permission.endsWith(QLatin1String("CAMERA")))
+            return !QMediaDevices::videoInputs().isEmpty();
+        return true;
+    }
+};
+
+class DesktopSystemInfo final : public SystemInfo {
+public:
+    using SystemInfo::SystemInfo;
+    // A level at which the phone's contacts can be read.
+    int SystemLevel() const override { return 28; }
+    QString PlatformName() const override { return QStringLiteral("Desktop"); }
+};
+
+// Landscape turns the window: it keeps its area and swaps its sides.
+class DesktopOrientation final : public ScreenOrientation {
+public:
+    using ScreenOrientation::ScreenOrientation;
+    QPointer<QQuickWindow> window;
+
+protected:
+    void Apply(bool landscape) override
+    {
+        if (!window)
+            return;
+        const QSize size = window->size();
+        const bool isLandscape = size.width() > size.height();
+        if (isLandscape != landscape)
+            window->resize(size.transposed());
+    }
+};
+
+class DesktopSleepTimeout final : public SleepTimeout {
+public:
+    using SleepTimeout::SleepTimeout;
+
+protected:
+    void Apply(int value) override
+    {
+        qInfo().noquote() << (value == NeverSleep ? "Screen kept awake" : "Screen sleeps as the system says");
+    }
+};
+
+} // namespace
+
+void InstallPlatformFacilities(Device& device)
+{
+    device.clipboard = new DesktopClipboard(&device);
+    device.toasts = new DesktopToasts(&device);
+    device.shareSheet = new DesktopShareSheet(&device);
+    device.permissions = new DesktopPermissions(&device);
+    device.systemInfo = new DesktopSystemInfo(&device);
+    device.orientation = new DesktopOrientation(&device);
+    device.sleepTimeout = new DesktopSleepTimeout(&device);
+}
+
+void SetPlatformWindow(Device& device, QQuickWindow* window)
+{
+    if (auto* orientation = dynamic_cast<DesktopOrientation*>(device.orientation))
+        orientation->window = window;
+}

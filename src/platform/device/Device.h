@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/device/Clipboard.h"
+#include "platform/device/Permissions.h"
+#include "platform/device/ScreenOrientation.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/device/SleepTimeout.h"
+#include "platform/device/SystemInfo.h"
+#include "platform/device/Toasts.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQuickWindow;
+
+// The phone's facilities, one small interface each; the build picks their implementations.
+class Device : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Toasts* toasts READ GetToasts CONSTANT)
+    Q_PROPERTY(ShareSheet* shareSheet READ GetShareSheet CONSTANT)
+    Q_PROPERTY(ScreenOrientation* orientation READ GetOrientation CONSTANT)
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Device(QObject* parent = nullptr);
+    ~Device() override;
+
+    Clipboard& GetClipboard() const { return *clipboard; }
+    Toasts* GetToasts() const { return toasts; }
+    ShareSheet* GetShareSheet() const { return shareSheet; }
+    Permissions& GetPermissions() const { return *permissions; }
+    SystemInfo& GetSystemInfo() const { return *systemInfo; }
+    ScreenOrientation* GetOrientation() const { return orientation; }
+    SleepTimeout& GetSleepTimeout() const { return *sleepTimeout; }
+
+    // The window that the desktop's facilities act on.
+    void SetWindow(QQuickWindow* window);
+
+    static Device* create(QQmlEngine*, QJSEngine*);
+
+    // Children of this object; a test may put its own in their place.
+    Clipboard* clipboard = nullptr;
+    Toasts* toasts = nullptr;
+    ShareSheet* shareSheet = nullptr;
+    Permissions* permissions = nullptr;
+    SystemInfo* systemInfo = nullptr;
+    ScreenOrientation* orientation = nullptr;
+    SleepTimeout* sleepTimeout = nullptr;
+};
+
+// Made by the platform's own sources.
+void InstallPlatformFacilities(Device& device);
+void SetPlatformWindow(Device& device, QQuickWindow* window);

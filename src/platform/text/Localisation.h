@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTranslator>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+
+// The localisation table: the current language, the languages there are, and terms resolved to
+// texts with "{0}"-style parameters. Changing the language retranslates every shown text at once.
+class Localisation : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
+    Q_PROPERTY(QStringList languages READ Languages CONSTANT)
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Localisation(QObject* parent = nullptr);
+    ~Localisation() override;
+
+    QString Language() const { return language_; }
+    QStringList Languages() const { return {QStringLiteral("en"), QStringLiteral("es")}; }
+    // Loads the language's terms; false for a language the app does not have.
+    Q_INVOKABLE bool SetLanguage(const QString& code);
+    // The language's own name for itself ("English", "Español").
+    Q_INVOKABLE QString NativeName(const QString& code) const;
+
+    // A term's text, or none when the term is unknown.
+    static std::optional<QString> Lookup(const char* term);
+    static QString Text(const char* term);
+    static QString Format(QString format, const QStringList& values);
+
+    void SetEngine(QQmlEngine* engine) { engine_ = engine; }
+    // Terms asked for that no table holds; a journey fails on any.
+    QSet<QString> MissingTerms() const;
+
+    static Localisation* create(QQmlEngine*, QJSEngine*);
+
+signals:
+    void languageChanged();
+
+private:
+    class MissingTermRecorder;
+    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<MissingTermRecorder> recorder_;
+    QQmlEngine* engine_ = nullptr;
+    QString language_;
+};
