@@ -51,3 +51,18 @@ function(quorvalen_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
 endfunction()
+
+# The term tables: every assets/i18n/<area>_<language>.ts of one language merged into
+# :/i18n/quorvalen_<language>.qm inside the target.
+function(quorvalen_translations target)
+  foreach(lang en es)
+    file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/i18n/*_${lang}.ts)
+    set(qm ${CMAKE_BINARY_DIR}/i18n/quorvalen_${lang}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/i18n
+      COMMAND Qt6::lrelease -silent ${ts_files} -qm ${qm}
+      DEPENDS ${ts_files} VERBATIM)
+    list(APPEND qm_files ${qm})
+  endforeach()
+  qt_add_resources(${target} quorvalen_terms PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm_files})
+endfunction()
