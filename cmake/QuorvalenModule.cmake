@@ -60,9 +60,23 @@ function(quorvalen_translations target)
     set(qm ${CMAKE_BINARY_DIR}/i18n/quorvalen_${lang}.qm)
     add_custom_command(OUTPUT ${qm}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/i18n
-      COMMAND Qt6::lrelease -silent ${ts_files} -qm ${qm}
+      COMMAND Qt6::lrelease -silent -idbased ${ts_files} -qm ${qm}
       DEPENDS ${ts_files} VERBATIM)
     list(APPEND qm_files ${qm})
   endforeach()
   qt_add_resources(${target} quorvalen_terms PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm_files})
+endfunction()
+
+# A journey: one story through the real app in a real window, named Journey.<Name> in CTest.
+function(quorvalen_journey name)
+  cmake_parse_arguments(J "" "" "SOURCES" ${ARGN})
+  set(target journey_${name})
+  add_executable(${target} ${J_SOURCES})
+  target_link_libraries(${target} PRIVATE q_journey GTest::gtest)
+  target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QUORVALEN_TEST_SCENES="${CMAKE_CURRENT_SOURCE_DIR}/scenes")
+  target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  add_test(NAME Journey.${name} COMMAND ${target})
+  set_tests_properties(Journey.${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=;LIBGL_ALWAYS_SOFTWARE=1" RESOURCE_LOCK display)
 endfunction()
