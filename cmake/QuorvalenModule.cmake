@@ -5,7 +5,7 @@ set(QUORVALEN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-m
 set(QUORVALEN_PCH ${CMAKE_SOURCE_DIR}/src/platform/Precompiled.h)
 
 function(quorvalen_module name)
-  cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES;QML_IMPORTS" ${ARGN})
   set(target q_${name})
   add_library(${target} STATIC ${M_SOURCES})
   set(root ${CMAKE_BINARY_DIR}/include/${name})
@@ -35,6 +35,8 @@ function(quorvalen_module name)
       RESOURCE_PREFIX /qt/qml
       QML_FILES ${M_QML_FILES}
       RESOURCES ${M_RESOURCES}
+      DEPENDENCIES ${M_QML_IMPORTS}
+      IMPORTS ${M_QML_IMPORTS}
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
     )
     target_compile_options(${target}plugin PRIVATE ${QUORVALEN_WARNINGS})

@@ -9,7 +9,8 @@ Screen {
         spacing: Theme.gap
         Image {
             source: "../icons/quorvalen.svg"
-            sourceSize: Qt.size(112, 112)
+            sourceSize.width: 112
+            sourceSize.height: 112
             Layout.alignment: Qt.AlignHCenter
             Accessible.ignored: true
         }

@@ -58,9 +58,12 @@ Application::Application(AppOptions options, Extras extras) : options_(std::move
 
 Application::~Application()
 {
-    // Screens go before the services they use, and the services before the runtime.
-    if (runtime_)
+    // Services and screens go while the engine that made the screens still exists.
+    if (runtime_) {
         runtime_->Frames().StopAll();
+        runtime_->Services().Clear();
+        runtime_->SetEngine(nullptr);
+    }
     engine_.reset();
     runtime_.reset();
     Log::Uninstall();

@@ -68,9 +68,11 @@ void Runtime::SetSettings(const Settings& settings)
 
 void Runtime::SetEngine(QQmlEngine* engine)
 {
+    scenes_.reset(); // its loads belong to the old engine
     engine_ = engine;
     localisation_->SetEngine(engine);
-    scenes_ = std::make_unique<SceneLoader>(*engine);
+    if (engine_)
+        scenes_ = std::make_unique<SceneLoader>(*engine_);
 }
 
 SceneLoader& Runtime::Scenes() const

@@ -32,20 +32,24 @@ Basic.ComboBox {
         border.width: control.visualFocus ? 2 : 1
         border.color: control.visualFocus ? Theme.focus : Theme.line
     }
+    // The delegate reads its combo box by id, which the linter cannot follow into a component.
+    // qmllint disable unqualified
     delegate: Basic.ItemDelegate {
+        id: option
         required property int index
         required property var modelData
-        width: ListView.view.width
+        width: control.width - 8
         implicitHeight: Theme.touch
-        highlighted: control.highlightedIndex === index
+        highlighted: control.highlightedIndex === option.index
         contentItem: Label {
-            text: control.textRole ? modelData[control.textRole] : modelData
-            color: control.currentIndex === index ? Theme.accent : Theme.text
+            text: control.textRole ? option.modelData[control.textRole] : option.modelData
+            color: control.currentIndex === option.index ? Theme.accent : Theme.text
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.NoWrap
         }
-        background: Rectangle { color: parent.highlighted ? Theme.raisedHover : "transparent" }
+        background: Rectangle { color: option.highlighted ? Theme.raisedHover : "transparent" }
     }
+    // qmllint enable unqualified
     popup: Basic.Popup {
         y: control.height + 4
         width: control.width

@@ -13,11 +13,12 @@ PopupPanel {
     Repeater {
         model: [qsTrId("WARNING.UNLOADED"), qsTrId("WARNING.NO_AMMUNITION"), qsTrId("WARNING.SAFE_DIRECTION"), qsTrId("WARNING.EYES")]
         RowLayout {
+            id: rule
             required property string modelData
             Layout.fillWidth: true
             spacing: Theme.spacing
             Icon { name: "shield"; color: Theme.warning; Layout.alignment: Qt.AlignTop }
-            Label { text: modelData; Layout.fillWidth: true }
+            Label { text: rule.modelData; Layout.fillWidth: true }
         }
     }
     CheckRow {
