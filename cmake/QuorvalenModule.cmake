@@ -80,5 +80,8 @@ function(quorvalen_journey name)
   target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
   add_test(NAME Journey.${name} COMMAND ${target})
   set_tests_properties(Journey.${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_QUICK_BACKEND=;LIBGL_ALWAYS_SOFTWARE=1" RESOURCE_LOCK display)
+    # The GL driver is loaded and unloaded at run time, so its leaks cannot be told apart: journeys
+    # check memory errors, unit tests check leaks too.
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+    RESOURCE_LOCK display)
 endfunction()

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQuickWindow>
 
 #include <cstdio>
 
@@ -49,6 +50,14 @@ int main(int argc, char** argv)
     if (!quorvalen.Start(failure)) {
         std::fputs(qPrintable(failure + QLatin1Char('\n')), stderr);
         return 1;
+    }
+    // For the start-up benchmark: say when the first frame is on the screen, and stop.
+    if (qEnvironmentVariableIsSet("QUORVALEN_REPORT_FIRST_FRAME")) {
+        QObject::connect(quorvalen.Window(), &QQuickWindow::frameSwapped, &app, [] {
+            std::puts("first frame");
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
     return app.exec();
 }

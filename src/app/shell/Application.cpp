@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -105,6 +106,11 @@ bool Application::Start(QString& failure)
     runtime_->SetSettings(settings);
     qInfo().noquote() << "Quorvalen" << QCoreApplication::applicationVersion() << "on" << dataDir;
 
+    for (const char* font : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
+                             "MaterialIcons-Regular.ttf"}) {
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font)) < 0)
+            qCritical() << "The font" << font << "could not be loaded";
+    }
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     runtime_->SetEngine(engine_.get());
