@@ -72,6 +72,15 @@ Application::~Application()
 
 bool Application::Start(QString& failure)
 {
+    Settings settings;
+    try {
+        if (!options_.settingsFile.isEmpty())
+            settings = Settings::FromFile(options_.settingsFile);
+    } catch (const std::exception& e) {
+        failure = QStringLiteral("quorvalen: %1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+
     const QString dataDir = QDir::cleanPath(options_.dataDir);
     if (!QDir().mkpath(dataDir) || !QFileInfo(dataDir).isWritable()) {
         failure = QStringLiteral("quorvalen: the data folder %1 cannot be written").arg(dataDir);
@@ -84,15 +93,6 @@ bool Application::Start(QString& failure)
             lock_->error() == QLockFile::LockFailedError
                 ? QStringLiteral("quorvalen: another copy of the app is already using the data folder %1").arg(dataDir)
                 : QStringLiteral("quorvalen: the data folder %1 cannot be written").arg(dataDir);
-        return false;
-    }
-
-    Settings settings;
-    try {
-        if (!options_.settingsFile.isEmpty())
-            settings = Settings::FromFile(options_.settingsFile);
-    } catch (const std::exception& e) {
-        failure = QStringLiteral("quorvalen: %1").arg(QString::fromUtf8(e.what()));
         return false;
     }
 
