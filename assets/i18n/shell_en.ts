@@ -37,6 +37,6 @@
     <message id="SHARE.COPY"><source>Copy</source><translation>Copy</translation></message>
     <message id="SHARE.SAVE"><source>Save to a file</source><translation>Save to a file</translation></message>
     <message id="SHARE.MAIL"><source>Send by e-mail</source><translation>Send by e-mail</translation></message>
-    <message id="APP.PREFERENCES_DAMAGED"><source>Your settings file was damaged and has been reset. The old one is kept as {0}.</source><translation>Your settings file was damaged and has been reset. The old one is kept as {0}.</translation></message>
+    <message id="APP.PREFERENCES_DAMAGED"><source>Your settings file was damaged: it was set aside and your settings were reset.</source><translation>Your settings file was damaged and has been reset. The old one is kept as {0}.</translation></message>
 </context>
 </TS>

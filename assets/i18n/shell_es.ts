@@ -37,6 +37,6 @@
     <message id="SHARE.COPY"><source>Copy</source><translation>Copiar</translation></message>
     <message id="SHARE.SAVE"><source>Save to a file</source><translation>Guardar en un archivo</translation></message>
     <message id="SHARE.MAIL"><source>Send by e-mail</source><translation>Enviar por correo</translation></message>
-    <message id="APP.PREFERENCES_DAMAGED"><source>Your settings file was damaged and has been reset. The old one is kept as {0}.</source><translation>El archivo de ajustes estaba dañado y se ha restablecido. El anterior se conserva como {0}.</translation></message>
+    <message id="APP.PREFERENCES_DAMAGED"><source>Your settings file was damaged: it was set aside and your settings were reset.</source><translation>El archivo de ajustes estaba dañado: se ha apartado y tus ajustes se han restablecido.</translation></message>
 </context>
 </TS>

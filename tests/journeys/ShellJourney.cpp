@@ -2,7 +2,10 @@
 
 #include "ui/navigation/UIManager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +100,30 @@ TEST(Journey, Shell)
     ASSERT_TRUE(again.WaitForScreen("MenuInterface_TrainingTemplates"));
     again.Wait(0.2);
     EXPECT_FALSE(again.IsShown("safetyWarning"));
+}
+
+// The same shell on the smallest phone, in Spanish, on a device whose settings file was damaged:
+// the shooter is told, and nothing overlaps.
+TEST(Journey, ShellSmallSpanish)
+{
+    QTemporaryDir data;
+    QFile damaged(QDir(data.path()).filePath("preferences.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(2048, '#'));
+    damaged.close();
+
+    Journey j({.size = {360, 640}, .language = "es", .dataDir = data.path()});
+    j.ExpectLog("The preference file was damaged");
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("toast"); }, "the notice about the damaged settings"));
+    EXPECT_TRUE(j.ShowsText("La seguridad, primero"));
+    j.Snapshot("es-small");
+    j.Tap("warningConfirm");
+    j.Tap("warningAgree");
+    for (const char* tab : {"tabCompete", "tabProgress", "tabFeed", "tabProfile"}) {
+        j.Tap(tab);
+        j.Wait(0.1);
+        j.Snapshot("es-small");
+    }
 }

@@ -62,7 +62,8 @@ Journey::~Journey()
     Quit();
     Log::RemoveObserver(logObserver_);
     for (const QString& fault : faults_)
-        ADD_FAILURE() << "The app reported: " << fault.toStdString();
+        if (std::none_of(expected_.begin(), expected_.end(), [&](const QString& e) { return fault.contains(e); }))
+            ADD_FAILURE() << "The app reported: " << fault.toStdString();
 }
 
 bool Journey::Start()
@@ -78,13 +79,13 @@ bool Journey::Start()
     extras.clock = &clock_;
     extras.automaticFrames = false;
     extras.sceneFolders = options_.sceneFolders;
+    extras.language = options_.language;
     app_ = std::make_unique<Application>(options, extras);
     QString failure;
     if (!app_->Start(failure)) {
         ADD_FAILURE() << failure.toStdString();
         return false;
     }
-    app_->GetRuntime().Text().SetLanguage(options_.language);
     app_->Window()->resize(options_.size);
     if (!QTest::qWaitForWindowExposed(app_->Window())) {
         ADD_FAILURE() << "The window was never shown";

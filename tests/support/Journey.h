@@ -50,6 +50,9 @@ public:
     // Lets `seconds` pass on the app's clock.
     void Wait(double seconds);
 
+    // A warning or error that this story causes on purpose; it does not fail the journey.
+    void ExpectLog(const QString& fragment) { expected_ << fragment; }
+
     // Saves screens/<Screen>[.<state>].png beside the build.
     void Snapshot(const QString& state = {});
 
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<Application> app_;
     int logObserver_ = 0;
     QStringList faults_;
+    QStringList expected_;
 };

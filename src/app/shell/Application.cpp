@@ -137,10 +137,9 @@ bool Application::Start(QString& failure)
     scenes.SetCurrentScene(kStartScene);
     UIManager::Instance();
 
-    if (const QString damaged = runtime_->Preferences().DamagedCopy(); !damaged.isEmpty()) {
-        runtime_->GetDevice().GetToasts()->Show(
-            Localisation::Format(qtTrId("APP.PREFERENCES_DAMAGED"), {QFileInfo(damaged).fileName()}), true);
-    }
+    // The log names the copy that was kept aside.
+    if (!runtime_->Preferences().DamagedCopy().isEmpty())
+        runtime_->GetDevice().GetToasts()->Show(qtTrId("APP.PREFERENCES_DAMAGED"), true);
     return true;
 }
 
@@ -161,7 +160,9 @@ void Application::RegisterServices()
 void Application::ApplyStoredLanguage()
 {
     Localisation& text = runtime_->Text();
-    const QString stored = runtime_->Preferences().GetString(QStringLiteral("Language Selected"));
+    const QString stored = extras_.language.isEmpty()
+                               ? runtime_->Preferences().GetString(QStringLiteral("Language Selected"))
+                               : extras_.language;
     const QString system = QLocale::system().name().left(2);
     if (!text.SetLanguage(stored) && !text.SetLanguage(system))
         text.SetLanguage(QStringLiteral("en"));

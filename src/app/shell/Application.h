@@ -22,6 +22,7 @@ public:
         Clock* clock = nullptr; // a stepped clock for a journey
         bool automaticFrames = true;
         QStringList sceneFolders; // further screens, looked up before the app's own
+        QString language;         // in place of the stored one
     };
 
     explicit Application(AppOptions options);
