@@ -24,27 +24,28 @@ void BoolPopupController::Activate(const LocalizedConfig& c, Callback accept, Ca
     Activate(Resolve(c.title), std::move(accept), std::move(reject), Resolve(c.message), Resolve(c.yes), Resolve(c.no));
 }
 
+namespace {
+// Plain texts and terms come from QML in the same shape.
+template <typename Config>
+Config FromMap(const QVariantMap& map)
+{
+    Config config;
+    config.title = PopupController::Text(map, "title");
+    config.message = PopupController::Text(map, "message");
+    if (auto yes = PopupController::Text(map, "yes"))
+        config.yes = yes;
+    if (auto no = PopupController::Text(map, "no"))
+        config.no = no;
+    return config;
+}
+} // namespace
+
 void BoolPopupController::activate(const QVariantMap& c, const QJSValue& accept, const QJSValue& reject)
 {
-    if (c.value(QStringLiteral("localized")).toBool()) {
-        LocalizedConfig config;
-        config.title = Text(c, "title");
-        config.message = Text(c, "message");
-        if (auto yes = Text(c, "yes"))
-            config.yes = yes;
-        if (auto no = Text(c, "no"))
-            config.no = no;
-        Activate(config, Wrap(accept), Wrap(reject));
-        return;
-    }
-    Config config;
-    config.title = Text(c, "title");
-    config.message = Text(c, "message");
-    if (auto yes = Text(c, "yes"))
-        config.yes = yes;
-    if (auto no = Text(c, "no"))
-        config.no = no;
-    Activate(config, Wrap(accept), Wrap(reject));
+    if (c.value(QStringLiteral("localized")).toBool())
+        Activate(FromMap<LocalizedConfig>(c), Wrap(accept), Wrap(reject));
+    else
+        Activate(FromMap<Config>(c), Wrap(accept), Wrap(reject));
 }
 
 void BoolPopupController::Accept()
