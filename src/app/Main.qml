@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvalen.Platform
 import Quorvalen.Ui
 
 // The window: screens are loaded into the host; overlay, share sheet and toasts lie above them.
@@ -17,7 +18,13 @@ Window {
         objectName: "sceneHost"
         anchors.fill: parent
     }
-    ShareSheetPanel {}
+    // Made when first needed: its file dialog is costly to load at start.
+    Loader {
+        anchors.fill: parent
+        z: 1050
+        active: Device.shareSheet.open
+        sourceComponent: ShareSheetPanel {}
+    }
     LoadingOverlay {}
     ToastHost {}
 }

@@ -89,6 +89,14 @@ TEST(Journey, Shell)
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Saved three runs"); }, "the toast"));
     j.Snapshot("toast");
 
+    j.Tap("inviteButton");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("shareSheet"); }, "the share sheet"));
+    EXPECT_TRUE(j.ShowsText("Invite To Quorvalen!"));
+    j.Snapshot("share");
+    j.PressBack(); // closes the sheet, not the screen
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("shareSheet"); }, "the share sheet to close"));
+    EXPECT_EQ(j.ActiveScreen(), "ShellProbe");
+
     j.PressBack();
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
     EXPECT_FALSE(UIManager::Instance()->GetScreen("ShellProbe").IsLoaded());

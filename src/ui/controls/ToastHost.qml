@@ -2,14 +2,15 @@ import QtQuick
 import Quorvalen.Platform
 import Quorvalen.Ui
 
-// Draws the device's toasts where the platform has none of its own.
+// Draws the device's toasts where the platform has none of its own: under the screen's header,
+// clear of the tab bar, bottom sheets and the buttons of popups.
 Rectangle {
     id: toast
     objectName: "toast"
     property alias message: label.text
     anchors.horizontalCenter: parent.horizontalCenter
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: Theme.barHeight + Theme.margin
+    anchors.top: parent.top
+    anchors.topMargin: Theme.touch + Theme.gap + Theme.spacing
     width: Math.min(label.implicitWidth + 2 * Theme.margin, parent.width - 2 * Theme.margin)
     height: label.implicitHeight + Theme.gap
     radius: height / 2

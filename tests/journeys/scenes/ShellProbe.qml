@@ -9,6 +9,7 @@ Screen {
 
     BackButtonHandler { onBack: UIManager.UnloadTransientScreen() }
     ShowToast { id: toast; toastFormat: "Saved {0}" }
+    ShareTextButton { id: invite; androidStoreLink: "https://store.example/quorvalen" }
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,6 +27,7 @@ Screen {
         SecondaryButton { objectName: "nameButton"; text: "Name"; onClicked: name.activate({ title: "Name", placeholder: "A name" }, text => probe.answer = text, "   ", false) }
         SecondaryButton { objectName: "overlayButton"; text: "Overlay"; onClicked: { OverlayManager.ShowLoadingOverlay(); hide.start() } }
         SecondaryButton { objectName: "toastButton"; text: "Toast"; onClicked: toast.ShowToastWithVariable("three runs") }
+        SecondaryButton { objectName: "inviteButton"; text: "Invite"; onClicked: invite.InviteFriend() }
         Item { Layout.fillHeight: true }
     }
     Timer { id: hide; interval: 300; onTriggered: OverlayManager.HideLoadingOverlay() }
