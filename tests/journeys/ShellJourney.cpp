@@ -87,6 +87,7 @@ TEST(Journey, Shell)
 
     j.Tap("toastButton");
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Saved three runs"); }, "the toast"));
+    j.WaitUntil([&] { return j.Find("toast") && j.Find("toast")->opacity() >= 1.0; }, "the toast to fade in");
     j.Snapshot("toast");
 
     j.Tap("inviteButton");

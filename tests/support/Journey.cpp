@@ -186,6 +186,12 @@ void Journey::PressBack()
 
 void Journey::Snapshot(const QString& state)
 {
+    // Colour and fade animations run on the display's own clock: let them end before the picture,
+    // without moving the app's clock on.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 250)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Frame();
     const QImage picture = app_->Window()->grabWindow();
     QDir().mkpath(QStringLiteral(QUORVALEN_SCREENS_DIR));
