@@ -18,11 +18,12 @@ Window {
         objectName: "sceneHost"
         anchors.fill: parent
     }
-    // Made when first needed: its file dialog is costly to load at start.
+    // The desktop's share sheet, made when first needed: its file dialog is costly to load at start.
+    readonly property var desktopShareSheet: Device.shareSheet
     Loader {
         anchors.fill: parent
         z: 1050
-        active: Device.shareSheet.open
+        active: window.desktopShareSheet.open
         sourceComponent: ShareSheetPanel {}
     }
     LoadingOverlay {}

@@ -24,23 +24,28 @@ Basic.Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Row {
-        spacing: Theme.spacing
-        Icon {
-            visible: control.iconName !== ""
-            name: control.iconName
-            color: control.enabled ? control.ink : Theme.textDisabled
-            anchors.verticalCenter: parent.verticalCenter
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: Theme.spacing
+            Icon {
+                visible: control.iconName !== ""
+                name: control.iconName
+                color: control.enabled ? control.ink : Theme.textDisabled
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: control.text
+                font: control.font
+                color: control.enabled ? control.ink : Theme.textDisabled
+                elide: Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, control.availableWidth - (control.iconName !== "" ? Theme.iconSize + Theme.spacing : 0))
+            }
         }
-        Text {
-            text: control.text
-            font: control.font
-            color: control.enabled ? control.ink : Theme.textDisabled
-            elide: Text.ElideRight
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, control.availableWidth - (control.iconName !== "" ? Theme.iconSize + Theme.spacing : 0))
-        }
-        anchors.centerIn: parent
     }
     background: Rectangle {
         radius: Theme.radius
