@@ -26,6 +26,11 @@ struct BackendForm {
     std::function<std::unique_ptr<Backend::Client>(const QString& dataDir)> make;
 };
 
+inline void PrintTo(const BackendForm& form, std::ostream* os)
+{
+    *os << form.name;
+}
+
 inline std::string FormName(const ::testing::TestParamInfo<BackendForm>& info)
 {
     return info.param.name;
@@ -47,8 +52,8 @@ T Await(QFuture<T> future, int ms = 10000)
 
 // Spins the main thread's events until the condition holds (or `ms` ran out).
 bool SpinUntil(const std::function<bool()>& condition, int ms = 10000);
-// Spins the events for a while, so that anything queued is delivered.
-void Settle(int ms = 50);
+// Returns once everything asked of `db` so far has been answered and its events delivered.
+void Drain(Backend::Database& db);
 
 class BackendContract : public ::testing::TestWithParam<BackendForm> {
 protected:

@@ -1,5 +1,6 @@
 #include "backend/db/Snapshot.h"
 
+#include "backend/core/JsonTree.h"
 #include "backend/db/Path.h"
 
 #include <QJsonArray>
@@ -56,16 +57,7 @@ QJsonValue Snapshot::Value() const
 
 QByteArray Snapshot::RawJson() const
 {
-    const QJsonValue& v = d_->value;
-    if (v.isObject())
-        return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
-    if (v.isArray())
-        return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
-    if (v.isNull() || v.isUndefined())
-        return QByteArrayLiteral("null");
-    // A scalar: wrap it in an array to use the serializer, then unwrap.
-    QByteArray text = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return text.mid(1, text.size() - 2);
+    return Json::ToText(d_->value);
 }
 
 Snapshot Snapshot::Child(const QString& path) const
