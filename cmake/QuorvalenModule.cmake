@@ -60,7 +60,7 @@ function(quorvalen_translations target)
     set(qm ${CMAKE_BINARY_DIR}/i18n/quorvalen_${lang}.qm)
     add_custom_command(OUTPUT ${qm}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/i18n
-      COMMAND Qt6::lrelease -silent ${ts_files} -qm ${qm}
+      COMMAND Qt6::lrelease -silent -idbased ${ts_files} -qm ${qm}
       DEPENDS ${ts_files} VERBATIM)
     list(APPEND qm_files ${qm})
   endforeach()

@@ -39,15 +39,6 @@ bool CachedTableDebugMode()
     return DataManager::InstanceExists() && DataManager::Instance()->debugLoading;
 }
 
-template <typename C>
-C* DataManager::MakeCache(const QString& name, const char* origin)
-{
-    auto* cache = new C(this);
-    cache->SetName(name);
-    cache->SetOrigin(Backend::Path(QString::fromLatin1(origin)));
-    return cache;
-}
-
 DataManager::DataManager(QObject* parent) : QObject(parent)
 {
     // A guest save cut short is finished before any guest copy is read.

@@ -133,6 +133,15 @@ private:
     std::shared_ptr<SightingSession> currentSighting;
 };
 
+template <typename C>
+C* DataManager::MakeCache(const QString& name, const char* origin)
+{
+    auto* cache = new C(this);
+    cache->SetName(name);
+    cache->SetOrigin(Backend::Path(QString::fromLatin1(origin)));
+    return cache;
+}
+
 // Registers the stored templates of the data services; the app calls it once at start. The
 // backend client is made when the readiness service is first used.
 void RegisterDataServices(Runtime& runtime, std::function<std::unique_ptr<Backend::Client>()> makeClient);
