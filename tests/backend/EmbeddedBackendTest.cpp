@@ -3,12 +3,17 @@
 
 #include "backend/embedded/EmbeddedClient.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace Backend;
 
@@ -161,4 +166,71 @@ TEST(EmbeddedBackend, AFullStorageFailsTheUploadAndKeepsTheOldFile)
     EXPECT_EQ(full.status.error, Error::Storage);
     EXPECT_TRUE(full.address.isEmpty());
     EXPECT_EQ(Await(client->Files().Download(first.address)).bytes, QByteArray(1900, 'b'));
+}
+
+namespace {
+constexpr const char* kWriterDir = "QUORVALEN_BACKEND_WRITER_DIR";
+
+QJsonObject RunRecord(int i)
+{
+    return QJsonObject{{"_id", QStringLiteral("run-%1").arg(i)}, {"i", i}, {"pad", QString(2000, QChar('a' + i % 26))}};
+}
+} // namespace
+
+// The writing process of KilledWriterKeepsEveryAcknowledgedWrite: it writes runs without end and
+// prints each acknowledgement, until it is killed.
+TEST(EmbeddedBackendWriter, WritesUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty(kWriterDir))
+        GTEST_SKIP() << "runs only as the child of KilledWriterKeepsEveryAcknowledgedWrite";
+    auto client = MakeEmbeddedClient({qEnvironmentVariable(kWriterDir)});
+    ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
+    QList<QPair<int, QFuture<WriteResult>>> window;
+    for (int i = 0; i < 100000; ++i) {
+        window.append({i, client->Db().Set(Path(QStringLiteral("v2/UserSessions/u1/run-%1").arg(i)), RunRecord(i))});
+        if (window.size() < 16)
+            continue;
+        auto [index, write] = window.takeFirst();
+        if (Await(write).status.IsOk()) {
+            std::printf("acked %d\n", index);
+            std::fflush(stdout);
+        }
+    }
+}
+
+TEST(EmbeddedBackend, KilledWriterKeepsEveryAcknowledgedWrite)
+{
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 4; ++round) {
+        QTemporaryDir dir;
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kWriterDir, dir.path());
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=EmbeddedBackendWriter.WritesUntilKilled"});
+        ASSERT_TRUE(writer.waitForStarted());
+        const int killAfter = 1 + int(rng.bounded(150));
+        int lastAcked = -1;
+        while (lastAcked < killAfter && writer.state() == QProcess::Running) {
+            if (!writer.canReadLine() && !writer.waitForReadyRead(30000))
+                break;
+            while (writer.canReadLine()) {
+                const QByteArray line = writer.readLine().trimmed();
+                if (line.startsWith("acked "))
+                    lastAcked = line.mid(6).toInt();
+            }
+        }
+        writer.kill();
+        writer.waitForFinished();
+        ASSERT_GE(lastAcked, killAfter) << "the writer stopped early: " << writer.readAllStandardError().constData();
+
+        auto client = MakeEmbeddedClient({dir.path()});
+        ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
+        const Snapshot runs = Await(client->Db().Read(Path("v2/UserSessions/u1"))).snapshot;
+        for (int i = 0; i <= lastAcked; ++i)
+            EXPECT_EQ(runs.Child(QStringLiteral("run-%1").arg(i)).Value(), QJsonValue(RunRecord(i))) << "run " << i;
+        for (const Snapshot& run : runs.Children()) // whatever else reached the disk is whole
+            EXPECT_EQ(run.Value(), QJsonValue(RunRecord(run.Child("i").Value().toInt()))) << qPrintable(run.Key());
+    }
 }

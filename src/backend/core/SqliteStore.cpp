@@ -322,61 +322,108 @@ bool SqliteStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>& 
         return true;
     }
 
-    QString columns, where = QStringLiteral("parent = ?");
-    QVariantList binds{Text(path.ToString())};
-    const bool byKey = query.GetOrder() == Query::Order::Key;
-    if (byKey) {
-        columns = QStringLiteral("key");
-    } else {
-        if (!EnsureOrderIndex(query, status))
+    const QString parent = Text(path.ToString());
+    const int limit = query.Limit();
+    const bool last = query.LimitFromLast();
+    auto run = [&](const QString& where, const QVariantList& binds, const QString& order) {
+        QString sql = QStringLiteral("SELECT key, value FROM nodes WHERE parent = ?%1 ORDER BY %2").arg(where, order);
+        if (limit > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(limit - children.size());
+        QSqlQuery& q = Prepared(sql);
+        q.bindValue(0, parent);
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i + 1, binds[i]);
+        if (!Exec(q, status))
             return false;
-        const QString jp = JsonPathLiteral(query);
-        columns = RankExpr(jp) + QLatin1Char(',') + ValueExpr(jp) + QStringLiteral(",key");
-    }
-    auto addBound = [&](const Query::Bound& bound, const char* op) {
-        if (byKey) {
-            where += QStringLiteral(" AND key %1 ?").arg(QLatin1String(op));
-            binds << bound.value.toString();
-            return;
+        while (q.next()) {
+            const QString key = q.value(0).toString();
+            QJsonValue value;
+            if (ParseRow(path.Child(Path::FromKeys({key})).ToString(), q.value(1).toString().toUtf8(), value))
+                children.append({key, value});
         }
-        const Json::SortValue s = Json::SortValue::Of(bound.value);
-        if (bound.key) {
-            where += QStringLiteral(" AND (%1) %2 (?,?,?)").arg(columns, QLatin1String(op));
-            binds << s.rank << BoundValue(s) << *bound.key;
-        } else {
-            const QString jp = JsonPathLiteral(query);
-            where += QStringLiteral(" AND (%1,%2) %3 (?,?)").arg(RankExpr(jp), ValueExpr(jp), QLatin1String(op));
-            binds << s.rank << BoundValue(s);
-        }
+        q.finish();
+        return true;
     };
-    if (query.Start())
-        addBound(*query.Start(), ">=");
-    if (query.End())
-        addBound(*query.End(), "<=");
-    QString order = columns;
-    if (query.LimitFromLast()) {
-        order = byKey ? QStringLiteral("key DESC") : QString(columns).replace(QStringLiteral(",key"), QString());
-        if (!byKey) {
-            const QString jp = JsonPathLiteral(query);
-            order = RankExpr(jp) + QStringLiteral(" DESC,") + ValueExpr(jp) + QStringLiteral(" DESC,key DESC");
+    const QString dir = last ? QStringLiteral(" DESC") : QString();
+
+    if (query.GetOrder() == Query::Order::Key) {
+        QString where;
+        QVariantList binds;
+        if (query.Start()) {
+            where += QStringLiteral(" AND key >= ?");
+            binds << query.Start()->value.toString();
         }
+        if (query.End()) {
+            where += QStringLiteral(" AND key <= ?");
+            binds << query.End()->value.toString();
+        }
+        if (!run(where, binds, QStringLiteral("key") + dir))
+            return false;
+        if (last)
+            std::reverse(children.begin(), children.end());
+        return true;
     }
-    QString sql = QStringLiteral("SELECT key, value FROM nodes WHERE %1 ORDER BY %2").arg(where, order);
-    if (query.Limit() > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(query.Limit());
-    QSqlQuery& q = Prepared(sql);
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds[i]);
-    if (!Exec(q, status))
+
+    // Ordered by a child: the index holds (rank, value, key). A range over it is read as runs of
+    // one rank with a value range, and a run of whole ranks between, so that each run is one
+    // stretch of the index in order.
+    if (!EnsureOrderIndex(query, status))
         return false;
-    while (q.next()) {
-        const QString key = q.value(0).toString();
-        QJsonValue value;
-        if (ParseRow(path.Child(key).ToString(), q.value(1).toString().toUtf8(), value))
-            children.append({key, value});
+    const QString jp = JsonPathLiteral(query);
+    const QString rank = RankExpr(jp), value = ValueExpr(jp);
+    struct Run {
+        QString where;
+        QVariantList binds;
+        QString order;
+    };
+    QList<Run> runs;
+    const auto& start = query.Start();
+    const auto& end = query.End();
+    const Json::SortValue s = start ? Json::SortValue::Of(start->value) : Json::SortValue{};
+    const Json::SortValue e = end ? Json::SortValue::Of(end->value) : Json::SortValue{};
+    if (start && end && e.rank < s.rank)
+        return true;
+    auto oneRank = [&](int r, const Query::Bound* lower, const Json::SortValue* lv, const Query::Bound* upper,
+                       const Json::SortValue* uv) {
+        Run run{QStringLiteral(" AND %1 = ?").arg(rank), {r}, value + dir + QStringLiteral(",key") + dir};
+        if (lower) {
+            run.where += QStringLiteral(" AND %1 >= ?").arg(value);
+            run.binds << BoundValue(*lv);
+            if (lower->key) {
+                run.where += QStringLiteral(" AND NOT (%1 = ? AND key < ?)").arg(value);
+                run.binds << BoundValue(*lv) << *lower->key;
+            }
+        }
+        if (upper) {
+            run.where += QStringLiteral(" AND %1 <= ?").arg(value);
+            run.binds << BoundValue(*uv);
+            if (upper->key) {
+                run.where += QStringLiteral(" AND NOT (%1 = ? AND key > ?)").arg(value);
+                run.binds << BoundValue(*uv) << *upper->key;
+            }
+        }
+        runs.append(run);
+    };
+    const bool sameRank = start && end && s.rank == e.rank;
+    if (start)
+        oneRank(s.rank, &*start, &s, sameRank ? &*end : nullptr, &e);
+    const int lo = start ? s.rank : -1;
+    const int hi = end ? e.rank : 6;
+    if (!sameRank && lo + 1 < hi)
+        runs.append({QStringLiteral(" AND %1 > ? AND %1 < ?").arg(rank),
+                     {lo, hi},
+                     rank + dir + QLatin1Char(',') + value + dir + QStringLiteral(",key") + dir});
+    if (end && !sameRank)
+        oneRank(e.rank, nullptr, nullptr, &*end, &e);
+    if (last)
+        std::reverse(runs.begin(), runs.end());
+    for (const Run& r : runs) {
+        if (limit > 0 && children.size() >= limit)
+            break;
+        if (!run(r.where, r.binds, r.order))
+            return false;
     }
-    q.finish();
-    if (query.LimitFromLast())
+    if (last)
         std::reverse(children.begin(), children.end());
     return true;
 }

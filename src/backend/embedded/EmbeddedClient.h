@@ -22,9 +22,10 @@ struct EmbeddedOptions {
 // worker thread that the client owns, and a folder of files.
 //
 // Records are stored whole, a row per record, and ordered queries read an index. Writes that wait
-// together are committed together, each acknowledged only after the commit. Clients made for the
-// same file in one process share its writer. Destroying the client waits until every write it
-// asked for is on disk, then finishes the futures still pending (listener callbacks no longer run).
+// together are committed together, each acknowledged only after the commit. A file has one writer
+// in a process: a second client for a file already open fails its check (DatabaseUnavailable). Destroying the client
+// waits until every write it asked for is on disk, then finishes the futures still pending (listener callbacks no
+// longer run).
 std::unique_ptr<Client> MakeEmbeddedClient(const EmbeddedOptions& options);
 
 // The current schema version of the database file (PRAGMA user_version).

@@ -7,10 +7,6 @@
 
 namespace Backend {
 
-namespace {
-
-} // namespace
-
 class EmbeddedDatabase::Listeners final : public Subscription::Owner {
 public:
     struct Entry {
