@@ -1,5 +1,8 @@
 #include "app/shell/Application.h"
 
+#include "backend/embedded/EmbeddedClient.h"
+#include "data/hub/DataManager.h"
+#include "data/hub/FirebaseManager.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -136,6 +139,8 @@ bool Application::Start(QString& failure)
     // now, counts it as shown.
     scenes.SetCurrentScene(kStartScene);
     UIManager::Instance();
+    // The backend's start-up check runs while the first screen shows.
+    FirebaseManager::Instance();
 
     // The log names the copy that was kept aside.
     if (!runtime_->Preferences().DamagedCopy().isEmpty())
@@ -145,6 +150,8 @@ bool Application::Start(QString& failure)
 
 void Application::RegisterServices()
 {
+    const QString dataDir = runtime_->DataDir();
+    RegisterDataServices(*runtime_, [dataDir] { return Backend::MakeEmbeddedClient({dataDir}); });
     ServiceRegistry& services = runtime_->Services();
     SceneLoader& scenes = runtime_->Scenes();
     services.AddTemplate(QStringLiteral("UIManager"), [&scenes] {
