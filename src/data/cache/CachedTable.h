@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/async/Then.h"
+
 #include "data/cache/CacheBase.h"
 #include "data/json/Fields.h"
 
@@ -202,7 +204,7 @@ public:
         QPointer<QObject> guard(receiver);
         const bool guarded = receiver != nullptr;
         const QString name = name_;
-        db->Read(child).then(this, [guard, guarded, callback, name, id](const Backend::ReadResult& result) {
+        Then(db->Read(child), this, [guard, guarded, callback, name, id](const Backend::ReadResult& result) {
             if (guarded && !guard)
                 return;
             if (!result.status.IsOk()) {
