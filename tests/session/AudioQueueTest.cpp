@@ -1,5 +1,8 @@
 #include "AudioFixture.h"
+#include "session/audio/AudioStopper.h"
 #include "session/audio/SessionSounds.h"
+
+#include <QQuickItem>
 
 using Tag = AudioQueueEntry::Tag;
 
@@ -167,4 +170,30 @@ TEST_F(AudioQueue, ACopiedEntryKeepsItsSoundButNotItsProgress)
     EXPECT_EQ(copy.extraDuration, 0.5f);
     EXPECT_EQ(copy.tag, Tag::Countdown);
     EXPECT_FALSE(copy.startedPlaying || copy.finishedPlaying);
+}
+
+TEST_F(AudioQueue, AnAudioStopperSilencesWhenItsItemIsShownOrHiddenAsAsked)
+{
+    const struct {
+        bool onEnable, onDisable;
+        bool quietAfterShow, quietAfterHide;
+    } cases[] = {{true, false, true, false}, {false, true, false, true}, {false, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "on enable " << c.onEnable << ", on disable " << c.onDisable);
+        QQuickItem item;
+        item.setVisible(false);
+        AudioStopper stopper;
+        stopper.onEnable = c.onEnable;
+        stopper.onDisable = c.onDisable;
+        stopper.AttachTo(&item);
+
+        audio->Enqueue(Entry("ready"));
+        item.setVisible(true);
+        EXPECT_EQ(audio->IsQueueEmpty(), c.quietAfterShow);
+        audio->StopAll();
+        audio->Enqueue(Entry("ready"));
+        item.setVisible(false);
+        EXPECT_EQ(audio->IsQueueEmpty(), c.quietAfterHide);
+        audio->StopAll();
+    }
 }
