@@ -6,6 +6,7 @@
 #include "data/hub/DataManager.h"
 #include "data/hub/FirebaseManager.h"
 #include "platform/config/Settings.h"
+#include "session/audio/AudioManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -32,6 +33,7 @@
 // The app's QML modules are linked in; every program that makes an Application finds them.
 Q_IMPORT_QML_PLUGIN(Quorvalen_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
 
@@ -163,6 +165,7 @@ void Application::RegisterServices()
             {QStringLiteral("v2/System/Config"), QJsonObject{{QStringLiteral("multitargetEnabled"), true}}}};
         return Backend::MakeEmbeddedClient(options);
     });
+    RegisterSessionServices(*runtime_);
     ServiceRegistry& services = runtime_->Services();
     SceneLoader& scenes = runtime_->Scenes();
     services.AddTemplate(QStringLiteral("UIManager"), [&scenes] {
