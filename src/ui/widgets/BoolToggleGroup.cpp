@@ -74,8 +74,13 @@ void ClarrificationText::OnDisable()
 
 void ClarrificationText::Show()
 {
-    if (text && button)
-        text->setVisible(!button->Interactable());
+    const bool shown = button && !button->Interactable();
+    if (text)
+        text->setVisible(shown);
+    if (shown != shown_) {
+        shown_ = shown;
+        emit shownChanged();
+    }
 }
 
 void OnToggleClick::OnToggleClickProfile(bool on)

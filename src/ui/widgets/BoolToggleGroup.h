@@ -42,15 +42,18 @@ private:
     std::vector<QMetaObject::Connection> connections_;
 };
 
-// Shows its hint while its toggle is locked.
+// Shows its hint while its toggle is locked: the `text` item, and `shown` for a hint that binds.
 class ClarrificationText : public Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* text MEMBER text)
     Q_PROPERTY(Toggle* button MEMBER button)
+    Q_PROPERTY(bool shown READ Shown NOTIFY shownChanged)
     QML_ELEMENT
 
 public:
     using Component::Component;
+
+    bool Shown() const { return shown_; }
 
     QPointer<QQuickItem> text;
     QPointer<Toggle> button;
@@ -59,9 +62,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+signals:
+    void shownChanged();
+
 private:
     void Show();
     QMetaObject::Connection watch_;
+    bool shown_ = false;
 };
 
 // The header tabs of the profile screen: the active tab's label is bold, and choosing a tab

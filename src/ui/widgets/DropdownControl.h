@@ -13,7 +13,7 @@ class DropdownControl : public QObject {
     Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged)
     Q_PROPERTY(int currentIndex READ CurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(bool interactable READ Interactable WRITE SetInteractable NOTIFY interactableChanged)
-    // The colour of option 0's text; invalid for the ordinary text colour.
+    // The colour of option 0's text, which the rows use for a value not chosen yet.
     Q_PROPERTY(QColor firstOptionColor READ FirstOptionColor NOTIFY optionsChanged)
     Q_PROPERTY(QList<int> disabledOptions READ DisabledOptions NOTIFY optionsChanged)
     QML_ELEMENT
@@ -55,7 +55,7 @@ private:
     bool Select(int index);
 
     QStringList options_;
-    QColor firstOptionColor_;
+    QColor firstOptionColor_ = Qt::white;
     QList<int> disabled_;
     int index_ = 0;
     bool interactable_ = true;

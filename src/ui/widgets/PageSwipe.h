@@ -15,6 +15,8 @@ class PageIndicatorButton : public QObject {
     Q_PROPERTY(QUrl unselectedImageSprite MEMBER unselectedImageSprite)
     Q_PROPERTY(QUrl image READ Image NOTIFY imageChanged)
     Q_PROPERTY(bool selected READ Selected NOTIFY imageChanged)
+    // Without pictures, the look draws its own dot.
+    Q_PROPERTY(bool hasImages READ HasImages NOTIFY imageChanged)
     QML_ELEMENT
 
 public:
@@ -25,6 +27,7 @@ public:
 
     QUrl Image() const { return selected_ ? selectedImageSprite : unselectedImageSprite; }
     bool Selected() const { return selected_; }
+    bool HasImages() const { return !selectedImageSprite.isEmpty() || !unselectedImageSprite.isEmpty(); }
     Q_INVOKABLE void SelectButtonActivate(bool value);
     // The user tapped it.
     Q_INVOKABLE void Click() { emit clicked(); }
