@@ -106,9 +106,8 @@ void DrillDropdown::HandleValueChanged(int index)
 void DrillDropdown::AddAndSelectDrill(const QString& name)
 {
     if (loaded_ >= limit) {
-        qWarning().noquote() << QStringLiteral("DrillDropdown: already %1 custom drills, not adding \"%2\"")
-                                    .arg(limit)
-                                    .arg(name);
+        qWarning().noquote()
+            << QStringLiteral("DrillDropdown: already %1 custom drills, not adding \"%2\"").arg(limit).arg(name);
         return;
     }
     if (name == NoLoad()) {

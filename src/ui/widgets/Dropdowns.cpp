@@ -5,12 +5,9 @@
 QString DropdownValueText(Constants::GunShotSoundType value)
 {
     switch (value) {
-    case Constants::GunShotSoundType::None:
-        return QStringLiteral("None");
-    case Constants::GunShotSoundType::GunShot:
-        return QStringLiteral("GunShot");
-    case Constants::GunShotSoundType::Steel:
-        return QStringLiteral("Steel");
+    case Constants::GunShotSoundType::None: return QStringLiteral("None");
+    case Constants::GunShotSoundType::GunShot: return QStringLiteral("GunShot");
+    case Constants::GunShotSoundType::Steel: return QStringLiteral("Steel");
     }
     return QString::number(int(value));
 }
@@ -18,12 +15,9 @@ QString DropdownValueText(Constants::GunShotSoundType value)
 QString DropdownValueText(Constants::SoundModeType value)
 {
     switch (value) {
-    case Constants::SoundModeType::Off:
-        return QStringLiteral("Off");
-    case Constants::SoundModeType::Sound:
-        return QStringLiteral("Sound");
-    case Constants::SoundModeType::Voice:
-        return QStringLiteral("Voice");
+    case Constants::SoundModeType::Off: return QStringLiteral("Off");
+    case Constants::SoundModeType::Sound: return QStringLiteral("Sound");
+    case Constants::SoundModeType::Voice: return QStringLiteral("Voice");
     }
     return QString::number(int(value));
 }
@@ -37,13 +31,14 @@ void IntDropdown::RegenerateOptions()
 {
     std::vector<Entry> entries;
     for (int i = 0; i < regenerator_->optionCount; ++i)
-        entries.emplace_back(regenerator_->optionStart + regenerator_->optionInterval * i,
-                             regenerator_->defaultFormat, regenerator_->defaultLocFormat);
+        entries.emplace_back(regenerator_->optionStart + regenerator_->optionInterval * i, regenerator_->defaultFormat,
+                             regenerator_->defaultLocFormat);
     SetEntries(std::move(entries));
 }
 
 Vector2IntDropdown::Vector2IntDropdown(QObject* parent)
-    : AbstractDropdown<QPoint>(parent), regenerator_(new RangeRegenerator(this))
+    : AbstractDropdown<QPoint>(parent),
+      regenerator_(new RangeRegenerator(this))
 {
 }
 

@@ -3,7 +3,6 @@
 #include "data/hub/DataManager.h"
 #include "ui/widgets/PopupTerms.h"
 
-
 FirearmDropdown::FirearmDropdown(QObject* parent) : Component(parent), dropdown_(new DropdownControl(this))
 {
     connect(dropdown_, &DropdownControl::currentIndexChanged, this, &FirearmDropdown::selectionChanged);

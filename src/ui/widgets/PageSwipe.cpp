@@ -68,8 +68,8 @@ void PageSwipe::OnEnable()
 {
     for (size_t i = 0; i < pageIndicatorButtons.size(); ++i)
         if (PageIndicatorButton* button = pageIndicatorButtons[i])
-            clicks_.push_back(connect(button, &PageIndicatorButton::clicked, this,
-                                      [this, i] { HorizontalScrollLerp(int(i)); }));
+            clicks_.push_back(
+                connect(button, &PageIndicatorButton::clicked, this, [this, i] { HorizontalScrollLerp(int(i)); }));
 }
 
 void PageSwipe::OnDisable()

@@ -197,7 +197,10 @@ public:
     using AbstractOptionalToggleGroup::AbstractOptionalToggleGroup;
     QVariant VariantValue() const { return OptionalToVariant(GetValue()); }
     void SetVariantValue(const QVariant& v) { SetValue(OptionalFromVariant<Constants::TargetType>(v)); }
-    Q_INVOKABLE void setValueWithoutNotify(const QVariant& v) { SetValueWithoutNotify(OptionalFromVariant<Constants::TargetType>(v)); }
+    Q_INVOKABLE void setValueWithoutNotify(const QVariant& v)
+    {
+        SetValueWithoutNotify(OptionalFromVariant<Constants::TargetType>(v));
+    }
 
 signals:
     void valueChanged(const QVariant& value);
@@ -215,11 +218,17 @@ public:
     using AbstractOptionalToggleGroup::AbstractOptionalToggleGroup;
     QVariant VariantValue() const { return OptionalToVariant(GetValue()); }
     void SetVariantValue(const QVariant& v) { SetValue(OptionalFromVariant<Constants::GameModeType>(v)); }
-    Q_INVOKABLE void setValueWithoutNotify(const QVariant& v) { SetValueWithoutNotify(OptionalFromVariant<Constants::GameModeType>(v)); }
+    Q_INVOKABLE void setValueWithoutNotify(const QVariant& v)
+    {
+        SetValueWithoutNotify(OptionalFromVariant<Constants::GameModeType>(v));
+    }
 
 signals:
     void valueChanged(const QVariant& value);
 
 protected:
-    void EmitValue(std::optional<Constants::GameModeType> value) override { emit valueChanged(OptionalToVariant(value)); }
+    void EmitValue(std::optional<Constants::GameModeType> value) override
+    {
+        emit valueChanged(OptionalToVariant(value));
+    }
 };
