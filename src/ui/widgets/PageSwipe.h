@@ -73,7 +73,7 @@ class PageSwipe : public Component {
     Q_OBJECT
     // The pages as {pageImageSprite, pageTitle, pageDescription} objects, left to right.
     Q_PROPERTY(QVariantList pages READ Pages WRITE SetPages NOTIFY pagesChanged)
-    Q_PROPERTY(QQmlListProperty<PageIndicatorButton> pageIndicatorButtons READ IndicatorList)
+    Q_PROPERTY(QQmlListProperty<PageIndicatorButton> pageIndicatorButtons READ IndicatorList CONSTANT)
     Q_PROPERTY(double hScrollLerpDuration MEMBER hScrollLerpDuration)
     Q_PROPERTY(double pageOffsetPercentage MEMBER pageOffsetPercentage)
     Q_PROPERTY(double scrollValue READ ScrollValue NOTIFY scrollValueChanged)
