@@ -40,10 +40,9 @@ std::optional<Backend::Path> CacheBase::GetFirebaseReference() const
         return std::nullopt;
     if (tableID_->isEmpty())
         return origin_;
-    const Backend::Path child = origin_.Child(*tableID_);
-    if (!child.IsValid())
+    if (!Backend::Path::IsValidKey(*tableID_))
         return std::nullopt; // an id that would change the path binds nothing
-    return child;
+    return origin_.Child(*tableID_);
 }
 
 bool CacheBase::HasGuestData() const
