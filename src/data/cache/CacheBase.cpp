@@ -125,6 +125,18 @@ void CacheBase::StartListening()
     // A context of its own, so that ending the subscription drops any event still queued for it.
     delete subscriptionContext_;
     subscriptionContext_ = new QObject(this);
+    if (!_listenForRemoteUpdates) {
+        // Fetched once: a read, so that the backend keeps no listener, nor its copy of the value,
+        // for a node this cache will not hear again. The answer is dropped once the cache or this
+        // fetch is gone (Qt 6.4 insists that a continuation's context outlives the future).
+        QPointer<CacheBase> self(this);
+        QPointer<QObject> context(subscriptionContext_);
+        db->Read(*location).then(QCoreApplication::instance(), [self, context](const Backend::ReadResult& result) {
+            if (self && context)
+                self->HandleValueChanged(Backend::ValueEvent{result.status, result.snapshot});
+        });
+        return;
+    }
     subscription_ = db->ListenValue(*location, subscriptionContext_,
                                     [this](const Backend::ValueEvent& event) { HandleValueChanged(event); });
 }

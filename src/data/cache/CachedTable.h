@@ -3,6 +3,7 @@
 #include "data/cache/CacheBase.h"
 #include "data/json/Fields.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -201,17 +202,20 @@ public:
         QPointer<QObject> guard(receiver);
         const bool guarded = receiver != nullptr;
         const QString name = name_;
+        // Not `this` as the context: Qt 6.4 insists that a context outlives the future.
+        QPointer<QObject> self(this);
         db->Read(location->Child(id))
-            .then(this, [guard, guarded, callback, name, id](const Backend::ReadResult& result) {
-                if (guarded && !guard)
-                    return;
-                if (!result.status.IsOk()) {
-                    qCritical().noquote() << QStringLiteral("%1: Failed to get value %2").arg(name, id);
-                    callback(nullptr);
-                    return;
-                }
-                callback(Parse(result.snapshot, name));
-            });
+            .then(QCoreApplication::instance(),
+                  [self, guard, guarded, callback, name, id](const Backend::ReadResult& result) {
+                      if (!self || (guarded && !guard))
+                          return;
+                      if (!result.status.IsOk()) {
+                          qCritical().noquote() << QStringLiteral("%1: Failed to get value %2").arg(name, id);
+                          callback(nullptr);
+                          return;
+                      }
+                      callback(Parse(result.snapshot, name));
+                  });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "data/hub/FirebaseManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 FirebaseManager::FirebaseManager(std::unique_ptr<Backend::Client> client, QObject* parent)
@@ -7,7 +8,13 @@ FirebaseManager::FirebaseManager(std::unique_ptr<Backend::Client> client, QObjec
       client_(std::move(client))
 {
     setupTask_ = client_->CheckDependencies();
-    setupTask_.then(this, [this](const Backend::DependencyCheck& check) { Finish(check); });
+    // Qt 6.4 insists that a continuation's context outlives the future: the application is, and
+    // the answer is dropped when this service went first.
+    QPointer<FirebaseManager> self(this);
+    setupTask_.then(QCoreApplication::instance(), [self](const Backend::DependencyCheck& check) {
+        if (self)
+            self->Finish(check);
+    });
 }
 
 FirebaseManager::~FirebaseManager() = default;

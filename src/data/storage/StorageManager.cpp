@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QImageReader>
 #include <QImageWriter>
@@ -218,12 +219,14 @@ void StorageManager::GetPicture(const QUrl& url, QObject* receiver, PictureCallb
 
 void StorageManager::Download(const QUrl& url, const std::shared_ptr<Entry>& entry)
 {
-    // Each download completes the entry it was started for; a forced refresh or an upload that
-    // replaced that entry meanwhile keeps its own picture.
+    // The answer's context is the application, since Qt 6.4 insists that a context outlives the
+    // future; the answer keeps the entry alive. Each download completes the entry it was started for; a forced refresh
+    // or an upload that replaced that entry meanwhile keeps its own picture.
     const QString address = url.toString();
     Backend::FileStorage* storage = Storage();
     if (storage && storage->IsOwnAddress(address)) {
-        storage->Download(address).then(this, [entry, address](const Backend::DownloadResult& result) {
+        storage->Download(address).then(QCoreApplication::instance(), [entry,
+                                                                       address](const Backend::DownloadResult& result) {
             if (!result.status.IsOk()) {
                 qInfo().noquote() << QStringLiteral("Could not fetch %1: %2").arg(address, result.status.ToString());
                 Finish(entry, {});
@@ -233,7 +236,7 @@ void StorageManager::Download(const QUrl& url, const std::shared_ptr<Entry>& ent
         });
         return;
     }
-    Web().Get(url, kMaxPictureBytes).then(this, [entry, address](const WebAnswer& answer) {
+    Web().Get(url, kMaxPictureBytes).then(QCoreApplication::instance(), [entry, address](const WebAnswer& answer) {
         if (!answer.IsOk()) {
             qInfo().noquote() << QStringLiteral("Could not fetch %1: %2").arg(address, answer.error);
             Finish(entry, {});
