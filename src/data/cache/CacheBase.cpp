@@ -53,11 +53,39 @@ bool CacheBase::HasGuestData() const
 void CacheBase::ClearGuestData()
 {
     Runtime::Current().Preferences().DeleteKey(GetGuestPlayerPref());
+    NoteGuestText(QString());
 }
 
 QString CacheBase::GuestText() const
 {
     return Runtime::Current().Preferences().GetString(GetGuestPlayerPref());
+}
+
+void CacheBase::NoteGuestText(const QString& text)
+{
+    knownGuestText_ = text;
+    guestTextKnown_ = true;
+}
+
+bool CacheBase::GuestTextIsCurrent() const
+{
+    if (!guestTextKnown_)
+        return false;
+    const QString stored = GuestText();
+    if (stored.size() != knownGuestText_.size())
+        return false;
+    return stored.constData() == knownGuestText_.constData() || stored == knownGuestText_;
+}
+
+std::optional<QString> GuestEdit::ApplyTo(const QString& stored) const
+{
+    if (!splice)
+        return text;
+    if (stored.size() == from && keep <= from)
+        return stored.left(keep) + text;
+    if (stored.size() == keep + text.size() && stored.endsWith(text))
+        return stored; // applied before
+    return std::nullopt;
 }
 
 void CacheBase::KeepGuestTextAside(const QString& text)
@@ -77,6 +105,8 @@ bool CacheBase::StoreGuestText(const QString& text)
     const bool stored =
         text.isEmpty() ? (prefs.DeleteKey(GetGuestPlayerPref()), true) : prefs.SetString(GetGuestPlayerPref(), text);
     prefs.Save();
+    if (stored)
+        NoteGuestText(text);
     if (!stored) {
         qCritical().noquote() << name_ + QStringLiteral(": the guest copy could not be stored");
         TellUser("DATA.SAVE_FAILED");

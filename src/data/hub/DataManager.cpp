@@ -43,6 +43,8 @@ bool CachedTableDebugMode()
 DataManager::DataManager(QObject* parent) : QObject(parent)
 {
     // A guest save cut short is finished before any guest copy is read.
+    if (Runtime::Current().Preferences().HasKey(GuestJournalKey()))
+        qInfo().noquote() << QStringLiteral("DataManager: finishing a save that was cut short");
     ApplyGuestJournal();
 
     SystemConfig =
