@@ -1,0 +1,101 @@
+#include "session/engine/SessionManager.h"
+
+#include "data/hub/DataManager.h"
+#include "data/runs/TrainingSession.h"
+#include "platform/async/Then.h"
+#include "platform/runtime/Runtime.h"
+#include "session/audio/AudioManager.h"
+#include "session/engine/CountdownCore.h"
+#include "ui/navigation/UIManager.h"
+
+#include <QDebug>
+
+SessionManager::SessionManager(QObject* parent) : SessionEngine(parent) {}
+
+bool SessionManager::GetSession()
+{
+    auto* hub = DataManager::Instance();
+    currentTraining = hub ? hub->GetCurrentTraining() : nullptr;
+    if (!currentTraining || !currentTraining->GetUserSession()) {
+        qCritical().noquote() << QStringLiteral("Session was null");
+        return false;
+    }
+    return true;
+}
+
+void SessionManager::Start()
+{
+    auto* audio = AudioManager::Instance();
+    SetSounds(audio ? audio->GetTrainingSounds() : nullptr);
+    auto* hub = DataManager::Instance();
+    const auto profile = hub ? hub->UserData_Value() : nullptr;
+    if (profile)
+        startTimer = profile->trainingSettings.countdownTimer;
+    if (!GetSession())
+        return;
+    PrepareRun(currentTraining->GetUserSession(), profile ? profile->distanceMetric : UserProfile().distanceMetric);
+
+    locating = true;
+    cameraRunning = true;
+    calibrationUI = true;
+    targetVisible = true;
+    runEnded = false;
+    SetPanels(false, false, InfoPane(), false);
+    emit stateChanged();
+    emit cameraLock(false);
+}
+
+void SessionManager::EndCalibration()
+{
+    if (!locating || runEnded || !userSession)
+        return;
+    locating = false;
+    calibrationUI = false;
+    targetVisible = false;
+    emit stateChanged();
+    BeginCountdown();
+    emit cameraLock(true);
+}
+
+void SessionManager::StopTraining()
+{
+    if (!userSession || ending || runEnded)
+        return;
+    endEarly = true;
+    // A stop during the countdown ends it; its sub-session was not shot.
+    if (countdown && countdown->IsRunning()) {
+        countdown->Stop();
+        currentTime = 0;
+    }
+    BeginEndSession();
+}
+
+void SessionManager::NextSession()
+{
+    if (const ResultPointer result = CurrentResult())
+        currentTraining->AddSessionDetail(result);
+    ++currentSession;
+    SetPanels(CountdownUI(), TrainingUI(), InfoPane(), true);
+
+    if (endEarly || currentSession >= totalSessions) {
+        runEnded = true;
+        locating = false;
+        cameraRunning = false;
+        emit stateChanged();
+        QFuture<bool> saved = DataManager::Instance()->EndTraining();
+        // The run is on disk before the summary opens.
+        Then(saved, this, [this](bool stored) {
+            emit trainingStored(stored);
+            if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
+                UIManager::Instance()->LoadUIScreen(summaryScene, std::function<void()>{}, false);
+        });
+        return;
+    }
+    BeginCountdown();
+}
+
+void SessionManager::OnDisable()
+{
+    if (auto* audio = AudioManager::Instance())
+        audio->StopAll();
+}

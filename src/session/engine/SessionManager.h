@@ -1,0 +1,61 @@
+#pragma once
+
+#include "session/engine/SessionEngine.h"
+
+#include <QtQml/qqmlregistration.h>
+
+struct TrainingSession;
+
+// The engine of a training on one ringed paper target. The screen opens with the camera locating
+// the target; EndCalibration starts the countdown; each sub-session ends on its shot or time limit
+// and is pictured; after the last one (or a stop) the run is stored and the summary opens.
+//
+// The screen connects the camera driver's hits to OnShotDetected, binds `zones` to the target
+// overlay's zones, follows `locating` and `cameraRunning` with the driver, and gives `pictures`.
+class SessionManager : public SessionEngine {
+    Q_OBJECT
+    Q_PROPERTY(bool calibrationUI READ CalibrationUI NOTIFY stateChanged)
+    Q_PROPERTY(bool targetVisible READ TargetVisible NOTIFY stateChanged)
+    Q_PROPERTY(bool locating READ Locating NOTIFY stateChanged)
+    Q_PROPERTY(bool cameraRunning READ CameraRunning NOTIFY stateChanged)
+    Q_PROPERTY(QString summaryScene MEMBER summaryScene NOTIFY stateChanged)
+    QML_ELEMENT
+
+public:
+    explicit SessionManager(QObject* parent = nullptr);
+
+    QString summaryScene = QStringLiteral("MenuInterface_TrainingHistory");
+
+    // The target is where it should be: locating ends and the countdown starts.
+    Q_INVOKABLE void EndCalibration();
+    // Ends the current sub-session at once and the run after it; ignored while an end is under way.
+    Q_INVOKABLE void StopTraining();
+
+    bool CalibrationUI() const { return calibrationUI; }
+    bool TargetVisible() const { return targetVisible; }
+    bool Locating() const { return locating; }
+    bool CameraRunning() const { return cameraRunning; }
+    bool HasEnded() const { return runEnded; }
+
+signals:
+    void stateChanged();
+    // False as locating starts, true when it ends.
+    void cameraLock(bool locked);
+    // The run has been handed to storage; `stored` is false when it could not be saved.
+    void trainingStored(bool stored);
+
+protected:
+    void Start() override;
+    void OnDisable() override;
+    void NextSession() override;
+
+private:
+    bool GetSession();
+
+    std::shared_ptr<TrainingSession> currentTraining;
+    bool calibrationUI = false;
+    bool targetVisible = false;
+    bool locating = false;
+    bool cameraRunning = false;
+    bool runEnded = false;
+};
