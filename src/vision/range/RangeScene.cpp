@@ -83,9 +83,20 @@ void RangeScene::Render(cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot
     else
         still_.convertTo(out, CV_8UC4, gain);
     if (view_.noise > 0) {
-        noise_.create(out.size(), CV_16SC4);
-        rng.fill(noise_, cv::RNG::NORMAL, 0, view_.noise);
-        cv::add(out, noise_, out, cv::noArray(), CV_8UC4);
+        // Fresh noise for every picture costs more than the picture itself: draw from a bank.
+        if (noise_.empty()) {
+            for (cv::Mat& n : bank_) {
+                n.create(out.size(), CV_16SC4);
+                rng.fill(n, cv::RNG::NORMAL, 0, view_.noise);
+                std::vector<cv::Mat> channels;
+                cv::split(n, channels);
+                channels[3].setTo(0); // the picture stays opaque
+                cv::merge(channels, n);
+            }
+            noise_ = bank_[0];
+        }
+        const cv::Mat& n = bank_[size_t(rng.uniform(0, int(bank_.size())))];
+        cv::add(out, n, out, cv::noArray(), CV_8UC4);
     }
     if (dot)
         AddDot(out, *dot);
@@ -93,22 +104,22 @@ void RangeScene::Render(cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot
 
 void RangeScene::AddDot(cv::Mat& rgba, const LaserDot& dot)
 {
-    // An overexposed core with a red rim, as a laser dot shows on paper.
-    const double radius = dot.diameter / 2;
-    const int x0 = std::max(0, int(std::floor(dot.pixel.x - radius - 1)));
-    const int x1 = std::min(rgba.cols - 1, int(std::ceil(dot.pixel.x + radius + 1)));
-    const int y0 = std::max(0, int(std::floor(dot.pixel.y - radius - 1)));
-    const int y1 = std::min(rgba.rows - 1, int(std::ceil(dot.pixel.y + radius + 1)));
+    // A laser is far brighter than the paper: a Gaussian spot whose red overexposes the sensor, with
+    // some green and blue in its core. Its diameter is where the added red falls to 40 levels.
+    constexpr double Peak[3] = {800, 300, 250};
+    const double sigma = dot.diameter / 2 / std::sqrt(2 * std::log(Peak[0] / 40));
+    const double reach = dot.diameter / 2 + 1;
+    const int x0 = std::max(0, int(std::floor(dot.pixel.x - reach)));
+    const int x1 = std::min(rgba.cols - 1, int(std::ceil(dot.pixel.x + reach)));
+    const int y0 = std::max(0, int(std::floor(dot.pixel.y - reach)));
+    const int y1 = std::min(rgba.rows - 1, int(std::ceil(dot.pixel.y + reach)));
     for (int y = y0; y <= y1; ++y) {
         auto* row = rgba.ptr<cv::Vec4b>(y);
         for (int x = x0; x <= x1; ++x) {
-            const double d = std::hypot(x - dot.pixel.x, y - dot.pixel.y) / radius;
-            if (d >= 1.0)
-                continue;
-            const double g = d < 0.75 ? 1.0 : (1.0 - d) / 0.25;
-            const double add[3] = {255 * g, 170 * g, 150 * g};
+            const double d2 = (x - dot.pixel.x) * (x - dot.pixel.x) + (y - dot.pixel.y) * (y - dot.pixel.y);
+            const double g = std::exp(-d2 / (2 * sigma * sigma));
             for (int c = 0; c < 3; ++c)
-                row[x][c] = cv::saturate_cast<uchar>(row[x][c] + add[c]);
+                row[x][c] = cv::saturate_cast<uchar>(row[x][c] + Peak[c] * g);
         }
     }
 }

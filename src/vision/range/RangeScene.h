@@ -4,6 +4,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <array>
 #include <optional>
 
 // How a camera sees a sheet on a wall: the pose of the sheet and the light on it.
@@ -53,4 +54,5 @@ private:
     cv::Matx33d toPicture_;
     cv::Mat still_;
     mutable cv::Mat noise_;
+    mutable std::array<cv::Mat, 12> bank_;
 };

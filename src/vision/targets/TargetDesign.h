@@ -9,8 +9,7 @@
 
 class QPainter;
 
-// The paper colour of the single target; stored on the device as 0 and 1.
-enum class SingleTargetType { White = 0, Grey = 1 };
+#include "vision/targets/SingleTargetType.h"
 
 // The single target as printed, defined once: the printable sheets, the overlay's zones, the locator's
 // template picture and the simulated range's sheet are all made from these figures. Lengths are mm from
