@@ -24,5 +24,5 @@ int RegisterCommand(const char* name, Command command);
 
 #define QUORVALEN_BENCH_CONCAT2(a, b) a##b
 #define QUORVALEN_BENCH_CONCAT(a, b) QUORVALEN_BENCH_CONCAT2(a, b)
-#define QUORVALEN_MEASUREMENT(prefix, body)                                                                          \
+#define QUORVALEN_MEASUREMENT(prefix, body)                                                                            \
     static const int QUORVALEN_BENCH_CONCAT(measurement_, __LINE__) = Bench::Register({prefix, body})

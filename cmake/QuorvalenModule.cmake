@@ -5,7 +5,7 @@ set(QUORVALEN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-m
 set(QUORVALEN_PCH ${CMAKE_SOURCE_DIR}/src/platform/Precompiled.h)
 
 function(quorvalen_module name)
-  cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES;QML_IMPORTS" ${ARGN})
   set(target q_${name})
   add_library(${target} STATIC ${M_SOURCES})
   set(root ${CMAKE_BINARY_DIR}/include/${name})
@@ -35,6 +35,8 @@ function(quorvalen_module name)
       RESOURCE_PREFIX /qt/qml
       QML_FILES ${M_QML_FILES}
       RESOURCES ${M_RESOURCES}
+      DEPENDENCIES ${M_QML_IMPORTS}
+      IMPORTS ${M_QML_IMPORTS}
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path}
     )
     target_compile_options(${target}plugin PRIVATE ${QUORVALEN_WARNINGS})
@@ -60,9 +62,26 @@ function(quorvalen_translations target)
     set(qm ${CMAKE_BINARY_DIR}/i18n/quorvalen_${lang}.qm)
     add_custom_command(OUTPUT ${qm}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/i18n
-      COMMAND Qt6::lrelease -silent ${ts_files} -qm ${qm}
+      COMMAND Qt6::lrelease -silent -idbased ${ts_files} -qm ${qm}
       DEPENDS ${ts_files} VERBATIM)
     list(APPEND qm_files ${qm})
   endforeach()
   qt_add_resources(${target} quorvalen_terms PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm_files})
+endfunction()
+
+# A journey: one story through the real app in a real window, named Journey.<Name> in CTest.
+function(quorvalen_journey name)
+  cmake_parse_arguments(J "" "" "SOURCES" ${ARGN})
+  set(target journey_${name})
+  add_executable(${target} ${J_SOURCES})
+  target_link_libraries(${target} PRIVATE q_journey GTest::gtest)
+  target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QUORVALEN_TEST_SCENES="${CMAKE_CURRENT_SOURCE_DIR}/scenes")
+  target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  add_test(NAME Journey.${name} COMMAND ${target})
+  set_tests_properties(Journey.${name} PROPERTIES
+    # The GL driver is loaded and unloaded at run time, so its leaks cannot be told apart: journeys
+    # check memory errors, unit tests check leaks too.
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
+    RESOURCE_LOCK display)
 endfunction()

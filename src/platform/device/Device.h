@@ -25,7 +25,8 @@ class Device : public QObject {
     QML_SINGLETON
 
 public:
-    explicit Device(QObject* parent = nullptr);
+    // Not default-constructible, so that QML asks create() for the runtime's own.
+    explicit Device(QObject* parent);
     ~Device() override;
 
     Clipboard& GetClipboard() const { return *clipboard; }

@@ -17,12 +17,22 @@ FrameLoop& Component::Frames() const
     return Runtime::Current().Frames();
 }
 
+void Component::SetItem(QQuickItem* item)
+{
+    itemNamed_ = true;
+    if (complete_)
+        AttachTo(item);
+    else
+        item_ = item;
+    emit itemChanged();
+}
+
 void Component::componentComplete()
 {
-    QQuickItem* item = nullptr;
-    for (QObject* p = parent(); p && !item; p = p->parent())
+    QQuickItem* item = item_;
+    for (QObject* p = parent(); p && !item && !itemNamed_; p = p->parent())
         item = qobject_cast<QQuickItem*>(p);
-    complete_ = true;
+    item_ = item; // Awake may already act on its item
     Awake();
     AttachTo(item);
 }

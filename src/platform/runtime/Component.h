@@ -18,6 +18,7 @@ class Component : public QObject, public QQmlParserStatus, private FrameListener
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool enabled READ IsEnabled WRITE SetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool active READ IsActive NOTIFY activeChanged)
+    Q_PROPERTY(QQuickItem* item READ Item WRITE SetItem NOTIFY itemChanged)
     QML_ANONYMOUS
 
 public:
@@ -28,8 +29,10 @@ public:
     void SetEnabled(bool enabled);
     bool IsActive() const { return active_; }
 
-    // The item whose visibility this component follows: the nearest item among its parents.
+    // The item whose visibility this component follows: the nearest item among its parents, unless
+    // the screen names another.
     QQuickItem* Item() const { return item_; }
+    void SetItem(QQuickItem* item);
     // For components made in C++ rather than declared in QML.
     void AttachTo(QQuickItem* item);
 
@@ -39,6 +42,7 @@ public:
 signals:
     void enabledChanged();
     void activeChanged();
+    void itemChanged();
 
 protected:
     virtual void Awake() {}
@@ -59,6 +63,7 @@ private:
     QPointer<QQuickItem> item_;
     QMetaObject::Connection visibleWatch_;
     bool complete_ = false;
+    bool itemNamed_ = false;
     bool enabled_ = true;
     bool active_ = false;
     bool started_ = false;

@@ -30,8 +30,8 @@ Runtime::Runtime(RuntimeOptions options, QObject* parent) : QObject(parent), opt
     preferences_ = std::make_unique<PreferenceStore>(QDir(options_.dataDir).filePath(QStringLiteral("preferences.db")));
     settings_ = std::make_unique<Settings>();
     g_current = this;
-    localisation_ = std::make_unique<Localisation>();
-    device_ = std::make_unique<Device>();
+    localisation_ = std::make_unique<Localisation>(nullptr);
+    device_ = std::make_unique<Device>(nullptr);
     services_ = std::make_unique<ServiceRegistry>(*frames_);
     frames_->SetAutomatic(options_.automaticFrames);
 }
@@ -68,9 +68,11 @@ void Runtime::SetSettings(const Settings& settings)
 
 void Runtime::SetEngine(QQmlEngine* engine)
 {
+    scenes_.reset(); // its loads belong to the old engine
     engine_ = engine;
     localisation_->SetEngine(engine);
-    scenes_ = std::make_unique<SceneLoader>(*engine);
+    if (engine_)
+        scenes_ = std::make_unique<SceneLoader>(*engine_);
 }
 
 SceneLoader& Runtime::Scenes() const

@@ -44,7 +44,7 @@ public:
     const Settings& GetSettings() const { return *settings_; }
     void SetSettings(const Settings& settings);
 
-    // The QML engine and the scene loader arrive with the window.
+    // The QML engine and the scene loader arrive with the window; none drops both.
     void SetEngine(QQmlEngine* engine);
     QQmlEngine* Engine() const { return engine_; }
     SceneLoader& Scenes() const;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QJSEngine>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <type_traits>
 
 #include <functional>
 #include <map>
@@ -64,3 +67,18 @@ protected:
     SingletonComponent() = default;
     ~SingletonComponent() = default;
 };
+
+// Makes a C++ service the QML singleton of its type. QML would construct a default-constructible
+// type itself instead of asking create(), giving screens a second instance: so the service must
+// have no default constructor.
+#define QUORVALEN_QML_SERVICE(Type)                                                                                    \
+public:                                                                                                                \
+    static Type* create(QQmlEngine*, QJSEngine*)                                                                       \
+    {                                                                                                                  \
+        static_assert(!std::is_default_constructible_v<Type>, #Type " must not be default-constructible");             \
+        Type* instance = Type::Instance();                                                                             \
+        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);                                              \
+        return instance;                                                                                               \
+    }                                                                                                                  \
+                                                                                                                       \
+private:

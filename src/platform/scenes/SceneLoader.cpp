@@ -115,7 +115,9 @@ void SceneLoader::LoadScene(const QString& name, std::function<void(bool)> done)
     auto loading = std::make_unique<Loading>(*this, name);
     if (done)
         loading->callbacks.push_back(std::move(done));
-    loading->setInitialProperties({{QStringLiteral("visible"), false}});
+    // Made hidden and in place, so that its anchors hold from the start.
+    loading->setInitialProperties(
+        {{QStringLiteral("visible"), false}, {QStringLiteral("parent"), QVariant::fromValue(host_.data())}});
     loading->component = std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous);
     Loading* raw = loading.get();
     loading_.emplace(name, std::move(loading));

@@ -20,7 +20,8 @@ class Localisation : public QObject {
     QML_SINGLETON
 
 public:
-    explicit Localisation(QObject* parent = nullptr);
+    // Not default-constructible, so that QML asks create() for the runtime's own.
+    explicit Localisation(QObject* parent);
     ~Localisation() override;
 
     QString Language() const { return language_; }

@@ -1,0 +1,31 @@
+import QtQuick
+import Quorvalen.Platform
+import Quorvalen.Ui
+
+// The window: screens are loaded into the host; overlay, share sheet and toasts lie above them.
+Window {
+    id: window
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: "Quorvalen"
+    color: Theme.ground
+
+    Item {
+        id: sceneHost
+        objectName: "sceneHost"
+        anchors.fill: parent
+    }
+    // The desktop's share sheet, made when first needed: its file dialog is costly to load at start.
+    readonly property var desktopShareSheet: Device.shareSheet
+    Loader {
+        anchors.fill: parent
+        z: 1050
+        active: window.desktopShareSheet.open
+        sourceComponent: ShareSheetPanel {}
+    }
+    LoadingOverlay {}
+    ToastHost {}
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backend/db/Database.h"
+#include "backend/files/FileStorage.h"
+
+#include <QFuture>
+#include <QString>
+
+namespace Backend {
+
+// Outcome of the start-up dependency check. Available is 0, as the app expects.
+enum class DependencyStatus {
+    Available = 0,
+    DatabaseUnavailable, // the database file cannot be opened or created (I/O, permissions)
+    DatabaseDamaged,     // the file is not a sound database; it is left untouched
+    DatabaseTooNew,      // written by a newer app (schema version above ours); left untouched
+    MigrationFailed,     // an older schema could not be brought up to date; left as it was
+    StorageUnavailable,  // the file storage's folder cannot be made or written
+    ServerUnreachable,   // remote form only
+};
+
+QString DependencyStatusName(DependencyStatus status); // "Available", "DatabaseDamaged", ...
+
+struct DependencyCheck {
+    DependencyStatus status = DependencyStatus::Available;
+    QString message; // for the log
+    bool IsAvailable() const { return status == DependencyStatus::Available; }
+};
+
+// One backend for the app: the database, the file storage and the start-up check. The embedded
+// form (MakeEmbeddedClient) and the remote form implement it; the contract suite runs against
+// every form through a factory of clients.
+class Client {
+public:
+    virtual ~Client() = default;
+
+    // Opens the database (creating or migrating its schema) and the file storage, once; later
+    // calls answer the first outcome. Requests made before it completes wait for it; after a
+    // failed check every request fails with Error::Unavailable.
+    virtual QFuture<DependencyCheck> CheckDependencies() = 0;
+
+    virtual Database& Db() = 0;
+    virtual FileStorage& Files() = 0;
+
+    // Sets the identity of every later request of both.
+    void SetCaller(const Identity& caller)
+    {
+        Db().SetCaller(caller);
+        Files().SetCaller(caller);
+    }
+};
+
+} // namespace Backend

@@ -1,0 +1,305 @@
+#include "backend/core/DatabaseCore.h"
+
+#include <QSet>
+
+namespace Backend {
+
+namespace {
+
+Snapshot ChildrenSnapshot(const Path& path, const QList<Json::Child>& children)
+{
+    QList<Snapshot> list;
+    list.reserve(children.size());
+    for (const Json::Child& c : children)
+        list.append(Snapshot(c.first, c.second));
+    return Snapshot(path.Key(), std::move(list));
+}
+
+bool Touches(const Path& listened, const Path& changed)
+{
+    return changed.IsWithin(listened) || listened.IsWithin(changed);
+}
+
+} // namespace
+
+DatabaseCore::DatabaseCore(SqliteStore& store, const AccessPolicy* policy)
+    : store_(store),
+      policy_(policy ? policy : &allowAll_)
+{
+}
+
+ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
+{
+    ReadResult result;
+    if (!query.IsValid()) {
+        result.status =
+            Status::Fail(query.GetPath().IsValid() ? Error::InvalidQuery : Error::InvalidPath, query.Error());
+        return result;
+    }
+    result.status = policy_->CanRead(caller, query.GetPath());
+    if (!result.status.IsOk())
+        return result;
+    if (query.IsPlain()) {
+        QJsonValue value;
+        if (store_.Read(query.GetPath(), value, result.status))
+            result.snapshot = Snapshot(query.GetPath().Key(), value);
+        return result;
+    }
+    QList<Json::Child> children;
+    if (store_.Select(query, children, result.status))
+        result.snapshot = ChildrenSnapshot(query.GetPath(), children);
+    return result;
+}
+
+DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
+{
+    Prepared p;
+    if (!write.base.IsValid()) {
+        p.status = Status::Fail(Error::InvalidPath, write.base.Error());
+        return p;
+    }
+    Updates updates = write.updates;
+    if (write.raw) {
+        QString error;
+        auto parsed = Json::FromText(*write.raw, &error);
+        if (!parsed) {
+            p.status = Status::Fail(Error::InvalidData, error);
+            return p;
+        }
+        updates = {{QString(), *parsed}};
+    }
+    if (updates.isEmpty()) {
+        p.status = Status::Fail(Error::InvalidData, QStringLiteral("an update with no paths"));
+        return p;
+    }
+    for (const auto& [relative, value] : updates) {
+        const Path path = write.base.Child(Path(relative));
+        if (!path.IsValid()) {
+            p.status = Status::Fail(Error::InvalidPath, path.Error());
+            return p;
+        }
+        Change change{path, {}};
+        if (QString error = Json::Normalise(value, change.value); !error.isEmpty()) {
+            p.status = Status::Fail(Error::InvalidData, error + QStringLiteral(" at ") + path.ToString());
+            return p;
+        }
+        if (path.IsRoot() && !change.value.isNull() && !change.value.isObject()) {
+            p.status = Status::Fail(Error::InvalidData, QStringLiteral("the root holds only an object"));
+            return p;
+        }
+        p.status = policy_->CanWrite(write.caller, path, change.value);
+        if (!p.status.IsOk())
+            return p;
+        p.changes.append(change);
+    }
+    for (qsizetype i = 0; i < p.changes.size(); ++i)
+        for (qsizetype j = 0; j < p.changes.size(); ++j)
+            if (i != j && p.changes[i].path.IsWithin(p.changes[j].path)) {
+                p.status = Status::Fail(Error::InvalidData,
+                                        QStringLiteral("update paths overlap: %1 and %2")
+                                            .arg(p.changes[i].path.ToString(), p.changes[j].path.ToString()));
+                return p;
+            }
+    return p;
+}
+
+bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status)
+{
+    if (write.expected) {
+        QJsonValue current;
+        if (!store_.Read(write.base, current, status))
+            return false;
+        if (current != *write.expected) {
+            outcome.conflict = true;
+            outcome.current = current;
+            return true;
+        }
+    }
+    for (const Change& change : prepared.changes)
+        if (!store_.Set(change.path, change.value, status))
+            return false;
+    if (write.expected)
+        outcome.current = prepared.changes.first().value;
+    return true;
+}
+
+QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
+{
+    QList<WriteOutcome> outcomes(writes.size());
+    QList<Prepared> prepared;
+    prepared.reserve(writes.size());
+    QList<qsizetype> valid;
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        prepared.append(Prepare(writes[i]));
+        if (prepared.last().status.IsOk())
+            valid.append(i);
+        else
+            outcomes[i].status = prepared.last().status;
+    }
+    if (valid.isEmpty())
+        return outcomes;
+
+    auto follow = [&](qsizetype i) {
+        if (!outcomes[i].conflict)
+            Follow(prepared[i].changes);
+    };
+    // All together first: one commit, one flush to disk.
+    Status status;
+    bool together = store_.Begin(status);
+    for (qsizetype i : valid) {
+        if (!together)
+            break;
+        outcomes[i] = {};
+        together = ApplyOne(writes[i], prepared[i], outcomes[i], status);
+    }
+    if (together)
+        together = store_.Commit(status);
+    else
+        store_.Rollback();
+    if (together) {
+        for (qsizetype i : valid)
+            follow(i);
+        return outcomes;
+    }
+    if (valid.size() == 1) {
+        outcomes[valid.first()] = {status, false, {}};
+        return outcomes;
+    }
+    // One at a time, so that each write gets its own answer.
+    for (qsizetype i : valid) {
+        Status one;
+        outcomes[i] = {};
+        bool ok = store_.Begin(one) && ApplyOne(writes[i], prepared[i], outcomes[i], one);
+        if (ok)
+            ok = store_.Commit(one);
+        else
+            store_.Rollback();
+        if (ok) {
+            follow(i);
+        } else {
+            outcomes[i] = {one, false, {}};
+        }
+    }
+    return outcomes;
+}
+
+DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, const Query& query, bool children)
+{
+    Delivery delivery{id, {}};
+    ReadResult initial = Read(caller, children ? query : Query(query.GetPath()));
+    Listener l{caller, query, children, {}, {}};
+    if (!initial.status.IsOk()) {
+        if (children)
+            delivery.events = QList<ChildEvent>{ChildEvent{initial.status, ChildEventType::Added, {}, {}}};
+        else
+            delivery.events = ValueEvent{initial.status, {}};
+        return delivery;
+    }
+    if (!children) {
+        l.value = initial.snapshot.Value();
+        delivery.events = ValueEvent{Status::Ok(), initial.snapshot};
+    } else {
+        QList<ChildEvent> events;
+        QString previous;
+        for (const Snapshot& child : initial.snapshot.Children()) {
+            l.childList.append({child.Key(), child.Value()});
+            events.append(ChildEvent{Status::Ok(), ChildEventType::Added, child, previous});
+            previous = child.Key();
+        }
+        delivery.events = events;
+    }
+    listeners_.insert(id, l);
+    return delivery;
+}
+
+void DatabaseCore::Unlisten(quint64 id)
+{
+    listeners_.remove(id);
+}
+
+QList<DatabaseCore::Delivery> DatabaseCore::TakeDeliveries()
+{
+    return std::exchange(pending_, {});
+}
+
+void DatabaseCore::Follow(const QList<Change>& changes)
+{
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        Listener& l = it.value();
+        const Path& at = l.query.GetPath();
+        bool touched = false;
+        for (const Change& c : changes)
+            touched = touched || Touches(at, c.path);
+        if (!touched)
+            continue;
+        if (!l.children) {
+            // Followed in memory, by the same rules the store applies.
+            QJsonValue value = l.value;
+            for (const Change& c : changes) {
+                if (c.path.IsWithin(at))
+                    value = Json::SetAt(value, c.path.RelativeTo(at), c.value);
+                else if (at.IsWithin(c.path))
+                    value = Json::ValueAt(c.value, at.RelativeTo(c.path));
+            }
+            if (value != l.value) {
+                l.value = value;
+                pending_.append({it.key(), ValueEvent{Status::Ok(), Snapshot(at.Key(), value)}});
+            }
+            continue;
+        }
+        QList<Json::Child> now;
+        Status status;
+        if (!store_.Select(l.query, now, status)) {
+            qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
+            continue;
+        }
+        QList<ChildEvent> events = Diff(l, now);
+        l.childList = now;
+        if (!events.isEmpty())
+            pending_.append({it.key(), events});
+    }
+}
+
+QList<ChildEvent> DatabaseCore::Diff(const Listener& l, const QList<Json::Child>& now) const
+{
+    QHash<QString, qsizetype> before, after;
+    for (qsizetype i = 0; i < l.childList.size(); ++i)
+        before.insert(l.childList[i].first, i);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        after.insert(now[i].first, i);
+    auto previousIn = [](const QList<Json::Child>& list, qsizetype i) { return i > 0 ? list[i - 1].first : QString(); };
+    // Neighbours among the children present both before and after: a change there is a move.
+    auto commonNeighbours = [](const QList<Json::Child>& list, const QHash<QString, qsizetype>& other) {
+        QHash<QString, QString> previous;
+        QString last;
+        for (const Json::Child& c : list) {
+            if (!other.contains(c.first))
+                continue;
+            previous.insert(c.first, last);
+            last = c.first;
+        }
+        return previous;
+    };
+    QList<ChildEvent> removed, added, moved, changed;
+    for (const Json::Child& c : l.childList)
+        if (!after.contains(c.first))
+            removed.append({Status::Ok(), ChildEventType::Removed, Snapshot(c.first, c.second), {}});
+    const QHash<QString, QString> oldNeighbours = commonNeighbours(l.childList, after);
+    const QHash<QString, QString> newNeighbours = commonNeighbours(now, before);
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        const Json::Child& c = now[i];
+        auto was = before.constFind(c.first);
+        if (was == before.constEnd()) {
+            added.append({Status::Ok(), ChildEventType::Added, Snapshot(c.first, c.second), previousIn(now, i)});
+            continue;
+        }
+        if (l.childList[*was].second == c.second)
+            continue;
+        if (oldNeighbours.value(c.first) != newNeighbours.value(c.first))
+            moved.append({Status::Ok(), ChildEventType::Moved, Snapshot(c.first, c.second), previousIn(now, i)});
+        changed.append({Status::Ok(), ChildEventType::Changed, Snapshot(c.first, c.second), previousIn(now, i)});
+    }
+    return removed + added + moved + changed;
+}
+
+} // namespace Backend

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "backend/core/AccessPolicy.h"
+#include "backend/core/Identity.h"
+#include "backend/core/JsonTree.h"
+#include "backend/core/SqliteStore.h"
+#include "backend/db/Database.h"
+
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace Backend {
+
+// The database's logic on its own thread, whatever carries the requests to it: it checks and
+// normalises requests, asks the access rules, writes through the store in batches, and works out
+// what every listener must hear after each commit. The embedded client calls it from its worker
+// thread; a server calls it for its connections.
+class DatabaseCore {
+public:
+    explicit DatabaseCore(SqliteStore& store, const AccessPolicy* policy = nullptr);
+
+    ReadResult Read(const Identity& caller, const Query& query);
+
+    // One write request: a set, a multi-path update or a transaction's compare-and-set.
+    struct Write {
+        Identity caller;
+        Path base;
+        Updates updates;                    // relative paths; for a set, one entry with an empty path
+        std::optional<QByteArray> raw;      // a set from JSON text, parsed here
+        std::optional<QJsonValue> expected; // compare-and-set: the value the transaction started from
+    };
+    struct WriteOutcome {
+        Status status;
+        bool conflict = false; // compare-and-set found another value (in `current`)
+        QJsonValue current;    // compare-and-set: the node's value now (after the write when it committed)
+    };
+    // Applies the writes together in one commit when it can; a write that fails on its own is
+    // refused alone, and when the commit fails each write is tried in its own commit.
+    QList<WriteOutcome> Apply(QList<Write> writes);
+
+    // Listeners. Each delivery is for one listener; `events` of a child listener come in the
+    // order to raise them.
+    struct Delivery {
+        quint64 listener = 0;
+        std::variant<ValueEvent, QList<ChildEvent>> events;
+    };
+    Delivery Listen(quint64 id, const Identity& caller, const Query& query, bool children);
+    void Unlisten(quint64 id);
+    // What the listeners must hear about the commits since the last call.
+    QList<Delivery> TakeDeliveries();
+
+private:
+    struct Change {
+        Path path;
+        QJsonValue value;
+    };
+    struct Listener {
+        Identity caller;
+        Query query;
+        bool children = false;
+        QJsonValue value;             // value listeners
+        QList<Json::Child> childList; // child listeners: the range as last told
+    };
+    struct Prepared {
+        QList<Change> changes;
+        Status status;
+    };
+    Prepared Prepare(const Write& write) const;
+    bool ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status);
+    void Follow(const QList<Change>& changes);
+    QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
+
+    SqliteStore& store_;
+    AllowEverything allowAll_;
+    const AccessPolicy* policy_;
+    QHash<quint64, Listener> listeners_;
+    QList<Delivery> pending_;
+};
+
+} // namespace Backend

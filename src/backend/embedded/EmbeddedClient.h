@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/client/Client.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Backend {
+
+struct EmbeddedOptions {
+    // The data folder (must exist): the database is <dataDir>/backend.db, files are under
+    // <dataDir>/files/.
+    QString dataDir;
+    // Testing only: a page limit on the database file, to play a full disk (0: none).
+    int maxDatabasePages = 0;
+    // Testing only: bytes the file storage may hold in all, to play a full disk (0: none).
+    qint64 maxStorageBytes = 0;
+};
+
+// The embedded backend: a SQLite file (WAL, synchronous commits) written by one connection on a
+// worker thread that the client owns, and a folder of files.
+//
+// Records are stored whole, a row per record, and ordered queries read an index. Writes that wait
+// together are committed together, each acknowledged only after the commit. A file has one writer
+// in a process: a second client for a file already open fails its check (DatabaseUnavailable). Destroying the client
+// waits until every write it asked for is on disk, then finishes the futures still pending (listener callbacks no
+// longer run).
+std::unique_ptr<Client> MakeEmbeddedClient(const EmbeddedOptions& options);
+
+// The current schema version of the database file (PRAGMA user_version).
+constexpr int kEmbeddedSchemaVersion = 1;
+
+} // namespace Backend

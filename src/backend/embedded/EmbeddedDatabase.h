@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backend/db/Database.h"
+#include "backend/embedded/Mailbox.h"
+#include "backend/embedded/Worker.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace Backend {
+
+// The database of the embedded client: requests go to the worker, answers come back through the
+// mailbox; transaction functions run on a pool of their own, so that other writes can land
+// between a function's read and its commit (and the commit then retries).
+class EmbeddedDatabase final : public Database {
+public:
+    EmbeddedDatabase(const QString& filePath, int maxPages);
+    ~EmbeddedDatabase() override;
+
+    QFuture<DependencyCheck> Check();
+
+    void SetCaller(const Identity& caller) override { caller_ = caller; }
+    Identity Caller() const override { return caller_; }
+    QFuture<ReadResult> Read(const Query& query) override;
+    QFuture<WriteResult> Set(const Path& path, const QJsonValue& value) override;
+    QFuture<WriteResult> SetRawJson(const Path& path, const QByteArray& json) override;
+    QFuture<WriteResult> Update(const Path& base, const Updates& updates) override;
+    QFuture<TransactionResult> RunTransaction(const Path& path, TransactionFunction function) override;
+    Subscription ListenValue(const Path& path, QObject* context,
+                             std::function<void(const ValueEvent&)> callback) override;
+    Subscription ListenChildren(const Query& query, QObject* context,
+                                std::function<void(const ChildEvent&)> callback) override;
+
+private:
+    class Listeners;
+    QFuture<WriteResult> Write(DatabaseCore::Write write);
+    Subscription Listen(const Query& query, bool children, QObject* context,
+                        std::function<void(const ValueEvent&)> onValue, std::function<void(const ChildEvent&)> onChild);
+    void Deliver(const QList<DatabaseCore::Delivery>& deliveries);
+
+    Identity caller_;
+    std::unique_ptr<QObject> receiver_; // main-thread end of the mailbox
+    std::shared_ptr<Mailbox> mailbox_;
+    std::shared_ptr<Listeners> listeners_;
+    std::unique_ptr<Worker> worker_;
+    QThreadPool transactions_;
+    quint64 nextListener_ = 1;
+};
+
+} // namespace Backend

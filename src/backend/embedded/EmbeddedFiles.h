@@ -1,0 +1,41 @@
+#pragma once
+
+#include "backend/embedded/Mailbox.h"
+#include "backend/files/FileStorage.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace Backend {
+
+// Files in a folder of the data folder, written on a thread of their own: each upload goes to a
+// temporary file that is flushed to disk and then renamed over the old one.
+class EmbeddedFiles final : public FileStorage {
+public:
+    EmbeddedFiles(QString root, qint64 maxBytes);
+    ~EmbeddedFiles() override;
+
+    // Makes the folder and proves it writable; the empty text on success.
+    QString Prepare() const;
+
+    void SetCaller(const Identity& caller) override { caller_ = caller; }
+    QFuture<UploadResult> Upload(const QString& path, const QByteArray& bytes) override;
+    QFuture<DownloadResult> Download(const QString& address) override;
+    QFuture<WriteResult> Remove(const QString& path) override;
+    bool IsOwnAddress(const QString& address) const override;
+
+private:
+    QString PathOfAddress(const QString& address, Status& status) const;
+    QString Locate(const QString& path, Status& status) const;
+
+    QString root_;
+    qint64 maxBytes_;
+    Identity caller_;
+    std::unique_ptr<QObject> receiver_;
+    std::shared_ptr<Mailbox> mailbox_;
+    QThreadPool pool_;
+};
+
+} // namespace Backend

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QObject>
+#include <QPromise>
+
+#include <functional>
+#include <memory>
+
+namespace Backend {
+
+// Carries answers from a backend thread to the main thread. Once closed, nothing more is posted,
+// so a thread may outlive the receiver safely.
+class Mailbox {
+public:
+    explicit Mailbox(QObject* receiver) : receiver_(receiver) {}
+
+    void Post(std::function<void()> work)
+    {
+        QMutexLocker lock(&mutex_);
+        if (receiver_)
+            QMetaObject::invokeMethod(receiver_, std::move(work), Qt::QueuedConnection);
+    }
+    void Close()
+    {
+        QMutexLocker lock(&mutex_);
+        receiver_ = nullptr;
+    }
+
+private:
+    QMutex mutex_;
+    QObject* receiver_;
+};
+
+// A started promise, shared by the request and the answer that fulfils it on the main thread.
+template <typename T>
+std::shared_ptr<QPromise<T>> NewPromise()
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    return promise;
+}
+
+template <typename T>
+void Fulfil(const std::shared_ptr<QPromise<T>>& promise, T value)
+{
+    promise->addResult(std::move(value));
+    promise->finish();
+}
+
+} // namespace Backend

@@ -1,0 +1,137 @@
+#include "backend/embedded/Worker.h"
+
+#include <QMutexLocker>
+#include <QSet>
+
+namespace Backend {
+
+namespace {
+// One writing connection per file in this process.
+QMutex openFilesMutex;
+QSet<QString> openFiles;
+constexpr qsizetype kMaxBatch = 512;
+} // namespace
+
+Worker::Worker(QString filePath, int maxPages, std::function<void(QList<DatabaseCore::Delivery>)> deliver)
+    : filePath_(std::move(filePath)),
+      maxPages_(maxPages),
+      deliver_(std::move(deliver))
+{
+    setObjectName(QStringLiteral("backend-db"));
+}
+
+Worker::~Worker()
+{
+    Finish();
+}
+
+void Worker::Post(Task task)
+{
+    QMutexLocker lock(&mutex_);
+    queue_.push_back(std::move(task));
+    wake_.wakeOne();
+}
+
+void Worker::Finish()
+{
+    {
+        QMutexLocker lock(&mutex_);
+        stopping_ = true;
+        wake_.wakeOne();
+    }
+    if (isRunning())
+        wait();
+}
+
+DependencyCheck Worker::OpenOutcome()
+{
+    QMutexLocker lock(&mutex_);
+    while (!opened_)
+        openDone_.wait(&mutex_);
+    return open_;
+}
+
+void Worker::run()
+{
+    DependencyCheck check;
+    bool registered = false;
+    {
+        QMutexLocker lock(&openFilesMutex);
+        if (openFiles.contains(filePath_)) {
+            check = {DependencyStatus::DatabaseUnavailable, QStringLiteral("already open in this process")};
+        } else {
+            openFiles.insert(filePath_);
+            registered = true;
+        }
+    }
+    if (registered) {
+        store_ = std::make_unique<SqliteStore>();
+        QString message;
+        switch (store_->Open(filePath_, maxPages_, &message)) {
+        case SqliteStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_); break;
+        case SqliteStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
+        case SqliteStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
+        case SqliteStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;
+        case SqliteStore::OpenOutcome::MigrationFailed: check = {DependencyStatus::MigrationFailed, message}; break;
+        }
+        if (!core_)
+            qCritical().noquote() << "Backend: cannot use" << filePath_ << DependencyStatusName(check.status)
+                                  << check.message;
+    }
+    {
+        QMutexLocker lock(&mutex_);
+        open_ = check;
+        opened_ = true;
+        openDone_.wakeAll();
+    }
+    for (;;) {
+        std::deque<Task> tasks;
+        {
+            QMutexLocker lock(&mutex_);
+            while (queue_.empty() && !stopping_)
+                wake_.wait(&mutex_);
+            if (queue_.empty() && stopping_)
+                break;
+            tasks.swap(queue_);
+        }
+        Process(tasks);
+    }
+    core_.reset();
+    store_.reset();
+    if (registered) {
+        QMutexLocker lock(&openFilesMutex);
+        openFiles.remove(filePath_);
+    }
+}
+
+void Worker::Process(std::deque<Task>& tasks)
+{
+    while (!tasks.empty()) {
+        if (!tasks.front().write) {
+            Task task = std::move(tasks.front());
+            tasks.pop_front();
+            task.run(core_.get());
+            if (core_)
+                deliver_(core_->TakeDeliveries());
+            continue;
+        }
+        QList<DatabaseCore::Write> writes;
+        std::vector<std::function<void(const DatabaseCore::WriteOutcome&)>> answers;
+        while (!tasks.empty() && tasks.front().write && writes.size() < kMaxBatch) {
+            writes.append(std::move(*tasks.front().write));
+            answers.push_back(std::move(tasks.front().written));
+            tasks.pop_front();
+        }
+        QList<DatabaseCore::WriteOutcome> outcomes;
+        if (core_) {
+            outcomes = core_->Apply(std::move(writes));
+            deliver_(core_->TakeDeliveries());
+        } else {
+            outcomes.fill({Status::Fail(Error::Unavailable, open_.message), false, {}}, qsizetype(answers.size()));
+        }
+        for (size_t i = 0; i < answers.size(); ++i)
+            answers[i](outcomes[qsizetype(i)]);
+    }
+}
+
+} // namespace Backend

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backend/client/Client.h"
+#include "backend/core/DatabaseCore.h"
+#include "backend/core/SqliteStore.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Backend {
+
+// The thread that owns the database file's one writing connection. Work runs in the order it was
+// posted; writes that wait together are committed together, and listeners hear of a commit before
+// the writes in it are answered.
+class Worker final : public QThread {
+public:
+    struct Task {
+        std::function<void(DatabaseCore*)> run; // null core: the database could not be opened
+        std::optional<DatabaseCore::Write> write;
+        std::function<void(const DatabaseCore::WriteOutcome&)> written;
+    };
+
+    Worker(QString filePath, int maxPages, std::function<void(QList<DatabaseCore::Delivery>)> deliver);
+    ~Worker() override;
+
+    void Post(Task task);
+    // Finishes everything posted so far, then ends the thread.
+    void Finish();
+    // The outcome of opening the file (waits for it).
+    DependencyCheck OpenOutcome();
+
+protected:
+    void run() override;
+
+private:
+    void Process(std::deque<Task>& tasks);
+
+    QString filePath_;
+    int maxPages_;
+    std::function<void(QList<DatabaseCore::Delivery>)> deliver_;
+    QMutex mutex_;
+    QWaitCondition wake_;
+    std::deque<Task> queue_;
+    bool stopping_ = false;
+    bool opened_ = false;
+    DependencyCheck open_;
+    QWaitCondition openDone_;
+    std::unique_ptr<SqliteStore> store_;
+    std::unique_ptr<DatabaseCore> core_;
+};
+
+} // namespace Backend

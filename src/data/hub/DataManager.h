@@ -1,0 +1,147 @@
+#pragma once
+
+#include "backend/client/Client.h"
+#include "data/cache/CachedList.h"
+#include "data/cache/CachedValue.h"
+#include "data/records/Compete.h"
+#include "data/records/Firearm.h"
+#include "data/records/MatchPlayerDetails.h"
+#include "data/records/SystemConfig.h"
+#include "data/records/UserProfile.h"
+#include "data/records/UserSession.h"
+#include "data/records/UserTemplates.h"
+#include "data/runs/CompeteSession.h"
+#include "data/runs/TrainingSession.h"
+#include "data/social/SocialRecords.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/Services.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Runtime;
+template <typename T>
+class CachedTable;
+class MetricsTables;
+
+// The one way screens and engines reach the user's stored data: one cache per user table and one
+// for the shared configuration, pointed at the signed-in user or at the guest copies. It is remade
+// at sign-out and at guest sign-in, so nothing should keep a pointer to it across those.
+class DataManager final : public QObject, public SingletonComponent<DataManager> {
+    Q_OBJECT
+    Q_PROPERTY(bool persistentDataReady READ PersistentDataReady NOTIFY persistentDataReadyChanged)
+
+public:
+    explicit DataManager(QObject* parent = nullptr);
+    ~DataManager() override;
+
+    CachedValue<UserProfile>* UserData = nullptr;
+    CachedList<UserSession>* Sessions = nullptr;
+    CachedList<MatchPlayerDetails>* SessionDetails = nullptr;
+    CachedValue<Compete::History>* CompeteHistory = nullptr;
+    CachedValue<UserTemplates>* Templates = nullptr;
+    CachedList<Firearm>* Firearms = nullptr;
+    CachedValue<SystemWide::Config>* SystemConfig = nullptr;
+
+    // Stored settings.
+    bool debugLoading = false;
+    bool debugMigration = false;
+    bool reportSkippedReloads = false;
+    bool forceEnableMultitarget = true;
+    bool forceKeepTargetsVisible = false;
+    int newFollowerFeedTimespan = 30;
+
+    std::shared_ptr<UserProfile> UserData_Value() const;
+    Json::List<UserSession> Sessions_Value() const;
+    Json::List<MatchPlayerDetails> SessionDetails_Value() const;
+    Json::List<Firearm> Firearms_Value() const;
+
+    std::optional<QString> UserID() const { return _userID; }
+    void SetUserID(const std::optional<QString>& value);
+    bool IsGuest() const;
+    // Until the configuration arrives, the last one this device received (false if none).
+    bool IsMultitargetEnabled() const;
+    // True once the configuration answer is the server's, not the remembered one: nothing should
+    // rewrite stored data on a provisional answer.
+    bool IsConfigurationKnown() const;
+    bool KeepTargetsVisible() const;
+
+    bool PersistentDataReady() const { return persistentDataReady_; }
+    WaitUntil UntilPersistentDataReady();
+    void ReloadPersistentData();
+    // Sign-out: detaches from the user and remakes the hub at the end of the frame.
+    void ClearAllData();
+    const std::vector<ICache*>& UserOwnedCaches() const { return userOwnedCaches_; }
+
+    // Runs.
+    std::shared_ptr<TrainingSession> NewTraining(const std::shared_ptr<UserSession>& userSession);
+    std::shared_ptr<TrainingSession> GetCurrentTraining() const { return currentTraining; }
+    // Stores the run, its results and its template's records together; true once they are on
+    // disk, false when refused or failed (logged, the user told).
+    QFuture<bool> EndTraining();
+    std::shared_ptr<CompeteSession> NewMatch(const std::shared_ptr<UserSession>& matchTemplate);
+    std::shared_ptr<CompeteSession> NewTournament(const Compete::TournamentTemplate& tournamentTemplate);
+    std::shared_ptr<CompeteSession> GetCurrentCompetition() const { return currentCompetition; }
+    QFuture<bool> EndCompetition();
+    std::shared_ptr<SightingSession> NewSighting(const QString& firearmID);
+    std::shared_ptr<SightingSession> GetCurrentSighting() const { return currentSighting; }
+    QFuture<bool> EndSighting();
+
+    // Social half.
+    CachedList<Notification>* Notifications = nullptr;
+    CachedList<FollowData>* FollowerData = nullptr;
+    CachedTable<FeedPostReference>* UserPosts = nullptr;
+    CachedTable<FeedPostReference>* FeedTable = nullptr;
+    std::vector<ICache*> InitSocialData();
+    void ClearSocialData();
+    std::map<QString, std::shared_ptr<CachedValue<UserProfile>>> otherUsers;
+    std::map<QString, std::shared_ptr<CachedValue<FollowData>>> ourFollowerTable;
+    std::map<QString, std::shared_ptr<CachedList<FollowData>>> followerLists;
+
+    // The journal of a guest save that had begun: applied before any guest copy is read.
+    static QString GuestJournalKey() { return QStringLiteral("DataManager/PendingGuestSave"); }
+    static void ApplyGuestJournal();
+
+    // The app pauses: the local preferences are saved.
+    void OnApplicationPaused();
+
+signals:
+    void persistentDataReadyChanged();
+    // Subscribed to by data views; the hub itself never raises it.
+    void onPersistentDataChanged();
+
+private:
+    template <typename C>
+    C* MakeCache(const QString& name, const char* origin);
+    void SetReady(bool ready);
+    Routine LoadPersistentData();
+    QFuture<bool> SaveTogether(const std::vector<std::pair<CacheBase*, QString>>& guestTexts,
+                               const Backend::Updates& updates, const QString& what);
+
+    std::optional<QString> _userID;
+    std::vector<ICache*> userOwnedCaches_;
+    bool persistentDataReady_ = false;
+    RoutineHandle persistentDataRoutine_;
+    bool persistentDataStarted_ = false;
+
+    std::shared_ptr<TrainingSession> currentTraining;
+    std::shared_ptr<CompeteSession> currentCompetition;
+    std::shared_ptr<SightingSession> currentSighting;
+};
+
+template <typename C>
+C* DataManager::MakeCache(const QString& name, const char* origin)
+{
+    auto* cache = new C(this);
+    cache->SetName(name);
+    cache->SetOrigin(Backend::Path(QString::fromLatin1(origin)));
+    return cache;
+}
+
+// Registers the stored templates of the data services; the app calls it once at start. The
+// backend client is made when the readiness service is first used.
+void RegisterDataServices(Runtime& runtime, std::function<std::unique_ptr<Backend::Client>()> makeClient);

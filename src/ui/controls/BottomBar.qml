@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Quorvalen.Ui
+
+// The five tabs. Each tab screen carries this bar; showing it keeps every tab screen loaded.
+Rectangle {
+    id: bar
+    objectName: "bottomBar"
+    width: parent ? parent.width : 0
+    height: Theme.barHeight
+    color: Theme.surface
+
+    Rectangle { width: parent.width; height: 1; color: Theme.line }
+    BottomBarController {
+        buttons: [
+            TabButton { id: trainTab; sceneName: "MenuInterface_TrainingTemplates"; normalColor: Theme.textMuted; activeColor: Theme.accent },
+            TabButton { id: competeTab; sceneName: "MenuInterface_Compete"; normalColor: Theme.textMuted; activeColor: Theme.accent },
+            TabButton { id: progressTab; sceneName: "MenuInterface_Metrics"; normalColor: Theme.textMuted; activeColor: Theme.accent },
+            TabButton { id: feedTab; sceneName: "MenuInterface_Feed"; normalColor: Theme.textMuted; activeColor: Theme.accent },
+            TabButton { id: profileTab; sceneName: "MenuInterface_Profile"; normalColor: Theme.textMuted; activeColor: Theme.accent }
+        ]
+    }
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        TabItem { objectName: "tabTrain"; tab: trainTab; iconName: "gps_fixed"; text: qsTrId("TAB.TRAIN") }
+        TabItem { objectName: "tabCompete"; tab: competeTab; iconName: "emoji_events"; text: qsTrId("TAB.COMPETE") }
+        TabItem { objectName: "tabProgress"; tab: progressTab; iconName: "insights"; text: qsTrId("TAB.PROGRESS") }
+        TabItem { objectName: "tabFeed"; tab: feedTab; iconName: "dynamic_feed"; text: qsTrId("TAB.FEED") }
+        TabItem { objectName: "tabProfile"; tab: profileTab; iconName: "person_outline"; text: qsTrId("TAB.PROFILE") }
+    }
+
+    component TabItem: Item {
+        id: item
+        property TabButton tab
+        property string iconName
+        property string text
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.PageTab
+        Accessible.name: text
+        Accessible.selected: item.tab.highlighted
+        Keys.onReturnPressed: item.tab.Click()
+        Keys.onSpacePressed: item.tab.Click()
+
+        Rectangle {
+            visible: item.tab.highlighted
+            width: 24; height: 3; radius: 1.5
+            color: Theme.accent
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: Theme.radiusSmall
+            color: tap.pressed ? Theme.raised : "transparent"
+            border.width: item.activeFocus ? 2 : 0
+            border.color: Theme.focus
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: 2
+            Icon { name: item.iconName; color: item.tab.color; anchors.horizontalCenter: parent.horizontalCenter }
+            Label {
+                text: item.text
+                color: item.tab.color
+                font.pixelSize: Theme.fontCaption
+                font.weight: item.tab.highlighted ? Font.DemiBold : Font.Normal
+                wrapMode: Text.NoWrap
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+        MouseArea { id: tap; anchors.fill: parent; enabled: item.tab.interactable; onClicked: item.tab.Click() }
+    }
+}

@@ -1,0 +1,6 @@
+import Quorvalen.Ui
+
+ButtonBase {
+    fill: "transparent"
+    outline: Theme.line
+}

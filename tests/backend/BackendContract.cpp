@@ -1,0 +1,42 @@
+#include "BackendContract.h"
+
+bool SpinUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return condition();
+}
+
+void Drain(Backend::Database& db)
+{
+    // Work is answered in order: once this read is answered, so is everything asked before it.
+    Await(db.Read(Backend::Path(QStringLiteral("drain"))));
+}
+
+void BackendContract::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    client_ = Open();
+    ASSERT_TRUE(client_);
+}
+
+void BackendContract::TearDown()
+{
+    client_.reset();
+}
+
+std::unique_ptr<Backend::Client> BackendContract::Open()
+{
+    auto client = GetParam().make(dir_.path());
+    const Backend::DependencyCheck check = Await(client->CheckDependencies());
+    EXPECT_TRUE(check.IsAvailable()) << qPrintable(check.message);
+    return client;
+}
+
+void BackendContract::Restart()
+{
+    client_.reset();
+    client_ = Open();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "backend/client/Client.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The contract suite: one set of cases, written against Backend::Client, that every form of the
+// backend runs. A form joins by naming a factory:
+//
+//     INSTANTIATE_TEST_SUITE_P(Embedded, BackendContract,
+//                              ::testing::Values(BackendForm{"Embedded", MakeEmbedded}), FormName);
+//
+// The factory makes a client over a data folder; called again with the same folder it must give
+// a client that sees what the first one stored (a restart of the app).
+struct BackendForm {
+    const char* name;
+    std::function<std::unique_ptr<Backend::Client>(const QString& dataDir)> make;
+};
+
+inline void PrintTo(const BackendForm& form, std::ostream* os)
+{
+    *os << form.name;
+}
+
+inline std::string FormName(const ::testing::TestParamInfo<BackendForm>& info)
+{
+    return info.param.name;
+}
+
+// Spins the main thread's events until the future has finished (or `ms` ran out: then fails).
+template <typename T>
+T Await(QFuture<T> future, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!future.isFinished() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(future.isFinished()) << "timed out";
+    if (!future.isFinished() || future.isCanceled())
+        return T{};
+    return future.result();
+}
+
+// Spins the main thread's events until the condition holds (or `ms` ran out).
+bool SpinUntil(const std::function<bool()>& condition, int ms = 10000);
+// Returns once everything asked of `db` so far has been answered and its events delivered.
+void Drain(Backend::Database& db);
+
+class BackendContract : public ::testing::TestWithParam<BackendForm> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh client over this case's data folder, checked.
+    std::unique_ptr<Backend::Client> Open();
+    // Drops the client (waiting for its writes) and opens another over the same folder.
+    void Restart();
+
+    Backend::Database& db() { return client_->Db(); }
+    Backend::FileStorage& files() { return client_->Files(); }
+    QString dataDir() const { return dir_.path(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Backend::Client> client_;
+};

@@ -1,0 +1,153 @@
+#include "DataFixture.h"
+
+#include "platform/runtime/FrameLoop.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+std::shared_ptr<MatchPlayerDetails> ResultOf(const UserSession& run, std::initializer_list<int> scores)
+{
+    auto result = MatchPlayerDetails::New(run);
+    for (int score : scores) {
+        auto hit = std::make_shared<HitInfo>();
+        hit->score = score;
+        hit->time = 1.5f;
+        result->sessionHits.push_back(hit);
+    }
+    result->noOfShots = int(scores.size());
+    return result;
+}
+
+} // namespace
+
+class HubTest : public DataFixture {
+protected:
+    void SetUp() override { Ready(); }
+
+    // A stored template, and a finished run of it with three sub-sessions.
+    std::shared_ptr<TrainingSession> RunOfThree()
+    {
+        auto library = Hub().Templates->Value();
+        auto tmpl = UserSession::New(Hub().UserID());
+        library->GetTrainingTemplates()->templates.push_back(tmpl);
+        auto run = Hub().NewTraining(tmpl);
+        for (int i = 0; i < 3; ++i)
+            run->AddSessionDetail(ResultOf(*run->session, {10, 9, 10}));
+        return run;
+    }
+    void LoadUser(const QString& id)
+    {
+        Hub().SetUserID(id);
+        QPointer<DataManager> hub(&Hub());
+        bool ready = false;
+        t.frames().StartRoutine(hub, [](QPointer<DataManager> h, bool& done) -> Routine {
+            co_await h->UntilPersistentDataReady();
+            done = true;
+        }(hub, ready));
+        ASSERT_TRUE(Until([&] { return ready; }));
+    }
+};
+
+TEST_F(HubTest, SignedInRunIsStoredWithItsResultsAndRecordsTogether)
+{
+    LoadUser(QStringLiteral("u1"));
+    auto run = RunOfThree();
+    EXPECT_TRUE(Result(Hub().EndTraining()));
+    EXPECT_FALSE(run->active);
+    ASSERT_TRUE(run->records);
+    EXPECT_EQ(run->records->consecBullsPlace, 0);
+
+    auto& db = FirebaseManager::Instance()->Db();
+    auto stored = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessions/u1")).Child(run->session->ID())));
+    EXPECT_TRUE(stored.snapshot.Exists());
+    auto details = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessionDetails/u1"))));
+    EXPECT_EQ(details.snapshot.ChildrenCount(), 3);
+    auto templates = Result(db.Read(Backend::Path(QStringLiteral("v2/UserTemplates/u1"))));
+    EXPECT_TRUE(templates.snapshot.RawJson().contains("\"top3cBulleyes\":[1,1,1]"));
+
+    // A second end writes nothing more.
+    EXPECT_FALSE(Result(Hub().EndTraining()));
+    EXPECT_EQ(Hub().Sessions->PeekValue()->size(), 1u);
+}
+
+TEST_F(HubTest, GuestRunGoesToTheGuestCopiesAndReloads)
+{
+    auto run = RunOfThree();
+    EXPECT_TRUE(Result(Hub().EndTraining()));
+    auto& prefs = t.runtime().Preferences();
+    EXPECT_FALSE(prefs.HasKey(DataManager::GuestJournalKey()));
+    EXPECT_TRUE(prefs.GetString(QStringLiteral("v2/UserSessions")).contains(run->session->ID()));
+
+    DataManager::RemakeInstance();
+    t.Step();
+    auto sessions = Hub().Sessions_Value();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]->ID(), run->session->ID());
+    EXPECT_EQ(Hub().SessionDetails_Value().size(), 3u);
+}
+
+TEST_F(HubTest, AGuestSaveCutShortIsFinishedAtTheNextStart)
+{
+    Json::Value journal = Json::Value::object();
+    journal["v2/UserSessions"] = R"({"r1":{"name":"Cut","id":"r1"}})";
+    t.runtime().Preferences().SetString(DataManager::GuestJournalKey(), Json::ToQString(journal.dump()));
+    DataManager::RemakeInstance();
+    t.Step();
+    ASSERT_EQ(Hub().Sessions_Value().size(), 1u);
+    EXPECT_EQ(Hub().Sessions_Value()[0]->name, "Cut");
+}
+
+TEST_F(HubTest, GuardsLogAndWriteNothing)
+{
+    EXPECT_FALSE(Result(Hub().EndTraining()));
+    EXPECT_FALSE(Result(Hub().EndCompetition()));
+    EXPECT_FALSE(Result(Hub().EndSighting()));
+    Hub().NewSighting(QStringLiteral("gone"));
+    EXPECT_FALSE(Result(Hub().EndSighting()));
+    EXPECT_FALSE(t.runtime().Preferences().HasKey(QStringLiteral("v2/UserFirearms")));
+
+    auto gun = Firearm::New(QStringLiteral("G"));
+    Hub().Firearms->Push(gun);
+    auto sighting = Hub().NewSighting(gun->ID());
+    sighting->portCalData.push_back({20, QVector2D(1, 2)});
+    EXPECT_TRUE(Result(Hub().EndSighting()));
+    EXPECT_TRUE(gun->isCalibrated());
+    EXPECT_TRUE(gun->landscapedCalibration && gun->landscapedCalibration->empty());
+    EXPECT_FALSE(Result(Hub().EndSighting()));
+
+    auto match = Hub().NewMatch(UserSession::New(std::nullopt));
+    EXPECT_TRUE(Result(Hub().EndCompetition())); // no match played: finished, nothing written
+    EXPECT_FALSE(match->active);
+    EXPECT_FALSE(t.runtime().Preferences().HasKey(QStringLiteral("v2/CompeteHistory")));
+}
+
+TEST_F(HubTest, ChangingTheUserRefetchesAndRestartsTheLoad)
+{
+    LoadUser(QStringLiteral("u1"));
+    EXPECT_TRUE(Hub().PersistentDataReady());
+    Hub().SetUserID(QStringLiteral("u1"));
+    EXPECT_TRUE(Hub().PersistentDataReady());
+    Hub().SetUserID(QStringLiteral("u2"));
+    EXPECT_FALSE(Hub().PersistentDataReady());
+    EXPECT_EQ(Hub().Templates->GetTableID(), "u2");
+    EXPECT_TRUE(Until([&] { return Hub().PersistentDataReady(); })); // the load began again
+    EXPECT_EQ(Hub().SystemConfig->GetTableID(), "");
+    Hub().SetUserID(QStringLiteral("  "));
+    EXPECT_TRUE(Hub().IsGuest());
+}
+
+TEST_F(HubTest, MultitargetAnswersFromTheLastConfigurationUntilOneArrives)
+{
+    Hub().forceEnableMultitarget = false;
+    EXPECT_FALSE(Hub().IsMultitargetEnabled());
+    EXPECT_FALSE(Hub().IsConfigurationKnown());
+    t.runtime().Preferences().SetInt(QStringLiteral("DataManager/LastMultitargetEnabled"), 1);
+    EXPECT_TRUE(Hub().IsMultitargetEnabled());
+    auto& db = FirebaseManager::Instance()->Db();
+    ASSERT_TRUE(
+        Result(db.SetRawJson(Backend::Path(QStringLiteral("v2/System/Config")), R"({"multitargetEnabled":false})"))
+            .status.IsOk());
+    ASSERT_TRUE(Until([&] { return Hub().IsConfigurationKnown(); }));
+    EXPECT_FALSE(Hub().IsMultitargetEnabled());
+    EXPECT_EQ(t.runtime().Preferences().GetInt(QStringLiteral("DataManager/LastMultitargetEnabled")), 0);
+}

@@ -1,0 +1,204 @@
+#include "Journey.h"
+
+#include "platform/log/Log.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
+#include "ui/navigation/UIManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QQuickItem* FindShown(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool HasText(QQuickItem* item, const QString& text)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+        return false;
+    const QVariant shown = item->property("text");
+    if (shown.isValid() && shown.toString() == text && item->inherits("QQuickText"))
+        return true;
+    for (QQuickItem* child : item->childItems()) {
+        if (HasText(child, text))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Journey::Journey(Options options) : options_(std::move(options))
+{
+    if (options_.dataDir.isEmpty())
+        options_.dataDir = ownDir_.path();
+    logObserver_ = Log::AddObserver([this](QtMsgType type, const QString& message) {
+        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+            faults_ << message;
+    });
+}
+
+Journey::~Journey()
+{
+    Quit();
+    Log::RemoveObserver(logObserver_);
+    for (const QString& fault : faults_)
+        if (std::none_of(expected_.begin(), expected_.end(), [&](const QString& e) { return fault.contains(e); }))
+            ADD_FAILURE() << "The app reported: " << fault.toStdString();
+}
+
+bool Journey::Start()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        ADD_FAILURE() << "A journey needs a display: run it through scripts/test";
+        return false;
+    }
+    AppOptions options;
+    options.dataDir = options_.dataDir;
+    options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");
+    Application::Extras extras;
+    extras.clock = &clock_;
+    extras.automaticFrames = false;
+    extras.sceneFolders = options_.sceneFolders;
+    extras.language = options_.language;
+    app_ = std::make_unique<Application>(options, extras);
+    QString failure;
+    if (!app_->Start(failure)) {
+        ADD_FAILURE() << failure.toStdString();
+        return false;
+    }
+    app_->Window()->resize(options_.size);
+    if (!QTest::qWaitForWindowExposed(app_->Window())) {
+        ADD_FAILURE() << "The window was never shown";
+        return false;
+    }
+    return true;
+}
+
+void Journey::Quit()
+{
+    app_.reset();
+}
+
+void Journey::Frame()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    clock_.Advance(1.0 / 60.0);
+    app_->GetRuntime().Frames().Tick();
+}
+
+bool Journey::WaitUntil(const std::function<bool()>& condition, const QString& what)
+{
+    QElapsedTimer real;
+    real.start();
+    while (!condition()) {
+        if (real.elapsed() > 10000) {
+            ADD_FAILURE() << "Waited in vain for " << what.toStdString() << " (on " << ActiveScreen().toStdString()
+                          << ")";
+            return false;
+        }
+        Frame();
+    }
+    // Let the scene graph catch up with what changed.
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    return true;
+}
+
+bool Journey::WaitForScreen(const QString& screen)
+{
+    return WaitUntil([&] { return ActiveScreen() == screen; }, QStringLiteral("the screen ") + screen);
+}
+
+void Journey::Wait(double seconds)
+{
+    const double end = clock_.Now() + seconds;
+    while (clock_.Now() < end)
+        Frame();
+}
+
+QString Journey::ActiveScreen() const
+{
+    return UIManager::InstanceExists() ? UIManager::Instance()->ActiveScreenName() : QString();
+}
+
+QQuickItem* Journey::Find(const QString& objectName) const
+{
+    return FindShown(app_->Window()->contentItem(), objectName);
+}
+
+bool Journey::ShowsText(const QString& text) const
+{
+    return HasText(app_->Window()->contentItem(), text);
+}
+
+void Journey::Tap(const QString& objectName)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil(
+            [&] {
+                item = Find(objectName);
+                return item && item->isEnabled();
+            },
+            QStringLiteral("something to tap named ") + objectName))
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    Frame();
+}
+
+void Journey::Type(const QString& objectName, const QString& text)
+{
+    Tap(objectName);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QGuiApplication::sendEvent(app_->Window(), &press);
+        QGuiApplication::sendEvent(app_->Window(), &release);
+    }
+    Frame();
+}
+
+void Journey::PressBack()
+{
+    QTest::keyClick(app_->Window(), Qt::Key_Escape);
+    Frame();
+}
+
+void Journey::Snapshot(const QString& state)
+{
+    // Colour and fade animations run on the display's own clock: let them end before the picture,
+    // without moving the app's clock on.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 250)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Frame();
+    const QImage picture = app_->Window()->grabWindow();
+    QDir().mkpath(QStringLiteral(QUORVALEN_SCREENS_DIR));
+    QString name = ActiveScreen();
+    if (!state.isEmpty())
+        name += QLatin1Char('.') + state;
+    const QString path = QDir(QStringLiteral(QUORVALEN_SCREENS_DIR)).filePath(name + QStringLiteral(".png"));
+    if (picture.isNull() || !picture.save(path))
+        ADD_FAILURE() << "Could not save the picture " << path.toStdString();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/shell/Application.h"
+#include "platform/runtime/Clock.h"
+
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QQuickItem;
+
+// A user's story against the real app: its real screens and backend, a stepped clock, taps and
+// typing by object name, and a picture of every state worth seeing. A QML warning, a missing term
+// or an error in the log fails the journey.
+class Journey {
+public:
+    struct Options {
+        QSize size{390, 844};
+        QString language = QStringLiteral("en");
+        QString dataDir; // empty: a fresh one
+        QStringList sceneFolders;
+    };
+
+    explicit Journey(Options options);
+    Journey() : Journey(Options{}) {}
+    ~Journey();
+
+    // Opens the app; false (with the test marked failed) when it could not start.
+    bool Start();
+    // Closes the app, as a user would, keeping the data folder.
+    void Quit();
+
+    QString ActiveScreen() const;
+    // The first shown item of that name, or none.
+    QQuickItem* Find(const QString& objectName) const;
+    bool IsShown(const QString& objectName) const { return Find(objectName) != nullptr; }
+    // Whether some shown text reads exactly so.
+    bool ShowsText(const QString& text) const;
+
+    void Tap(const QString& objectName);
+    void Type(const QString& objectName, const QString& text);
+    void PressBack();
+
+    // Frames on the stepped clock until the condition holds; fails after ten seconds of real time.
+    bool WaitUntil(const std::function<bool()>& condition, const QString& what);
+    bool WaitForScreen(const QString& screen);
+    // Lets `seconds` pass on the app's clock.
+    void Wait(double seconds);
+
+    // A warning or error that this story causes on purpose; it does not fail the journey.
+    void ExpectLog(const QString& fragment) { expected_ << fragment; }
+
+    // Saves screens/<Screen>[.<state>].png beside the build.
+    void Snapshot(const QString& state = {});
+
+    Application& App() const { return *app_; }
+    ManualClock& Clock() { return clock_; }
+    QString DataDir() const { return options_.dataDir; }
+
+private:
+    void Frame();
+
+    Options options_;
+    QTemporaryDir ownDir_;
+    ManualClock clock_;
+    std::unique_ptr<Application> app_;
+    int logObserver_ = 0;
+    QStringList faults_;
+    QStringList expected_;
+};
