@@ -30,7 +30,8 @@ void TargetDetector::Binarise(const cv::Mat& grey, cv::Mat& out)
 
 void TargetDetector::LoadTargetTemplate()
 {
-    const QImage picture = TargetDesign::TemplatePicture();
+    // The picture never changes: it is drawn once, on the main thread, and shared by every locator.
+    static const QImage picture = TargetDesign::TemplatePicture();
     const cv::Mat rgba(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
                        size_t(picture.bytesPerLine()));
     cv::Mat grey;
@@ -110,11 +111,20 @@ cv::Rect TargetDetector::DetectInitialROI(const cv::Mat& frame)
     float s = 1;
     for (int step = 5; step >= 1; --step) {
         const double f = step * 0.2;
-        ResizeFrameByWidth(frame, scaled_, int(f * frame.cols));
-        if (scaled_.rows < template_.rows || scaled_.cols < template_.cols)
-            break;
-        Threshold(scaled_, scaledBinary_);
-        cv::matchTemplate(scaledBinary_, template_, match_, cv::TM_CCOEFF_NORMED);
+        const cv::Mat* binary = &scaledBinary_;
+        if (step == 5 && frame.data == grey_.data) {
+            // At full width the thresholded frame is the binary frame made already.
+            if (frame.rows < template_.rows || frame.cols < template_.cols)
+                break;
+            binary = &binary_;
+            scaled_ = frame;
+        } else {
+            ResizeFrameByWidth(frame, scaled_, int(f * frame.cols));
+            if (scaled_.rows < template_.rows || scaled_.cols < template_.cols)
+                break;
+            Threshold(scaled_, scaledBinary_);
+        }
+        cv::matchTemplate(*binary, template_, match_, cv::TM_CCOEFF_NORMED);
         double maxVal = 0;
         cv::Point maxLoc;
         cv::minMaxLoc(match_, nullptr, &maxVal, nullptr, &maxLoc);

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "data/records/HitInfo.h"
+
 #include <QMetaType>
 #include <QVector3D>
 
 #include <memory>
 
-// The shot record belongs to the records; until they are linked here the drivers raise this stand-in
-// of the one member they set. Swapping it for the record is a change of this file alone.
-struct HitInfo {
-    QVector3D location; // world point in the camera view
-};
-
+// A detected shot: a new record in which the driver sets only the world position.
 using HitPointer = std::shared_ptr<HitInfo>;
 
 inline HitPointer MakeHit(QVector3D location)

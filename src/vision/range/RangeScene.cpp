@@ -17,7 +17,8 @@ double Radians(double degrees)
 RangeScene::RangeScene(const RangeView& view) : view_(view)
 {
     const double W = view.picture.width, H = view.picture.height;
-    const double focal = 1.1 * W;
+    // A phone zoomed in on a sheet a few metres away: a narrow field of view.
+    const double focal = 2.5 * W;
     const double paperW = view.paper.width();
     const double distance = focal * paperW / (view.widthShare * W);
     const double ax = Radians(view.tiltX), ay = Radians(view.tiltY), az = Radians(view.roll);

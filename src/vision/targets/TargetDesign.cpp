@@ -111,13 +111,52 @@ void PaintWhite(QPainter& p, QSizeF paper)
           false);
 }
 
+// Stops of a smooth fade from the ground's level at 0 to white at 1.
+template <typename Gradient>
+void FadeStops(Gradient& g)
+{
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        const double smooth = t * t * (3 - 2 * t);
+        g.setColorAt(t, Grey(int(std::lround(GreyGroundLevel + (255 - GreyGroundLevel) * smooth))));
+    }
+}
+
+// The ground: full inside, fading to white over its outer GreyGroundFade mm.
+void PaintGround(QPainter& p, QPointF c)
+{
+    const double f = GreyGroundFade;
+    const QRectF outer(c.x() - GreyGround.width() / 2, c.y() - GreyGround.height() / 2, GreyGround.width(),
+                       GreyGround.height());
+    const QRectF inner = outer.adjusted(f, f, -f, -f);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Grey(GreyGroundLevel));
+    p.drawRect(inner);
+    const auto strip = [&](QRectF band, QPointF from, QPointF to) {
+        QLinearGradient g(from, to);
+        FadeStops(g);
+        p.setBrush(g);
+        p.drawRect(band);
+    };
+    strip(QRectF(inner.left(), outer.top(), inner.width(), f), QPointF(0, inner.top()), QPointF(0, outer.top()));
+    strip(QRectF(inner.left(), inner.bottom(), inner.width(), f), QPointF(0, inner.bottom()),
+          QPointF(0, outer.bottom()));
+    strip(QRectF(outer.left(), inner.top(), f, inner.height()), QPointF(inner.left(), 0), QPointF(outer.left(), 0));
+    strip(QRectF(inner.right(), inner.top(), f, inner.height()), QPointF(inner.right(), 0), QPointF(outer.right(), 0));
+    for (const QPointF corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+        QRadialGradient g(corner, f);
+        FadeStops(g);
+        p.setBrush(g);
+        const double dx = corner.x() == inner.left() ? -f : 0;
+        const double dy = corner.y() == inner.top() ? -f : 0;
+        p.drawRect(QRectF(corner.x() + dx, corner.y() + dy, f, f));
+    }
+}
+
 void PaintGrey(QPainter& p, QSizeF paper)
 {
     const QPointF c(paper.width() / 2, paper.height() / 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Grey(GreyGroundLevel));
-    p.drawRect(QRectF(c.x() - GreyGround.width() / 2, c.y() - GreyGround.height() / 2, GreyGround.width(),
-                      GreyGround.height()));
+    PaintGround(p, c);
     // Light outer rings and numerals: dark ones trap the tracker after a jolt.
     for (int zone = 6; zone >= 4; --zone)
         Ring(p, c, (11 - zone) * RingStep, GreyOuterRingWidth, Qt::white);

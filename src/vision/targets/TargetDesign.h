@@ -46,6 +46,8 @@ inline constexpr double FoldLine = 9.5;   // mm below the paper's top edge, mark
 // Grey paper.
 inline constexpr QSizeF GreyGround{200.0, 266.0};
 inline constexpr int GreyGroundLevel = 195;
+// The ground fades into the paper: a hard edge would be a closed outline around the whole target.
+inline constexpr double GreyGroundFade = 10.0;
 inline constexpr double GreyBullRadius = 54.8;
 inline constexpr double GreyInnerRingWidth = 1.5;
 inline constexpr double GreyCrossWidth = 1.6;
