@@ -54,10 +54,10 @@ Item {
                 model: view.overlay ? view.overlay.zones : []
                 delegate: Rectangle {
                     required property var modelData
-                    // The layout is read so that a new window size moves the rings with the picture.
-                    readonly property bool placed: view.driver !== null && view.overlay !== null && picture.shown.width > 0
-                    readonly property point centre: placed ? view.driver.WorldToItem(view.overlay.position) : Qt.point(0, 0)
-                    readonly property real r: placed ? view.driver.WorldLengthToItem(modelData.radius * view.overlay.scale) : 0
+                    // Each reads the picture's place, so that a new layout moves the rings with it.
+                    readonly property bool placed: view.driver !== null && view.overlay !== null
+                    readonly property point centre: placed && picture.shown.width > 0 ? view.driver.WorldToItem(view.overlay.position) : Qt.point(0, 0)
+                    readonly property real r: placed && picture.shown.width > 0 ? view.driver.WorldLengthToItem(modelData.radius * view.overlay.scale) : 0
                     x: centre.x - r; y: centre.y - r
                     width: 2 * r; height: 2 * r; radius: r
                     color: "transparent"
