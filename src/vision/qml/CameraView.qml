@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtMultimedia
@@ -148,6 +149,7 @@ Item {
             }
 
             Card {
+                id: messageCard
                 objectName: "cameraMessage"
                 readonly property string text: view.driver ? view.driver.message
                     : qsTrId("CAMERA.NONE")
@@ -158,7 +160,7 @@ Item {
                 anchors.margins: Theme.gap
                 Label {
                     width: parent.width
-                    text: parent.parent.text
+                    text: messageCard.text
                     color: Theme.warning
                 }
             }
