@@ -1,7 +1,9 @@
 #include "TestRuntime.h"
 
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PreferenceStore.h"
+#include "vision/paper/ScreenHelpers.h"
 #include "vision/paper/SingleTargetSelectionButton.h"
 
 #include <QQuickItem>
@@ -84,4 +86,23 @@ TEST(PaperChoice, AStoredValueThisAppDoesNotKnowLeavesTheChoiceOpen)
     EXPECT_TRUE(rig.raised.empty());
     EXPECT_EQ(rig.button.Type(), -1);
     EXPECT_TRUE(rig.popup.IsShown());
+}
+
+TEST(ScreenHelpers, AFrameRateControllerAtItsDefaultsKeepsTheScreensRate)
+{
+    TestRuntime t;
+    QQuickItem screen;
+    FramerateController controller;
+    Runtime::Current().Frames().SetTargetFrameRate(12);
+    controller.componentComplete();
+    controller.AttachTo(&screen);
+    const int high = Runtime::Current().Frames().TargetFrameRate();
+    EXPECT_NE(high, 12);
+    screen.setVisible(false);
+    EXPECT_EQ(Runtime::Current().Frames().TargetFrameRate(), high);
+
+    controller.onDisableTarget = FramerateController::FrameRateTarget::Normal;
+    screen.setVisible(true);
+    screen.setVisible(false);
+    EXPECT_EQ(Runtime::Current().Frames().TargetFrameRate(), FramerateController::lowFramerate);
 }

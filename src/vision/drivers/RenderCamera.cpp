@@ -1,7 +1,10 @@
 #include "vision/drivers/RenderCamera.h"
 
+#include "platform/runtime/Runtime.h"
 #include "vision/camera/CameraSource.h"
 #include "vision/overlay/TargetManipulator.h"
+
+#include <opencv2/core/utils/logger.hpp>
 
 RenderCamera::RenderCamera(QObject* parent) : CameraDriver(parent) {}
 
@@ -18,6 +21,8 @@ void RenderCamera::OnDisable()
 void RenderCamera::CreateDetectors()
 {
     targetDetector = std::make_unique<TargetDetector>();
+    if (Runtime::Current().IsDeveloperBuild())
+        cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_DEBUG);
 }
 
 void RenderCamera::OnSourceOpened()

@@ -52,7 +52,7 @@ Item {
             }
 
             Repeater {
-                model: view.overlay ? view.overlay.zones : []
+                model: view.overlay && view.driver.cameraActive ? view.overlay.zones : []
                 delegate: Rectangle {
                     required property var modelData
                     // Each reads the picture's place, so that a new layout moves the rings with it.
