@@ -234,3 +234,20 @@ TEST(EmbeddedBackend, KilledWriterKeepsEveryAcknowledgedWrite)
             EXPECT_EQ(run.Value(), QJsonValue(RunRecord(run.Child("i").Value().toInt()))) << qPrintable(run.Key());
     }
 }
+
+TEST(EmbeddedBackend, StartsWithItsSeedsAndNeverWritesOverWhatIsStored)
+{
+    QTemporaryDir dir;
+    const QList<QPair<QString, QJsonValue>> seeds = {{"v2/System/Config", QJsonObject{{"multitargetEnabled", true}}}};
+    {
+        auto client = MakeEmbeddedClient({dir.path(), 0, 0, seeds});
+        ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
+        const ReadResult read = Await(client->Db().Read(Path("v2/System/Config/multitargetEnabled")));
+        EXPECT_EQ(read.snapshot.Value(), QJsonValue(true));
+        Await(client->Db().Set(Path("v2/System/Config/multitargetEnabled"), false));
+    }
+    auto client = MakeEmbeddedClient({dir.path(), 0, 0, seeds});
+    ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
+    EXPECT_EQ(Await(client->Db().Read(Path("v2/System/Config/multitargetEnabled"))).snapshot.Value(),
+              QJsonValue(false));
+}

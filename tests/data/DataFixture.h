@@ -23,8 +23,9 @@ protected:
 
     // Frames until the condition holds. The backend answers from its own thread, so between
     // frames the main thread waits for its events; the clock only moves by whole frames.
-    // The wall time is only a cap against a hang; nothing is timed.
-    bool Until(const std::function<bool()>& condition)
+    // The wall time is only a cap against a hang; nothing is timed. A step of 0 keeps the clock
+    // still, for waits that must not run into a timeout of the frame clock.
+    bool Until(const std::function<bool()>& condition, double step = 1.0 / 60.0)
     {
         QElapsedTimer cap;
         cap.start();
@@ -32,7 +33,7 @@ protected:
             if (cap.elapsed() > 20000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            t.Step();
+            t.Step(step);
         }
         return true;
     }

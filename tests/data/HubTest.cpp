@@ -151,3 +151,70 @@ TEST_F(HubTest, MultitargetAnswersFromTheLastConfigurationUntilOneArrives)
     EXPECT_FALSE(Hub().IsMultitargetEnabled());
     EXPECT_EQ(t.runtime().Preferences().GetInt(QStringLiteral("DataManager/LastMultitargetEnabled")), 0);
 }
+
+TEST_F(HubTest, AGuestSaveAddsTheRunToTheStoredCopies)
+{
+    // A copy stored before this hub was made, with an element it cannot read.
+    auto& prefs = t.runtime().Preferences();
+    prefs.SetString(QStringLiteral("v2/UserSessions"), QStringLiteral("{\"old\":{\"name\":\"Old\",\"id\":\"old\"},"
+                                                                      "\"bad\":7}"));
+    DataManager::RemakeInstance();
+    t.Step();
+    ASSERT_EQ(Hub().Sessions_Value().size(), 1u);
+    auto first = RunOfThree();
+    ASSERT_TRUE(Result(Hub().EndTraining()));
+    auto second = RunOfThree();
+    ASSERT_TRUE(Result(Hub().EndTraining()));
+    const auto stored = Json::Parse(prefs.GetString(QStringLiteral("v2/UserSessions")).toUtf8(), QStringLiteral("t"));
+    ASSERT_TRUE(stored && stored->is_object());
+    EXPECT_EQ(stored->size(), 4u);
+    EXPECT_EQ((*stored)["bad"], 7);
+    // Added to the text as it was stored, not written out again.
+    EXPECT_TRUE(prefs.GetString(QStringLiteral("v2/UserSessions"))
+                    .startsWith(QStringLiteral("{\"old\":{\"name\":\"Old\",\"id\":\"old\"},\"bad\":7,")));
+    EXPECT_TRUE(stored->contains(second->session->ID().toStdString()));
+    const auto details =
+        Json::Parse(prefs.GetString(QStringLiteral("v2/UserSessionDetails")).toUtf8(), QStringLiteral("t"));
+    ASSERT_TRUE(details && details->is_object());
+    EXPECT_EQ(details->size(), 6u);
+
+    // A copy changed behind the hub's back is written whole from what the hub holds, never
+    // spliced onto text it does not know.
+    prefs.SetString(QStringLiteral("v2/UserSessions"), QStringLiteral("{\"other\":{\"id\":\"other\"}}"));
+    auto third = RunOfThree();
+    ASSERT_TRUE(Result(Hub().EndTraining()));
+    const auto rewritten =
+        Json::Parse(prefs.GetString(QStringLiteral("v2/UserSessions")).toUtf8(), QStringLiteral("t"));
+    ASSERT_TRUE(rewritten && rewritten->is_object());
+    EXPECT_EQ(rewritten->size(), 5u); // old, bad and the three runs
+    EXPECT_TRUE(rewritten->contains(third->session->ID().toStdString()));
+}
+
+TEST_F(HubTest, AnAdditionCutShortIsAppliedOnceAtTheNextStart)
+{
+    auto& prefs = t.runtime().Preferences();
+    const QString before = QStringLiteral("{\"a\":{\"id\":\"a\"}}");
+    const QString after = QStringLiteral("{\"a\":{\"id\":\"a\"},\"b\":{\"id\":\"b\"}}");
+    const QString tail = QStringLiteral(",\"b\":{\"id\":\"b\"}}");
+    struct Case {
+        QString stored;
+        QString expected;
+    } cases[] = {
+        {before, after},                                            // cut short before the copy was written
+        {after, after},                                             // cut short after it: not applied twice
+        {QStringLiteral("{\"x\":1}"), QStringLiteral("{\"x\":1}")}, // another copy: left as it is
+    };
+    for (const Case& c : cases) {
+        prefs.SetString(QStringLiteral("v2/UserSessions"), c.stored);
+        Json::Value splice = Json::Value::object();
+        splice["from"] = before.size();
+        splice["keep"] = before.size() - 1;
+        splice["text"] = tail.toStdString();
+        Json::Value journal = Json::Value::object();
+        journal["v2/UserSessions"] = splice;
+        prefs.SetString(DataManager::GuestJournalKey(), Json::ToQString(journal.dump()));
+        DataManager::ApplyGuestJournal();
+        EXPECT_EQ(prefs.GetString(QStringLiteral("v2/UserSessions")), c.expected) << c.stored.toStdString();
+        EXPECT_FALSE(prefs.HasKey(DataManager::GuestJournalKey()));
+    }
+}

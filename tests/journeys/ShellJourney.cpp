@@ -25,7 +25,7 @@ TEST(Journey, Shell)
 {
     Journey j({.sceneFolders = {QStringLiteral(QUORVALEN_TEST_SCENES)}});
     ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    ASSERT_TRUE(j.PassFirstLaunch());
 
     ASSERT_TRUE(j.IsShown("safetyWarning"));
     EXPECT_FALSE(j.Find("warningAgree")->isEnabled());
@@ -124,7 +124,7 @@ TEST(Journey, ShellSmallSpanish)
     Journey j({.size = {360, 640}, .language = "es", .dataDir = data.path()});
     j.ExpectLog("The preference file was damaged");
     ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    ASSERT_TRUE(j.PassFirstLaunch());
     EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("toast"); }, "the notice about the damaged settings"));
     EXPECT_TRUE(j.ShowsText("La seguridad, primero"));
     j.Snapshot("es-small");

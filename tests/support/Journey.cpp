@@ -51,8 +51,12 @@ Journey::Journey(Options options) : options_(std::move(options))
 {
     if (options_.dataDir.isEmpty())
         options_.dataDir = ownDir_.path();
+    // An error of the app, a warning of QML, or a term that no table holds fails the story; the
+    // app's own warnings (a guest's data kept on the phone, ...) are part of it.
     logObserver_ = Log::AddObserver([this](QtMsgType type, const QString& message) {
-        if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        const bool qml = message.contains(QLatin1String(".qml:")) || message.contains(QLatin1String("qrc:/")) ||
+                         message.startsWith(QLatin1String("Missing term"));
+        if (type == QtCriticalMsg || type == QtFatalMsg || (type == QtWarningMsg && qml))
             faults_ << message;
     });
 }
@@ -201,4 +205,18 @@ void Journey::Snapshot(const QString& state)
     const QString path = QDir(QStringLiteral(QUORVALEN_SCREENS_DIR)).filePath(name + QStringLiteral(".png"));
     if (picture.isNull() || !picture.save(path))
         ADD_FAILURE() << "Could not save the picture " << path.toStdString();
+}
+
+bool Journey::PassFirstLaunch()
+{
+    if (!WaitForScreen(QStringLiteral("MenuInterface_LandingScreen")))
+        return false;
+    Tap(QStringLiteral("languageContinue"));
+    while (IsShown(QStringLiteral("introNext")))
+        Tap(QStringLiteral("introNext"));
+    Tap(QStringLiteral("continueAsGuest"));
+    if (!WaitForScreen(QStringLiteral("MenuInterface_FirstLogin")))
+        return false;
+    Tap(QStringLiteral("firstLoginStart"));
+    return WaitForScreen(QStringLiteral("MenuInterface_TrainingTemplates"));
 }

@@ -56,6 +56,9 @@ public:
     // Saves screens/<Screen>[.<state>].png beside the build.
     void Snapshot(const QString& state = {});
 
+    // The first launch on a new phone, the quick way: language, introduction, guest, first login.
+    bool PassFirstLaunch();
+
     Application& App() const { return *app_; }
     ManualClock& Clock() { return clock_; }
     QString DataDir() const { return options_.dataDir; }

@@ -1,5 +1,7 @@
 #include "app/shell/Application.h"
 
+#include "accounts/auth/LoginManager.h"
+#include "accounts/auth/LoginSignIn.h"
 #include "backend/embedded/EmbeddedClient.h"
 #include "data/hub/DataManager.h"
 #include "data/hub/FirebaseManager.h"
@@ -10,6 +12,7 @@
 #include "platform/scenes/SceneLoader.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/text/Localisation.h"
+#include "session/audio/AudioManager.h"
 #include "ui/navigation/BackButtonHandler.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -29,6 +33,8 @@
 // The app's QML modules are linked in; every program that makes an Application finds them.
 Q_IMPORT_QML_PLUGIN(Quorvalen_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
 
 namespace {
@@ -138,9 +144,10 @@ bool Application::Start(QString& failure)
     // The start screen is the current scene from the first moment, so the screen manager, made
     // now, counts it as shown.
     scenes.SetCurrentScene(kStartScene);
-    UIManager::Instance();
+    static LoginSignIn signIn;
+    UIManager::Instance()->SetSignInService(&signIn);
     // The backend's start-up check runs while the first screen shows.
-    FirebaseManager::Instance();
+    LoginManager::Instance();
 
     // The log names the copy that was kept aside.
     if (!runtime_->Preferences().DamagedCopy().isEmpty())
@@ -151,7 +158,14 @@ bool Application::Start(QString& failure)
 void Application::RegisterServices()
 {
     const QString dataDir = runtime_->DataDir();
-    RegisterDataServices(*runtime_, [dataDir] { return Backend::MakeEmbeddedClient({dataDir}); });
+    RegisterDataServices(*runtime_, [dataDir] {
+        Backend::EmbeddedOptions options{dataDir};
+        // This phone's own backend has the boards switched on.
+        options.seeds = {
+            {QStringLiteral("v2/System/Config"), QJsonObject{{QStringLiteral("multitargetEnabled"), true}}}};
+        return Backend::MakeEmbeddedClient(options);
+    });
+    RegisterSessionServices(*runtime_);
     ServiceRegistry& services = runtime_->Services();
     SceneLoader& scenes = runtime_->Scenes();
     services.AddTemplate(QStringLiteral("UIManager"), [&scenes] {
@@ -162,14 +176,13 @@ void Application::RegisterServices()
                                       .returningLoginScene = QStringLiteral("MenuInterface_TrainingTemplates")});
     });
     services.AddTemplate(QStringLiteral("OverlayManager"), [] { return new OverlayManager(nullptr); });
+    services.AddTemplate(QStringLiteral("LoginManager"), [] { return new LoginManager({}, nullptr); });
 }
 
 void Application::ApplyStoredLanguage()
 {
     Localisation& text = runtime_->Text();
-    const QString stored = extras_.language.isEmpty()
-                               ? runtime_->Preferences().GetString(QStringLiteral("Language Selected"))
-                               : extras_.language;
+    const QString stored = extras_.language.isEmpty() ? text.ChosenLanguage() : extras_.language;
     const QString system = QLocale::system().name().left(2);
     if (!text.SetLanguage(stored) && !text.SetLanguage(system))
         text.SetLanguage(QStringLiteral("en"));

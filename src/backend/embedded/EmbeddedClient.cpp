@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPromise>
+
+#include "platform/async/Then.h"
 
 namespace Backend {
 
@@ -15,20 +18,46 @@ public:
     explicit EmbeddedClient(const EmbeddedOptions& options)
         : db_(QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages),
-          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes)
+          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes),
+          seeds_(options.seeds)
     {
     }
 
     QFuture<DependencyCheck> CheckDependencies() override
     {
-        if (!check_.isValid()) {
-            const QString filesProblem = files_.Prepare();
-            check_ = db_.Check().then([filesProblem](DependencyCheck check) {
-                if (check.IsAvailable() && !filesProblem.isEmpty())
-                    check = {DependencyStatus::StorageUnavailable, filesProblem};
-                return check;
-            });
-        }
+        if (check_.isValid())
+            return check_;
+        auto promise = std::make_shared<QPromise<DependencyCheck>>();
+        promise->start();
+        check_ = promise->future();
+        const QString filesProblem = files_.Prepare();
+        Then(db_.Check(), &context_, [this, promise, filesProblem](DependencyCheck check) {
+            if (check.IsAvailable() && !filesProblem.isEmpty())
+                check = {DependencyStatus::StorageUnavailable, filesProblem};
+            if (!check.IsAvailable() || seeds_.isEmpty()) {
+                promise->addResult(check);
+                promise->finish();
+                return;
+            }
+            // Each seed goes in only where nothing is stored yet, so a later start changes nothing.
+            // Nothing else writes before the check has answered, so a read and a write suffice.
+            auto left = std::make_shared<qsizetype>(seeds_.size());
+            auto done = [promise, left, check] {
+                if (--*left == 0) {
+                    promise->addResult(check);
+                    promise->finish();
+                }
+            };
+            for (const auto& [path, value] : seeds_) {
+                Then(db_.Read(Query(Path(path))), &context_, [this, path, value, done](const ReadResult& read) {
+                    if (!read.status.IsOk() || read.snapshot.Exists()) {
+                        done();
+                        return;
+                    }
+                    Then(db_.Set(Path(path), value), &context_, [done](const WriteResult&) { done(); });
+                });
+            }
+        });
         return check_;
     }
 
@@ -38,7 +67,11 @@ public:
 private:
     EmbeddedDatabase db_;
     EmbeddedFiles files_;
+    QList<QPair<QString, QJsonValue>> seeds_;
     QFuture<DependencyCheck> check_;
+    // Continuations of the check run on the main thread while the client lives; made last and so
+    // destroyed first, so that none runs while the database finishes its pending futures.
+    QObject context_;
 };
 
 } // namespace

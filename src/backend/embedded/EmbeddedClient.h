@@ -2,6 +2,9 @@
 
 #include "backend/client/Client.h"
 
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -16,6 +19,8 @@ struct EmbeddedOptions {
     int maxDatabasePages = 0;
     // Testing only: bytes the file storage may hold in all, to play a full disk (0: none).
     qint64 maxStorageBytes = 0;
+    // Nodes the database starts with: each is written by the start-up check when it is absent.
+    QList<QPair<QString, QJsonValue>> seeds = {};
 };
 
 // The embedded backend: a SQLite file (WAL, synchronous commits) written by one connection on a

@@ -107,8 +107,12 @@ public:
         const QString text = GuestText();
         bool unreadable = false;
         Ptr read = ReadText(text, unreadable);
-        if (unreadable)
+        if (unreadable) {
             KeepGuestTextAside(text);
+            ForgetGuestText();
+        } else {
+            NoteGuestText(text);
+        }
         fetchFailed_ = false;
         HandleNewValue(read);
     }

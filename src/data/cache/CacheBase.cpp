@@ -40,10 +40,9 @@ std::optional<Backend::Path> CacheBase::GetFirebaseReference() const
         return std::nullopt;
     if (tableID_->isEmpty())
         return origin_;
-    const Backend::Path child = origin_.Child(*tableID_);
-    if (!child.IsValid())
+    if (!Backend::Path::IsValidKey(*tableID_))
         return std::nullopt; // an id that would change the path binds nothing
-    return child;
+    return origin_.Child(*tableID_);
 }
 
 bool CacheBase::HasGuestData() const
@@ -54,11 +53,39 @@ bool CacheBase::HasGuestData() const
 void CacheBase::ClearGuestData()
 {
     Runtime::Current().Preferences().DeleteKey(GetGuestPlayerPref());
+    NoteGuestText(QString());
 }
 
 QString CacheBase::GuestText() const
 {
     return Runtime::Current().Preferences().GetString(GetGuestPlayerPref());
+}
+
+void CacheBase::NoteGuestText(const QString& text)
+{
+    knownGuestText_ = text;
+    guestTextKnown_ = true;
+}
+
+bool CacheBase::GuestTextIsCurrent() const
+{
+    if (!guestTextKnown_)
+        return false;
+    const QString stored = GuestText();
+    if (stored.size() != knownGuestText_.size())
+        return false;
+    return stored.constData() == knownGuestText_.constData() || stored == knownGuestText_;
+}
+
+std::optional<QString> GuestEdit::ApplyTo(const QString& stored) const
+{
+    if (!splice)
+        return text;
+    if (stored.size() == from && keep <= from)
+        return stored.left(keep) + text;
+    if (stored.size() == keep + text.size() && stored.endsWith(text))
+        return stored; // applied before
+    return std::nullopt;
 }
 
 void CacheBase::KeepGuestTextAside(const QString& text)
@@ -78,6 +105,8 @@ bool CacheBase::StoreGuestText(const QString& text)
     const bool stored =
         text.isEmpty() ? (prefs.DeleteKey(GetGuestPlayerPref()), true) : prefs.SetString(GetGuestPlayerPref(), text);
     prefs.Save();
+    if (stored)
+        NoteGuestText(text);
     if (!stored) {
         qCritical().noquote() << name_ + QStringLiteral(": the guest copy could not be stored");
         TellUser("DATA.SAVE_FAILED");
@@ -126,6 +155,18 @@ void CacheBase::StartListening()
     // A context of its own, so that ending the subscription drops any event still queued for it.
     delete subscriptionContext_;
     subscriptionContext_ = new QObject(this);
+    if (!_listenForRemoteUpdates) {
+        // Fetched once: a read, so that the backend keeps no listener, nor its copy of the value,
+        // for a node this cache will not hear again. The answer is dropped once the cache or this
+        // fetch is gone (Qt 6.4 insists that a continuation's context outlives the future).
+        QPointer<CacheBase> self(this);
+        QPointer<QObject> context(subscriptionContext_);
+        db->Read(*location).then(QCoreApplication::instance(), [self, context](const Backend::ReadResult& result) {
+            if (self && context)
+                self->HandleValueChanged(Backend::ValueEvent{result.status, result.snapshot});
+        });
+        return;
+    }
     subscription_ = db->ListenValue(*location, subscriptionContext_,
                                     [this](const Backend::ValueEvent& event) { HandleValueChanged(event); });
 }

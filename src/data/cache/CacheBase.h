@@ -10,6 +10,21 @@
 
 #include <optional>
 
+// A change of a guest copy: its whole text, or text spliced onto the stored copy (the first
+// `keep` characters of a copy `from` characters long, followed by `text`), so that adding a few
+// elements to a long list does not write it out again.
+struct GuestEdit {
+    QString text;
+    bool splice = false;
+    qsizetype from = 0;
+    qsizetype keep = 0;
+
+    static GuestEdit Whole(QString text) { return {std::move(text), false, 0, 0}; }
+    // The new copy from the stored one; none when the stored copy is not the one this was made
+    // for. A splice that was applied already gives the stored copy itself.
+    std::optional<QString> ApplyTo(const QString& stored) const;
+};
+
 // What the hub keeps of every cache that follows the user.
 class ICache {
 public:
@@ -66,6 +81,14 @@ public:
     QString GetGuestPlayerPref() const { return origin_.ToString(); }
     bool HasGuestData() const override;
     void ClearGuestData() override;
+    // True when the stored guest copy is the text this cache last read or wrote, so that a change
+    // may be spliced onto it.
+    bool GuestTextIsCurrent() const;
+    const QString& KnownGuestText() const { return knownGuestText_; }
+    // The stored guest copy's text; empty when there is none.
+    QString GuestText() const;
+    // The cache's copy was stored by someone else on its behalf (a save of several copies).
+    void NoteGuestText(const QString& text);
     // Where a guest copy that could not be read is kept, untouched.
     QString UnreadableGuestKey() const { return GetGuestPlayerPref() + QStringLiteral("#unreadable"); }
 
@@ -99,9 +122,8 @@ protected:
     static void TellUser(const char* term);
     // Stores a guest copy; false (logged, the user told) when the store refused it.
     bool StoreGuestText(const QString& text);
-    // The guest copy's text, or none; keeps an unreadable one aside before anything replaces it.
-    QString GuestText() const;
     void KeepGuestTextAside(const QString& text);
+    void ForgetGuestText() { guestTextKnown_ = false; }
 
     QString name_ = QStringLiteral("<Unnamed>");
     bool listening_ = false;
@@ -118,6 +140,8 @@ private:
 
     Backend::Path origin_;
     bool originSet_ = false;
+    QString knownGuestText_; // shares its characters with the preference store's
+    bool guestTextKnown_ = false;
     std::optional<QString> tableID_;
     Backend::Database* database_ = nullptr;
     Backend::Subscription subscription_;

@@ -107,30 +107,52 @@ public:
     QString WriteDataToJSON(const Ptr& value) const override
     {
         std::string text;
-        bool any = false;
-        auto add = [&](const QString& id, const std::string& json) {
-            text += any ? "," : "{";
-            text += Json::Value(id.toStdString()).dump();
-            text += ':';
-            text += json;
-            any = true;
-        };
         QSet<QString> written;
         if (value)
             for (const Element& element : *value)
                 if (element && IsSoundID(element->ID())) {
-                    add(element->ID(), Json::Dump(*element));
+                    AddMember(text, element->ID(), Json::Dump(*element));
                     written.insert(element->ID());
                 }
         // Elements that could not be read stay in the copy as they were.
         for (const auto& [id, raw] : unreadable_)
             if (!written.contains(id))
-                add(id, raw);
-        if (!any)
+                AddMember(text, id, raw);
+        if (text.empty())
             return QString();
+        text.insert(text.begin(), '{');
         text += '}';
         return Json::ToQString(text);
     }
+
+    // The guest copy with `added` (appended to the list already) in it. When the stored copy is
+    // the one this cache last read or wrote and the elements are new to it, they are spliced onto
+    // it, so that a save does not write out every element again; otherwise the whole list.
+    GuestEdit GuestTextWith(const std::vector<Element>& added, bool newToTheList) const
+    {
+        if (newToTheList && this->GuestTextIsCurrent()) {
+            const QString& stored = this->KnownGuestText();
+            std::string members;
+            for (const Element& element : added)
+                if (element && IsSoundID(element->ID()))
+                    AddMember(members, element->ID(), Json::Dump(*element));
+            const QString text = Json::ToQString(members);
+            if (text.isEmpty())
+                return {QString(), true, stored.size(), stored.size()};
+            if (stored.isEmpty())
+                return {QLatin1Char('{') + text + QLatin1Char('}'), true, 0, 0};
+            const qsizetype last = stored.size() - 1;
+            qsizetype before = last - 1;
+            while (before > 0 && stored.at(before).isSpace())
+                --before;
+            if (stored.at(last) == QLatin1Char('}') && before > 0 && stored.at(before) != QLatin1Char('{'))
+                return {QLatin1Char(',') + text + QLatin1Char('}'), true, stored.size(), last};
+        }
+        return GuestEdit::Whole(WriteDataToJSON(this->value_));
+    }
+
+    // Whether the list, or the part of its copy that could not be read, has an element of this id.
+    bool Holds(const QString& id) { return Get(id) || unreadable_.contains(id); }
 
     // Parses a guest copy's text; no elements give none.
     Ptr ReadData(const QString& text)
@@ -177,6 +199,16 @@ protected:
     }
 
 private:
+    // `"id":json`, after a comma when the text has members already.
+    static void AddMember(std::string& text, const QString& id, const std::string& json)
+    {
+        if (!text.empty())
+            text += ',';
+        text += Json::Value(id.toStdString()).dump();
+        text += ':';
+        text += json;
+    }
+
     Ptr ReadMembers(const Json::Value& object, bool fromDatabase)
     {
         auto list = std::make_shared<Json::List<T>>();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/async/Then.h"
+
 #include "data/cache/CacheBase.h"
 #include "data/json/Fields.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -69,10 +72,10 @@ public:
             qWarning().noquote() << QStringLiteral("Cannot get feed table without Firebase Ref being set up!");
             return std::nullopt;
         }
-        const Backend::Path location = origin_.Child(*tableID_);
-        if (!location.IsValid())
+        // An id that is no single key would bind another node.
+        if (!Backend::Path::IsValidKey(*tableID_))
             return std::nullopt;
-        return location;
+        return origin_.Child(*tableID_);
     }
 
     bool IsEnabled() const { return enabled_; }
@@ -173,7 +176,7 @@ public:
         if (entries_.contains(record->ID()))
             return;
         const Backend::Path destination = GetFirebaseReference()->Child(record->ID());
-        if (!destination.IsValid()) {
+        if (!Backend::Path::IsValidKey(record->ID())) {
             qCritical().noquote()
                 << name_ + QStringLiteral(": Refusing the id \"%1\", which is no database key").arg(record->ID());
             return;
@@ -194,24 +197,24 @@ public:
         }
         const auto location = GetFirebaseReference();
         auto* db = GetDatabase();
-        const Backend::Path child = location ? location->Child(id) : Backend::Path();
-        if (!location || !db || !child.IsValid()) {
+        if (!location || !db || !Backend::Path::IsValidKey(id)) {
             callback(nullptr);
             return;
         }
         QPointer<QObject> guard(receiver);
         const bool guarded = receiver != nullptr;
         const QString name = name_;
-        db->Read(child).then(this, [guard, guarded, callback, name, id](const Backend::ReadResult& result) {
-            if (guarded && !guard)
-                return;
-            if (!result.status.IsOk()) {
-                qCritical().noquote() << QStringLiteral("%1: Failed to get value %2").arg(name, id);
-                callback(nullptr);
-                return;
-            }
-            callback(Parse(result.snapshot, name));
-        });
+        Then(db->Read(location->Child(id)), this,
+             [guard, guarded, callback, name, id](const Backend::ReadResult& result) {
+                 if (guarded && !guard)
+                     return;
+                 if (!result.status.IsOk()) {
+                     qCritical().noquote() << QStringLiteral("%1: Failed to get value %2").arg(name, id);
+                     callback(nullptr);
+                     return;
+                 }
+                 callback(Parse(result.snapshot, name));
+             });
     }
 
 private:

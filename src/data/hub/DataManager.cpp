@@ -3,6 +3,7 @@
 #include "data/cache/CachedTable.h"
 #include "data/hub/FirebaseManager.h"
 #include "data/hub/Lookups.h"
+#include "data/storage/StorageManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PreferenceStore.h"
@@ -42,6 +43,8 @@ bool CachedTableDebugMode()
 DataManager::DataManager(QObject* parent) : QObject(parent)
 {
     // A guest save cut short is finished before any guest copy is read.
+    if (Runtime::Current().Preferences().HasKey(GuestJournalKey()))
+        qInfo().noquote() << QStringLiteral("DataManager: finishing a save that was cut short");
     ApplyGuestJournal();
 
     SystemConfig =
@@ -247,4 +250,5 @@ void RegisterDataServices(Runtime& runtime, std::function<std::unique_ptr<Backen
     runtime.Services().AddTemplate(QStringLiteral("FirebaseManager"),
                                    [makeClient] { return new FirebaseManager(makeClient()); });
     runtime.Services().AddTemplate(QStringLiteral("DataManager"), [] { return new DataManager; });
+    runtime.Services().AddTemplate(QStringLiteral("StorageManager"), [] { return new StorageManager; });
 }

@@ -119,7 +119,7 @@ private:
     C* MakeCache(const QString& name, const char* origin);
     void SetReady(bool ready);
     Routine LoadPersistentData();
-    QFuture<bool> SaveTogether(const std::vector<std::pair<CacheBase*, QString>>& guestTexts,
+    QFuture<bool> SaveTogether(const std::vector<std::pair<CacheBase*, GuestEdit>>& guestEdits,
                                const Backend::Updates& updates, const QString& what);
 
     std::optional<QString> _userID;

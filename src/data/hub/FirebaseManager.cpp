@@ -1,5 +1,7 @@
 #include "data/hub/FirebaseManager.h"
 
+#include "platform/async/Then.h"
+
 #include <QDebug>
 
 FirebaseManager::FirebaseManager(std::unique_ptr<Backend::Client> client, QObject* parent)
@@ -7,7 +9,7 @@ FirebaseManager::FirebaseManager(std::unique_ptr<Backend::Client> client, QObjec
       client_(std::move(client))
 {
     setupTask_ = client_->CheckDependencies();
-    setupTask_.then(this, [this](const Backend::DependencyCheck& check) { Finish(check); });
+    Then(setupTask_, this, [this](const Backend::DependencyCheck& check) { Finish(check); });
 }
 
 FirebaseManager::~FirebaseManager() = default;

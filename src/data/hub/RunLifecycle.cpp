@@ -57,6 +57,15 @@ QFuture<bool> DataManager::EndTraining()
         return Answer(false);
     }
     const bool templatesWritable = !Templates->WriteRefused() && !Templates->Readonly;
+    const auto sessionsAt = Sessions->GetFirebaseReference();
+    const auto detailsAt = SessionDetails->GetFirebaseReference();
+    // A guest's copies take the run as an addition when it is new to both lists.
+    bool newToTheLists = !sessionsAt || !detailsAt;
+    if (newToTheLists) {
+        newToTheLists = !Sessions->Holds(run.session->ID());
+        for (const auto& result : results)
+            newToTheLists = newToTheLists && !SessionDetails->Holds(result->ID());
+    }
 
     // The run, its results and the records reach the disk together, or none of them does.
     Sessions->AppendStaged(run.session);
@@ -64,8 +73,6 @@ QFuture<bool> DataManager::EndTraining()
         SessionDetails->AppendStaged(result);
 
     QFuture<bool> outcome;
-    const auto sessionsAt = Sessions->GetFirebaseReference();
-    const auto detailsAt = SessionDetails->GetFirebaseReference();
     const auto templatesAt = Templates->GetFirebaseReference();
     if (sessionsAt && detailsAt) {
         Backend::Updates updates;
@@ -82,18 +89,46 @@ QFuture<bool> DataManager::EndTraining()
                                     .arg(results.size());
         outcome = SaveTogether({}, updates, QStringLiteral("Run ") + run.session->ID());
     } else {
-        std::vector<std::pair<CacheBase*, QString>> texts;
+        // As for a signed-in user, only the run and its results are added to the stored lists.
+        std::vector<std::pair<CacheBase*, GuestEdit>> edits;
         if (templatesWritable && library)
-            texts.emplace_back(Templates, Templates->WriteDataToJSON(library));
-        texts.emplace_back(Sessions, Sessions->WriteDataToJSON(Sessions->PeekValue()));
-        texts.emplace_back(SessionDetails, SessionDetails->WriteDataToJSON(SessionDetails->PeekValue()));
-        outcome = SaveTogether(texts, {}, QStringLiteral("Run ") + run.session->ID());
+            edits.emplace_back(Templates, GuestEdit::Whole(Templates->WriteDataToJSON(library)));
+        edits.emplace_back(Sessions, Sessions->GuestTextWith({run.session}, newToTheLists));
+        edits.emplace_back(SessionDetails, SessionDetails->GuestTextWith(results, newToTheLists));
+        outcome = SaveTogether(edits, {}, QStringLiteral("Run ") + run.session->ID());
     }
     Templates->InvokeListeners();
     Sessions->InvokeListeners();
     SessionDetails->InvokeListeners();
     return outcome;
 }
+
+namespace {
+
+// A journal entry: a whole text, or a splice of {"from", "keep", "text"}.
+std::optional<GuestEdit> JournalEdit(const Json::Value& entry)
+{
+    if (entry.is_string())
+        return GuestEdit::Whole(Json::ToQString(entry.get<std::string>()));
+    if (!entry.is_object() || !entry["text"].is_string() || !entry["from"].is_number_integer() ||
+        !entry["keep"].is_number_integer())
+        return std::nullopt;
+    return GuestEdit{Json::ToQString(entry["text"].get<std::string>()), true, entry["from"].get<qsizetype>(),
+                     entry["keep"].get<qsizetype>()};
+}
+
+Json::Value JournalEntry(const GuestEdit& edit)
+{
+    if (!edit.splice)
+        return edit.text.toStdString();
+    Json::Value entry = Json::Value::object();
+    entry["from"] = edit.from;
+    entry["keep"] = edit.keep;
+    entry["text"] = edit.text.toStdString();
+    return entry;
+}
+
+} // namespace
 
 void DataManager::ApplyGuestJournal()
 {
@@ -102,22 +137,31 @@ void DataManager::ApplyGuestJournal()
         return;
     const auto journal = Json::Parse(prefs.GetString(GuestJournalKey()).toUtf8(), QStringLiteral("DataManager"));
     if (journal && journal->is_object()) {
-        qInfo().noquote() << QStringLiteral("DataManager: finishing a save that was cut short");
         for (auto it = journal->begin(); it != journal->end(); ++it) {
-            if (!it.value().is_string())
+            const auto edit = JournalEdit(it.value());
+            if (!edit)
                 continue;
             const QString key = Json::ToQString(it.key());
-            const QString text = Json::ToQString(it.value().get<std::string>());
-            if (text.isEmpty())
+            const QString stored = prefs.GetString(key);
+            const std::optional<QString> text = edit->ApplyTo(stored);
+            if (!text) {
+                qCritical().noquote() << QStringLiteral("DataManager: the pending save does not fit the stored %1; "
+                                                        "it is left as it is")
+                                             .arg(key);
+                continue;
+            }
+            if (text->size() == stored.size() && *text == stored)
+                continue;
+            if (text->isEmpty())
                 prefs.DeleteKey(key);
-            else if (!prefs.SetString(key, text))
+            else if (!prefs.SetString(key, *text))
                 return; // kept for the next start
         }
     }
     prefs.DeleteKey(GuestJournalKey());
 }
 
-QFuture<bool> DataManager::SaveTogether(const std::vector<std::pair<CacheBase*, QString>>& guestTexts,
+QFuture<bool> DataManager::SaveTogether(const std::vector<std::pair<CacheBase*, GuestEdit>>& guestEdits,
                                         const Backend::Updates& updates, const QString& what)
 {
     if (!updates.isEmpty()) {
@@ -129,8 +173,8 @@ QFuture<bool> DataManager::SaveTogether(const std::vector<std::pair<CacheBase*, 
     // The guest copies live in separate entries: the whole change is written as one entry first,
     // and applied from there, so that a save cut short is finished at the next start.
     Json::Value journal = Json::Value::object();
-    for (const auto& [cache, text] : guestTexts)
-        journal[cache->GetGuestPlayerPref().toStdString()] = text.toStdString();
+    for (const auto& [cache, edit] : guestEdits)
+        journal[cache->GetGuestPlayerPref().toStdString()] = JournalEntry(edit);
     auto& prefs = Runtime::Current().Preferences();
     if (!prefs.SetString(GuestJournalKey(), Json::ToQString(journal.dump()))) {
         qCritical().noquote() << what + QStringLiteral(": the guest copies could not be stored");
@@ -139,7 +183,11 @@ QFuture<bool> DataManager::SaveTogether(const std::vector<std::pair<CacheBase*, 
         return Answer(false);
     }
     ApplyGuestJournal();
-    return Answer(!prefs.HasKey(GuestJournalKey()));
+    const bool applied = !prefs.HasKey(GuestJournalKey());
+    for (const auto& [cache, edit] : guestEdits)
+        if (applied)
+            cache->NoteGuestText(cache->GuestText());
+    return Answer(applied);
 }
 
 std::shared_ptr<CompeteSession> DataManager::NewMatch(const std::shared_ptr<UserSession>& matchTemplate)

@@ -1,4 +1,5 @@
 // The desktop stands in for the phone: every facility does something a person can see.
+#include "platform/desktop/DesktopAudioPlayer.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/device/Device.h"
 
@@ -96,6 +97,7 @@ void InstallPlatformFacilities(Device& device)
     device.systemInfo = new DesktopSystemInfo(&device);
     device.orientation = new DesktopOrientation(&device);
     device.sleepTimeout = new DesktopSleepTimeout(&device);
+    device.audioPlayer = new DesktopAudioPlayer(&device);
 }
 
 void SetPlatformWindow(Device& device, QQuickWindow* window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/AudioPlayer.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/ScreenOrientation.h"
@@ -36,6 +37,7 @@ public:
     SystemInfo& GetSystemInfo() const { return *systemInfo; }
     ScreenOrientation* GetOrientation() const { return orientation; }
     SleepTimeout& GetSleepTimeout() const { return *sleepTimeout; }
+    AudioPlayer& GetAudioPlayer() const { return *audioPlayer; }
 
     // The window that the desktop's facilities act on.
     void SetWindow(QQuickWindow* window);
@@ -50,6 +52,7 @@ public:
     SystemInfo* systemInfo = nullptr;
     ScreenOrientation* orientation = nullptr;
     SleepTimeout* sleepTimeout = nullptr;
+    AudioPlayer* audioPlayer = nullptr;
 };
 
 // Made by the platform's own sources.

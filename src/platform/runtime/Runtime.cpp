@@ -30,7 +30,7 @@ Runtime::Runtime(RuntimeOptions options, QObject* parent) : QObject(parent), opt
     preferences_ = std::make_unique<PreferenceStore>(QDir(options_.dataDir).filePath(QStringLiteral("preferences.db")));
     settings_ = std::make_unique<Settings>();
     g_current = this;
-    localisation_ = std::make_unique<Localisation>(nullptr);
+    localisation_ = std::make_unique<Localisation>(preferences_.get(), nullptr);
     device_ = std::make_unique<Device>(nullptr);
     services_ = std::make_unique<ServiceRegistry>(*frames_);
     frames_->SetAutomatic(options_.automaticFrames);

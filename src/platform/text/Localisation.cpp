@@ -1,6 +1,7 @@
 #include "platform/text/Localisation.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -24,10 +25,15 @@ public:
     mutable QSet<QString> missing;
 };
 
-Localisation::Localisation(QObject* parent)
+namespace {
+const QString kChosen = QStringLiteral("Localisation/Language");
+}
+
+Localisation::Localisation(PreferenceStore* preferences, QObject* parent)
     : QObject(parent),
       translator_(std::make_unique<QTranslator>()),
-      recorder_(std::make_unique<MissingTermRecorder>())
+      recorder_(std::make_unique<MissingTermRecorder>()),
+      preferences_(preferences)
 {
     QCoreApplication::installTranslator(recorder_.get());
     QCoreApplication::installTranslator(translator_.get());
@@ -59,6 +65,20 @@ bool Localisation::SetLanguage(const QString& code)
         engine_->retranslate();
     emit languageChanged();
     return true;
+}
+
+bool Localisation::Choose(const QString& code)
+{
+    if (!SetLanguage(code))
+        return false;
+    if (preferences_)
+        preferences_->SetString(kChosen, code);
+    return true;
+}
+
+QString Localisation::ChosenLanguage() const
+{
+    return preferences_ ? preferences_->GetString(kChosen) : QString();
 }
 
 QString Localisation::NativeName(const QString& code) const

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class PreferenceStore;
 class QQmlEngine;
 
 // The localisation table: the current language, the languages there are, and terms resolved to
@@ -20,14 +21,18 @@ class Localisation : public QObject {
     QML_SINGLETON
 
 public:
-    // Not default-constructible, so that QML asks create() for the runtime's own.
-    explicit Localisation(QObject* parent);
+    // Not default-constructible, so that QML asks create() for the runtime's own. The user's
+    // choice is kept in `preferences`.
+    Localisation(PreferenceStore* preferences, QObject* parent);
     ~Localisation() override;
 
     QString Language() const { return language_; }
     QStringList Languages() const { return {QStringLiteral("en"), QStringLiteral("es")}; }
     // Loads the language's terms; false for a language the app does not have.
     Q_INVOKABLE bool SetLanguage(const QString& code);
+    // The user's choice: applied at once and kept for the next start.
+    Q_INVOKABLE bool Choose(const QString& code);
+    QString ChosenLanguage() const;
     // The language's own name for itself ("English", "Español").
     Q_INVOKABLE QString NativeName(const QString& code) const;
 
@@ -49,6 +54,7 @@ private:
     class MissingTermRecorder;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<MissingTermRecorder> recorder_;
+    PreferenceStore* preferences_ = nullptr;
     QQmlEngine* engine_ = nullptr;
     QString language_;
 };

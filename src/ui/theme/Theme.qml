@@ -40,6 +40,9 @@ QtObject {
     readonly property int touch: 48
     readonly property int iconSize: 24
     readonly property int barHeight: 64
+    readonly property int listHeight: 320
+    readonly property int dot: 8
+    readonly property int codeBox: 44
 
     readonly property int fast: 100
     readonly property int normal: 180

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Quorvalen.Ui
+
+// One choice of a toggle group: on, off or locked. While it is locked its hint says why.
+Basic.AbstractButton {
+    id: control
+    property alias toggle: model
+    property alias group: model.group
+    property string hint
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Theme.touch * 2, implicitContentWidth + leftPadding + rightPadding)
+    padding: Theme.spacing
+    leftPadding: Theme.gap
+    rightPadding: Theme.gap
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    font.weight: Font.DemiBold
+    focusPolicy: Qt.StrongFocus
+    checkable: false
+    checked: model.isOn
+    enabled: model.interactable
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: clarify.shown ? text + ". " + hint : text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    onClicked: model.Click()
+    Keys.onReturnPressed: model.Click()
+
+    Toggle { id: model }
+    ClarrificationText { id: clarify; button: model }
+
+    contentItem: Column {
+        spacing: 2
+        Label {
+            width: parent.width
+            text: control.text
+            font: control.font
+            horizontalAlignment: Text.AlignHCenter
+            color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
+        }
+        Label {
+            width: parent.width
+            visible: clarify.shown && control.hint !== ""
+            text: control.hint
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textMuted
+        }
+    }
+    background: Rectangle {
+        radius: Theme.radius
+        color: !control.enabled ? Theme.surface : control.checked ? Theme.accent : control.down ? Theme.raisedPressed : control.hovered ? Theme.raisedHover : Theme.raised
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Theme.focus : control.checked ? Theme.accent : Theme.line
+        Behavior on color { ColorAnimation { duration: Theme.fast } }
+    }
+}

@@ -1,0 +1,38 @@
+#include "Journey.h"
+
+#include "ui/navigation/UIManager.h"
+
+#include <gtest/gtest.h>
+
+// A new shooter opens the app, picks Spanish, reads the three introduction pages, goes in as a
+// guest, says they own the board kit, and lands on Train; the next start goes straight there.
+TEST(Journey, FirstLaunch)
+{
+    Journey j({.language = "en"});
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
+    j.Snapshot("language");
+    j.Tap("language_1");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Elige tu idioma"); }, "the page in Spanish"));
+    j.Tap("languageContinue");
+    for (int page = 1; page <= 3; ++page) {
+        j.Snapshot(QStringLiteral("intro%1").arg(page));
+        if (page < 3)
+            j.Tap("introNext");
+    }
+    j.Tap("continueAsGuest");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_FirstLogin"));
+    EXPECT_TRUE(j.IsShown("kitBoard")); // a new profile owns no kit yet
+    j.Snapshot();
+    j.Tap("kitBoard");
+    j.Tap("firstLoginStart");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    EXPECT_TRUE(j.ShowsText("Entrenar"));
+    j.Quit();
+
+    Journey again({.language = "", .dataDir = j.DataDir()});
+    ASSERT_TRUE(again.Start());
+    ASSERT_TRUE(again.WaitForScreen("MenuInterface_TrainingTemplates"));
+    EXPECT_TRUE(again.ShowsText("Entrenar")); // the chosen language was kept
+    EXPECT_FALSE(UIManager::Instance()->GetScreen("MenuInterface_LandingScreen").IsLoaded());
+}
