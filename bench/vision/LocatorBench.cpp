@@ -23,10 +23,10 @@ void White()
     int found = 0;
     double ms = 0;
     cv::Mat picture;
+    TargetDetector detector; // white paper keeps no state: one locator, as a driver has
     for (int i = 0; i < ViewsPerSheet; ++i) {
         const BenchView view = MakeView(SingleTargetType::White, rng);
         RenderView(view, picture, rng);
-        TargetDetector detector;
         const long long start = Ticks();
         const auto result = detector.DetectTargetWhite(picture);
         ms += MillisecondsSince(start);
@@ -43,10 +43,12 @@ void Grey()
     int found = 0, tracks = 0;
     double searchMs = 0, trackMs = 0;
     cv::Mat picture;
+    TargetDetector detector;
+    detector.LoadTargetTemplate();
     for (int i = 0; i < ViewsPerSheet; ++i) {
         const BenchView view = MakeView(SingleTargetType::Grey, rng);
         RenderView(view, picture, rng);
-        TargetDetector detector;
+        detector.OnZoomChange(); // a new view: the search that a zoom change forces
         long long start = Ticks();
         const TargetInfo searched = detector.DetectTargetGrey(picture);
         searchMs += MillisecondsSince(start);
