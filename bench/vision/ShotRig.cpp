@@ -1,5 +1,7 @@
 #include "ShotRig.h"
 
+#include <opencv2/core/utils/logger.hpp>
+
 class ShotRig::Feed final : public CameraSource {
 public:
     using CameraSource::CameraSource;
@@ -23,6 +25,9 @@ ShotRig::ShotRig(double shotDelay, ShotListener onShot)
     camera_->AttachTo(&view_);
     camera_->RunCamera();
     runtime_->Frames().Tick(); // the camera starts
+    // A developer build turns on the image library's debug lines, which go to standard output;
+    // there only the results belong.
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_WARNING);
 }
 
 ShotRig::~ShotRig()

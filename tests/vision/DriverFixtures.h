@@ -9,6 +9,7 @@
 
 #include <QQuickItem>
 
+#include <cstring>
 #include <vector>
 
 // A source that delivers the pictures a test gives it.
@@ -39,6 +40,16 @@ public:
         CameraSource::SetZoomRatio(HasNativeZoom() ? 1.0 : r);
     }
     void Feed(const cv::Mat& rgba) { DeliverPicture(rgba); }
+    // As a camera delivers: a frame of its own that waits until the driver takes it.
+    void FeedFrame(const cv::Mat& rgba)
+    {
+        QVideoFrame frame(QVideoFrameFormat(QSize(rgba.cols, rgba.rows), QVideoFrameFormat::Format_RGBA8888));
+        frame.map(QVideoFrame::WriteOnly);
+        for (int y = 0; y < rgba.rows; ++y)
+            std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), rgba.ptr(y), rgba.cols * 4);
+        frame.unmap();
+        Deliver(frame);
+    }
 };
 
 // A single-target driver with its overlay on a view, running on the frame clock.

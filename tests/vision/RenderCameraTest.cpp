@@ -97,6 +97,36 @@ TEST(RenderCamera, HandsEachPictureToTheDetectorOnceAndSkipsItDuringTheShotDelay
     EXPECT_EQ(rig.hits.size(), 1u);
 }
 
+TEST(RenderCamera, LooksAtEveryPictureThatArrivedBetweenTwoFramesShortOfOverload)
+{
+    DriverRig rig;
+    rig.UseFeed();
+    rig.Begin();
+    rig.t.Step();
+    const RangeScene scene(StillView(SingleTargetType::White));
+    cv::RNG rng(2);
+    cv::Mat picture;
+    const auto burst = [&](int pictures) {
+        for (int i = 0; i < pictures; ++i) {
+            scene.Render(picture, rng);
+            rig.feed->FeedFrame(picture);
+        }
+        rig.t.Step();
+    };
+    burst(2);
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2);
+    burst(CameraSource::MaxWaiting + 2); // more than can wait: the oldest go
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
+    EXPECT_EQ(rig.feed->Dropped(), 2u);
+    rig.t.Step(); // nothing new: nothing looked at twice
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
+
+    rig.camera.SetMode(true); // placing the target needs only the newest
+    burst(3);
+    EXPECT_FALSE(rig.feed->HasPicture());
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
+}
+
 TEST(RenderCamera, MapsPicturePixelsOntoTheWorldWithYUp)
 {
     DriverRig rig({390, 600});

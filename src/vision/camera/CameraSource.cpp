@@ -28,7 +28,11 @@ void CameraSource::Deliver(const QVideoFrame& frame)
 {
     if (!frame.isValid())
         return;
-    frame_ = frame;
+    waiting_.push_back(frame);
+    if (waiting_.size() > MaxWaiting) {
+        waiting_.pop_front();
+        ++dropped_;
+    }
     ++sequence_;
     if (display_)
         display_->setVideoFrame(frame);
@@ -37,8 +41,9 @@ void CameraSource::Deliver(const QVideoFrame& frame)
 
 void CameraSource::DeliverPicture(const cv::Mat& rgba)
 {
-    frame_ = {};
+    waiting_.clear();
     rgba_ = rgba;
+    ownWaiting_ = true;
     ++sequence_;
     if (display_) {
         QVideoFrame& shown = pool_[poolNext_];
@@ -56,12 +61,22 @@ void CameraSource::DeliverPicture(const cv::Mat& rgba)
     emit pictureArrived();
 }
 
-const cv::Mat& CameraSource::Picture()
+const cv::Mat& CameraSource::TakePicture(bool latestOnly)
 {
-    if (converted_ == sequence_)
+    if (ownWaiting_) {
+        ownWaiting_ = false;
+        CropAndScale(rgba_);
         return picture_;
-    converted_ = sequence_;
-    if (frame_.isValid() && !Convert(frame_, rgba_)) {
+    }
+    if (waiting_.empty()) {
+        picture_ = cv::Mat();
+        return picture_;
+    }
+    if (latestOnly)
+        waiting_.erase(waiting_.begin(), waiting_.end() - 1);
+    const QVideoFrame frame = waiting_.front();
+    waiting_.pop_front();
+    if (!Convert(frame, rgba_)) {
         picture_ = cv::Mat();
         return picture_;
     }

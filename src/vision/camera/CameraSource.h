@@ -10,6 +10,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include <array>
+#include <deque>
 #include <utility>
 
 #include <QVideoSink>
@@ -37,9 +38,19 @@ public:
     virtual void Stop() = 0;
     bool IsStarted() const { return started_; }
 
-    // The pictures that have arrived, counted; and the latest, as the detectors see it.
+    // Frames a camera or player delivers between two app frames wait here, up to this many.
+    static constexpr size_t MaxWaiting = 3;
+
+    // The pictures that have arrived, counted, and those dropped because too many were waiting.
     quint64 Sequence() const { return sequence_; }
-    const cv::Mat& Picture();
+    quint64 Dropped() const { return dropped_; }
+    // Whether a picture has arrived that nobody has taken yet.
+    bool HasPicture() const { return ownWaiting_ || !waiting_.empty(); }
+    // The oldest picture not yet taken, as the detectors see it; with `latestOnly` the newest, and
+    // the older ones are passed over. Empty when none is waiting or it cannot be converted.
+    const cv::Mat& TakePicture(bool latestOnly);
+    // The newest picture, taken if it is waiting.
+    const cv::Mat& Picture() { return HasPicture() ? TakePicture(true) : picture_; }
 
     // Zoom: the device's own where it has one, otherwise by cropping the middle of the picture.
     virtual bool HasNativeZoom() const { return false; }
@@ -79,9 +90,10 @@ private:
     void CropAndScale(const cv::Mat& in);
 
     QPointer<QVideoSink> display_;
-    QVideoFrame frame_;
+    std::deque<QVideoFrame> waiting_;
+    bool ownWaiting_ = false;
     quint64 sequence_ = 0;
-    quint64 converted_ = 0;
+    quint64 dropped_ = 0;
     cv::Mat rgba_, picture_, packed_;
     cv::Size output_;
     double cropZoom_ = 1.0;

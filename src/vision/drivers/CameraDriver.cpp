@@ -80,9 +80,10 @@ void CameraDriver::Update(double)
 {
     if (!granted || !running || !source_)
         return;
-    if (source_->Sequence() != seen_) {
-        seen_ = source_->Sequence();
-        previewTexture = source_->Picture();
+    // Locating needs only the newest picture; every picture that arrived is looked at for dots.
+    const bool latestOnly = calibration;
+    while (source_ && running && source_->HasPicture()) {
+        previewTexture = source_->TakePicture(latestOnly);
         if (!cameraActive && !previewTexture.empty()) {
             cameraActive = true;
             emit stateChanged();

@@ -122,7 +122,6 @@ private:
     QSizeF viewSize_{390, 520};
     QRectF pictureRect_;
     cv::Size pictureSize_{720, 960};
-    quint64 seen_ = 0;
     quint64 checked_ = 0;
     double appliedZoom_ = -1;
     const char* ownProblem_ = nullptr;
