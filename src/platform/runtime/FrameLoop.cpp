@@ -5,11 +5,18 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcFrames, "quorvalen.frames")
 
 namespace {
 constexpr int kFrameIntervalMs = 16;
+}
+
+void FrameLoop::SetTargetFrameRate(int framesPerSecond)
+{
+    targetFrameRate_ = std::max(1, framesPerSecond);
+    timer_.setInterval(std::max(1, int(std::lround(1000.0 / targetFrameRate_))));
 }
 
 FrameLoop::FrameLoop(Clock& clock, QObject* parent) : QObject(parent), clock_(clock)

@@ -62,6 +62,9 @@ public:
     // Frames on a timer at the display's rate (true, the app) or only through Tick() (tests).
     void SetAutomatic(bool automatic);
     void Tick();
+    // How many frames a second the timer aims at.
+    void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return targetFrameRate_; }
 
     // Internal to routines.
     std::shared_ptr<RoutineState> StartChild(RoutineState* parent, Routine child);
@@ -80,6 +83,7 @@ private:
     Clock& clock_;
     QTimer timer_;
     bool automatic_ = false;
+    int targetFrameRate_ = 60;
     bool inFrame_ = false;
     double lastNow_ = 0.0;
     double deltaTime_ = 0.0;

@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="CAMERA.NONE"><source>No camera found. Connect a camera, then open this screen again.</source><translation>No camera found. Connect a camera, then open this screen again.</translation></message>
+    <message id="CAMERA.PERMISSION_REFUSED"><source>The camera may not be used. Allow the camera for this app in the phone's settings, then open this screen again.</source><translation>The camera may not be used. Allow the camera for this app in the phone's settings, then open this screen again.</translation></message>
+    <message id="CAMERA.FAILED"><source>The camera stopped working. Close other apps that use it, then open this screen again.</source><translation>The camera stopped working. Close other apps that use it, then open this screen again.</translation></message>
+    <message id="CAMERA.UNPLUGGED"><source>The camera was disconnected. Connect it, then open this screen again.</source><translation>The camera was disconnected. Connect it, then open this screen again.</translation></message>
+    <message id="CAMERA.NOT_A_VIDEO"><source>This file cannot be played as a video. Choose another recording.</source><translation>This file cannot be played as a video. Choose another recording.</translation></message>
+    <message id="CAMERA.FILE_ENDED"><source>The recording has ended. Open this screen again to play it from the start.</source><translation>The recording has ended. Open this screen again to play it from the start.</translation></message>
+    <message id="CAMERA.DARK"><source>The picture is black. Uncover the lens or add light.</source><translation>The picture is black. Uncover the lens or add light.</translation></message>
+    <message id="CAMERA.ODD_PICTURE"><source>The camera sends pictures of a size that cannot be used. Choose another camera or recording.</source><translation>The camera sends pictures of a size that cannot be used. Choose another camera or recording.</translation></message>
+    <message id="CAMERA.PAPER_NONE"><source>No Target</source><translation>No Target</translation></message>
+    <message id="CAMERA.PAPER_WHITE"><source>White</source><translation>White</translation></message>
+    <message id="CAMERA.PAPER_GREY"><source>Grey</source><translation>Grey</translation></message>
+    <message id="CAMERA.PAPER_TITLE"><source>Target paper</source><translation>Target paper</translation></message>
+    <message id="CAMERA.PAPER_QUESTION"><source>Which target have you printed?</source><translation>Which target have you printed?</translation></message>
+    <message id="CAMERA.SIMULATED"><source>SIMULATED RANGE · click to fire</source><translation>SIMULATED RANGE · click to fire</translation></message>
+    <message id="CAMERA.FILL_PICTURE"><source>Fill the picture with the sheet. Use a pale wall, or fold the sheet back at the marks.</source><translation>Fill the picture with the sheet. Use a pale wall, or fold the sheet back at the marks.</translation></message>
+    <message id="CAMERA.ZOOM"><source>Zoom</source><translation>Zoom</translation></message>
+    <message id="CAMERA.PLACE_BY_HAND"><source>Place the target by hand</source><translation>Place the target by hand</translation></message>
+</context>
+</TS>

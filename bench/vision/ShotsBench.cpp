@@ -1,0 +1,158 @@
+// Laser dots found, phantoms invented, and what the driver costs over the bare image processing.
+#include "Bench.h"
+#include "ShotRig.h"
+#include "Views.h"
+
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/video/background_segm.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double PictureInterval = 1.0 / 30.0;
+constexpr int PulsePictures = 3; // 100 ms of a 30-a-second camera
+constexpr double ShotDelay = 0.5;
+
+// 500 pulses over all zones, 50 to each of ten views, each pulse a dot that shows for 100 ms.
+void ShotsFound()
+{
+    cv::setNumThreads(1);
+    cv::RNG rng(303);
+    constexpr int Views = 10, PulsesPerView = 50;
+    int found = 0;
+    for (int v = 0; v < Views; ++v) {
+        const BenchView view = MakeView(v % 2 ? SingleTargetType::Grey : SingleTargetType::White, rng);
+        const RangeScene& scene = *view.scene;
+        // Every picture with its own noise, and compressed as the view's camera does.
+        struct Shot {
+            double t;
+            cv::Point2d pixel;
+        };
+        std::vector<Shot> shots;
+        ShotRig rig(ShotDelay, [&](double t, cv::Point2d px) { shots.push_back({t, px}); });
+        cv::Mat picture;
+        double t = 0;
+        for (int i = 0; i < 30; ++i, t += PictureInterval) {
+            RenderView(view, picture, rng);
+            rig.Picture(t, picture);
+        }
+        for (int p = 0; p < PulsesPerView; ++p) {
+            const int score = 10 - p % 7;
+            const double r = ((10 - score) + rng.uniform(0.05, 0.95)) * TargetDesign::RingStep;
+            const double a = rng.uniform(0.0, 2 * std::numbers::pi);
+            const LaserDot dot{scene.ToPicture({r * std::cos(a), r * std::sin(a)}), rng.uniform(19.0, 24.0)};
+            const double start = t;
+            for (int i = 0; i < PulsePictures; ++i, t += PictureInterval) {
+                RenderView(view, picture, rng, dot);
+                rig.Picture(t, picture);
+            }
+            const int gap = rng.uniform(18, 25);
+            for (int i = 0; i < gap; ++i, t += PictureInterval) {
+                RenderView(view, picture, rng);
+                rig.Picture(t, picture);
+            }
+            int counted = 0;
+            bool close = false;
+            for (const Shot& s : shots) {
+                if (s.t >= start - 1e-9 && s.t < t - 1e-9) {
+                    ++counted;
+                    close = cv::norm(s.pixel - dot.pixel) / scene.PixelsPerMm() <= 2.0;
+                }
+            }
+            found += counted == 1 && close;
+        }
+    }
+    Bench::Report(QStringLiteral("vision.shots_found"), 100.0 * found / (Views * PulsesPerView), QStringLiteral("%"));
+}
+
+// Ten minutes of a still scene: noise, drifting light, a passing shadow, a lamp switched on and off.
+void Phantoms()
+{
+    cv::setNumThreads(1);
+    cv::RNG rng(404);
+    RangeView v;
+    v.type = SingleTargetType::White;
+    v.widthShare = 0.9;
+    v.tiltX = 4;
+    v.tiltY = -3;
+    v.roll = 2;
+    v.noise = 3;
+    v.blur = 0.7;
+    v.lightSlope = {0.1, -0.1};
+    const RangeScene scene(v);
+    int phantoms = 0;
+    ShotRig rig(ShotDelay, [&](double, cv::Point2d) { ++phantoms; });
+    const int pictures = int(10 * 60 / PictureInterval);
+    cv::Mat picture;
+    for (int i = 0; i < pictures; ++i) {
+        const double t = i * PictureInterval;
+        double gain = 1.0 + 0.08 * std::sin(t / 60.0 * 2 * std::numbers::pi); // light drifting over minutes
+        const bool lamp = (t >= 200 && t < 400);
+        if (lamp) // a lamp on, the exposure settling over a second
+            gain *= 1.25 - 0.12 * (1 - std::exp(-(t - 200) / 1.0));
+        scene.Render(picture, rng, std::nullopt, gain);
+        if (t >= 300 && t < 302.5) { // a shadow passes across the sheet
+            const double x = (t - 300) / 2.5 * (picture.cols + 240) - 240;
+            cv::Mat shade(picture.size(), CV_8UC1, cv::Scalar(0));
+            cv::ellipse(shade, cv::Point(int(x), 480), cv::Size(120, 300), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+            cv::GaussianBlur(shade, shade, cv::Size(61, 61), 0);
+            cv::Mat darker;
+            picture.convertTo(darker, -1, 0.55);
+            darker.copyTo(picture, shade > 128);
+        }
+        rig.Picture(t, picture);
+    }
+    Bench::Report(QStringLiteral("vision.phantoms"), phantoms, QStringLiteral("shots"));
+}
+
+// The driver's cost per picture over the bare image processing calls, on the same pictures.
+void DetectorRatio()
+{
+    cv::setNumThreads(1);
+    cv::RNG rng(505);
+    const RangeScene scene(RangeView{});
+    constexpr int Pictures = 300;
+    std::vector<cv::Mat> pictures(Pictures);
+    for (cv::Mat& p : pictures)
+        scene.Render(p, rng);
+
+    double bareMs = 0, driverMs = 0;
+    for (int round = 0; round < 3; ++round) {
+        cv::Ptr<cv::BackgroundSubtractorKNN> knn = cv::createBackgroundSubtractorKNN(500, 500.0, true);
+        const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+        std::vector<std::vector<cv::Point>> contours;
+        cv::Mat rgb, small, mask, hierarchy;
+        long long start = Ticks();
+        for (const cv::Mat& p : pictures) {
+            cv::cvtColor(p, rgb, cv::COLOR_RGBA2RGB);
+            cv::resize(rgb, small, cv::Size(rgb.cols / 3, rgb.rows / 3));
+            cv::GaussianBlur(small, small, cv::Size(3, 3), 0, 0);
+            knn->apply(small, mask, 0.01);
+            cv::threshold(mask, mask, 200, 255, cv::THRESH_BINARY);
+            cv::dilate(mask, mask, kernel);
+            cv::erode(mask, mask, kernel);
+            contours.clear();
+            cv::findContours(mask, contours, hierarchy, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+            for (const auto& c : contours)
+                cv::moments(c);
+        }
+        bareMs += MillisecondsSince(start);
+
+        ShotRig rig(0.0);
+        start = Ticks();
+        double t = 0;
+        for (const cv::Mat& p : pictures)
+            rig.Picture(t += PictureInterval, p);
+        driverMs += MillisecondsSince(start);
+    }
+    Bench::Report(QStringLiteral("vision.detector_ratio"), driverMs / bareMs, QStringLiteral("x"));
+}
+
+} // namespace
+
+QUORVALEN_MEASUREMENT("vision.shots_found", ShotsFound);
+QUORVALEN_MEASUREMENT("vision.phantoms", Phantoms);
+QUORVALEN_MEASUREMENT("vision.detector_ratio", DetectorRatio);

@@ -1,0 +1,51 @@
+#include "Views.h"
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <chrono>
+
+BenchView MakeView(SingleTargetType type, cv::RNG& rng)
+{
+    RangeView v;
+    v.type = type;
+    v.paper = rng.uniform(0, 2) ? TargetDesign::A4 : TargetDesign::Letter;
+    v.folded = true;
+    v.widthShare = rng.uniform(0.45, 1.0);
+    v.tiltX = rng.uniform(-8.0, 8.0);
+    v.tiltY = rng.uniform(-8.0, 8.0);
+    v.roll = rng.uniform(-5.0, 5.0);
+    const double slack = (1.0 - v.widthShare) * v.picture.width / 2;
+    v.offset = {rng.uniform(-slack, slack + 1e-9), rng.uniform(-60.0, 60.0)};
+    const double wall = rng.uniform(40.0, 235.0);
+    v.wall = cv::Scalar(wall, wall * rng.uniform(0.9, 1.0), wall * rng.uniform(0.8, 1.0));
+    v.light = rng.uniform(0.75, 1.1);
+    v.lightSlope = {rng.uniform(-0.3, 0.3), rng.uniform(-0.3, 0.3)};
+    v.blur = rng.uniform(0.0, 1.5);
+    v.noise = rng.uniform(1.0, 5.0);
+    BenchView view;
+    view.scene = std::make_unique<RangeScene>(v);
+    view.jpegQuality = rng.uniform(60, 96);
+    return view;
+}
+
+void RenderView(const BenchView& view, cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot>& dot)
+{
+    view.scene->Render(out, rng, dot);
+    std::vector<uchar> bytes;
+    cv::Mat bgr;
+    cv::cvtColor(out, bgr, cv::COLOR_RGBA2BGR);
+    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, view.jpegQuality});
+    cv::cvtColor(cv::imdecode(bytes, cv::IMREAD_COLOR), out, cv::COLOR_BGR2RGBA);
+}
+
+long long Ticks()
+{
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+double MillisecondsSince(long long start)
+{
+    return double(std::chrono::steady_clock::duration(Ticks() - start).count()) *
+           std::chrono::steady_clock::period::num / std::chrono::steady_clock::period::den * 1000.0;
+}

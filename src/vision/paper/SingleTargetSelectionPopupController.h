@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "vision/targets/SingleTargetType.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+// The popup that chooses the paper: two exclusive toggles and a confirm button that works only with
+// a choice made.
+class SingleTargetSelectionPopupController : public Component {
+    Q_OBJECT
+    Q_PROPERTY(bool whiteSelected READ IsWhiteSelected NOTIFY selectionChanged)
+    Q_PROPERTY(bool greySelected READ IsGreySelected NOTIFY selectionChanged)
+    Q_PROPERTY(bool confirmEnabled READ IsConfirmEnabled NOTIFY selectionChanged)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+    QML_ELEMENT
+
+public:
+    using Callback = std::function<void(SingleTargetType)>;
+    using Component::Component;
+
+    void Activate(std::optional<SingleTargetType> initType, Callback callback);
+    Q_INVOKABLE void Confirm();
+    Q_INVOKABLE void Hide();
+    // A toggle switched by the user; the group keeps at most one on, and none only while allowed.
+    Q_INVOKABLE void Toggle(int type, bool on);
+
+    void SetSelection(SingleTargetType type);
+    void ClearSelection();
+    std::optional<SingleTargetType> GetSelected() const;
+
+    bool IsWhiteSelected() const { return white_; }
+    bool IsGreySelected() const { return grey_; }
+    bool IsConfirmEnabled() const { return GetSelected().has_value(); }
+    bool IsShown() const { return shown_; }
+
+signals:
+    void close();
+    void selectionChanged();
+    void shownChanged();
+
+private:
+    Callback callback;
+    bool white_ = false;
+    bool grey_ = false;
+    bool allowSwitchOff_ = true;
+    bool shown_ = false;
+};
