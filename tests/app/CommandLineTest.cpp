@@ -94,8 +94,11 @@ TEST(CommandLine, ASecondCopyOnTheSameDataFolderIsRefused)
     first.setProcessEnvironment(Offscreen());
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral(QUORVALEN_APP), {"--data-dir", dir.path(), "--verbose"});
-    // The first copy has the folder once it has written its first log line.
-    ASSERT_TRUE(first.waitForReadyRead(20000));
+    // The first copy has the folder once it has logged where it runs (Qt may say other things first).
+    QByteArray said;
+    while (!said.contains("Quorvalen") && first.waitForReadyRead(20000))
+        said += first.readAll();
+    ASSERT_TRUE(said.contains("Quorvalen")) << said.toStdString();
     const Outcome second = RunApp({"--data-dir", dir.path()}, Offscreen());
     first.kill();
     first.waitForFinished();

@@ -16,6 +16,7 @@
 #include "ui/navigation/BackButtonHandler.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
+#include "vision/camera/CameraService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 // The app's QML modules are linked in; every program that makes an Application finds them.
 Q_IMPORT_QML_PLUGIN(Quorvalen_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_VisionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
@@ -166,6 +168,7 @@ void Application::RegisterServices()
         return Backend::MakeEmbeddedClient(options);
     });
     RegisterSessionServices(*runtime_);
+    CameraService::Get().SetChoice(options_.camera);
     ServiceRegistry& services = runtime_->Services();
     SceneLoader& scenes = runtime_->Scenes();
     services.AddTemplate(QStringLiteral("UIManager"), [&scenes] {

@@ -25,8 +25,10 @@ CameraSource* CameraService::Open(QObject* parent) const
     if (!choice_.isEmpty() && QFileInfo(choice_).isFile())
         return new FileSource(choice_, parent);
     if (choice_.isEmpty()) {
+        // A newcomer with no camera tries the app on the simulated range.
         const QCameraDevice device = QMediaDevices::defaultVideoInput();
-        return device.isNull() ? nullptr : new DeviceSource(device, parent);
+        return device.isNull() ? static_cast<CameraSource*>(new SimulatedRange(parent))
+                               : new DeviceSource(device, parent);
     }
     for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
         if (QString::fromUtf8(device.id()) == choice_ || device.description() == choice_)

@@ -10,7 +10,8 @@
 class CameraSource;
 
 // Which pictures the camera drivers get: the simulated range ("range"), a video file (its path), a
-// camera by its id or name, or, with no choice made, the system's default camera.
+// camera by its id or name, or, with no choice made, the system's default camera (the range when
+// there is none).
 class CameraService final : public QObject, public SingletonComponent<CameraService> {
     Q_OBJECT
 
