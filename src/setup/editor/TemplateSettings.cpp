@@ -29,42 +29,39 @@ QString TemplateSetting::GetReadableName() const
     return QStringLiteral("%1. %2").arg(listIndex_).arg(Term(readableName));
 }
 
-// Each row passes its widgets' changes on as its own event; the counts follow.
+namespace {
+
+// Each row passes its widget's change on as its own event; the counts follow.
+template <typename Row, typename Widget>
+void Forward(Row* row, Widget* widget, void (Widget::*changed)(const QVariant&), void (Row::*raise)(const QVariant&))
+{
+    if (widget)
+        QObject::connect(widget, changed, row, [row, raise](const QVariant& value) {
+            emit row->tasksChanged();
+            (row->*raise)(value);
+        });
+}
+
+} // namespace
 
 void DrillSetting::Awake()
 {
-    if (dropdown)
-        connect(dropdown, &DrillDropdown::valueChanged, this, [this](const QVariant& drill) {
-            emit tasksChanged();
-            emit valueChanged(drill);
-        });
+    Forward(this, dropdown.data(), &DrillDropdown::valueChanged, &DrillSetting::valueChanged);
 }
 
 void FirearmSetting::Awake()
 {
-    if (dropdown)
-        connect(dropdown, &FirearmDropdown::valueChanged, this, [this](const QVariant& id) {
-            emit tasksChanged();
-            emit valueChanged(id);
-        });
+    Forward(this, dropdown.data(), &FirearmDropdown::valueChanged, &FirearmSetting::valueChanged);
 }
 
 void TargetTypeSetting::Awake()
 {
-    if (toggleGroup)
-        connect(toggleGroup, &TargetTypeToggleGroup::valueChanged, this, [this](const QVariant& target) {
-            emit tasksChanged();
-            emit valueChanged(target);
-        });
+    Forward(this, toggleGroup.data(), &TargetTypeToggleGroup::valueChanged, &TargetTypeSetting::valueChanged);
 }
 
 void GameModeSetting::Awake()
 {
-    if (toggleGroup)
-        connect(toggleGroup, &GameModeToggleGroup::valueChanged, this, [this](const QVariant& mode) {
-            emit tasksChanged();
-            emit valueChanged(mode);
-        });
+    Forward(this, toggleGroup.data(), &GameModeToggleGroup::valueChanged, &GameModeSetting::valueChanged);
 }
 
 // The shot timer.
