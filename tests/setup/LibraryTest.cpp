@@ -70,7 +70,7 @@ TEST_F(Library, TilesFollowTheFolderThroughRenameDuplicateAndDelete)
     EXPECT_EQ(view.CountText(), "(2)");
 
     TemplateFolderEntry tile;
-    tile.folderView = &view;
+    tile.SetFolderView(&view);
     tile.popups = &popups;
     tile.SetTemplateId(first->ID());
     EXPECT_EQ(tile.Display()->Name(), "First");
@@ -82,8 +82,9 @@ TEST_F(Library, TilesFollowTheFolderThroughRenameDuplicateAndDelete)
     EXPECT_EQ(strings.Entry(), "First");
     strings.SetEntry("  Draw practice  ");
     strings.ConfirmEntry();
-    EXPECT_EQ(first->name, "Draw practice"); // trimmed
-    menu.Rename();                           // a second tap on the closed menu does nothing
+    EXPECT_EQ(first->name, "Draw practice");            // trimmed
+    EXPECT_EQ(tile.Display()->Name(), "Draw practice"); // the tile follows the write
+    menu.Rename();                                      // a second tap on the closed menu does nothing
     EXPECT_FALSE(strings.IsShown());
 
     tile.SetTemplateId(first->ID());

@@ -22,7 +22,8 @@ class TemplateSetting : public Component {
     Q_PROPERTY(int listIndex READ ListIndex NOTIFY headerChanged)
     Q_PROPERTY(int totalTasks READ TotalTasks NOTIFY tasksChanged)
     Q_PROPERTY(int doneTasks READ DoneTasks NOTIFY tasksChanged)
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("a row is one of its kinds")
 
 public:
     using Component::Component;
@@ -162,7 +163,8 @@ public:
     int Minutes() const { return timeControl ? timeControl->Value() : 0; }
     int Shots() const { return shotControl ? shotControl->Value() : 0; }
     int TotalTasks() const override { return 1; }
-    int DoneTasks() const override { return HasValidSelection() ? 1 : 0; }
+    // Silent before a template is loaded, when no type is chosen yet.
+    int DoneTasks() const override { return Constants::IsKnown(Type()) && HasValidSelection() ? 1 : 0; }
     bool HasValidSelection() const;
     void SetType(Constants::SessionType type);
     void SetMinutes(int minutes);

@@ -124,11 +124,26 @@ TemplateFolderEntry::TemplateFolderEntry(QObject* parent) : QObject(parent), dis
 {
 }
 
+void TemplateFolderEntry::SetFolderView(TemplateFolderController* view)
+{
+    if (folderView_)
+        disconnect(folderView_, nullptr, this, nullptr);
+    folderView_ = view;
+    if (view)
+        connect(view, &TemplateFolderController::tilesChanged, this, &TemplateFolderEntry::Reconfigure);
+    Reconfigure();
+}
+
 void TemplateFolderEntry::SetTemplateId(const QString& id)
 {
     templateId_ = id;
-    if (folderView)
-        Configure(folderView->Find(id), folderView->Folder());
+    Reconfigure();
+}
+
+void TemplateFolderEntry::Reconfigure()
+{
+    if (folderView_ && !templateId_.isEmpty())
+        Configure(folderView_->Find(templateId_), folderView_->Folder());
 }
 
 void TemplateFolderEntry::Configure(const UserSessionPtr& session, const std::shared_ptr<TemplateFolder>& parent)

@@ -100,7 +100,7 @@ private:
 // One tile: a template's details, its details button and its edit button.
 class TemplateFolderEntry : public QObject {
     Q_OBJECT
-    Q_PROPERTY(TemplateFolderController* folderView MEMBER folderView)
+    Q_PROPERTY(TemplateFolderController* folderView READ FolderView WRITE SetFolderView)
     Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
     Q_PROPERTY(QString templateId READ TemplateId WRITE SetTemplateId)
     Q_PROPERTY(DisplayTemplateDetails* display READ Display CONSTANT)
@@ -108,8 +108,11 @@ class TemplateFolderEntry : public QObject {
 
 public:
     explicit TemplateFolderEntry(QObject* parent = nullptr);
-    QPointer<TemplateFolderController> folderView;
     QPointer<TemplatePopupContainer> popups;
+
+    TemplateFolderController* FolderView() const { return folderView_; }
+    // The tile shows its template again on every delivery of the folder.
+    void SetFolderView(TemplateFolderController* view);
 
     QString TemplateId() const { return templateId_; }
     void SetTemplateId(const QString& id);
@@ -120,7 +123,10 @@ public:
     Q_INVOKABLE void Details();
 
 private:
+    void Reconfigure();
+
     DisplayTemplateDetails* display_;
+    QPointer<TemplateFolderController> folderView_;
     QString templateId_;
     UserSessionPtr template_;
     std::shared_ptr<TemplateFolder> templateParent_;
