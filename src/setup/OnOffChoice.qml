@@ -8,8 +8,8 @@ RowLayout {
     id: pair
     property alias onToggle: onChoice.toggle
     property alias offToggle: offChoice.toggle
-    property alias onText: onChoice.text
-    property alias offText: offChoice.text
+    property alias yesText: onChoice.text
+    property alias noText: offChoice.text
     property string prefix
     property string hint
     spacing: Theme.spacing

@@ -14,7 +14,7 @@ Basic.AbstractButton {
     property string line
     property string hint
     implicitWidth: Theme.touch * 4
-    implicitHeight: Math.max(Theme.touch, row.implicitHeight + 2 * Theme.spacing)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + 2 * Theme.spacing)
     focusPolicy: Qt.StrongFocus
     enabled: model.interactable
     Accessible.role: Accessible.RadioButton
@@ -28,7 +28,6 @@ Basic.AbstractButton {
     ClarrificationText { id: clarify; button: model }
 
     contentItem: RowLayout {
-        id: row
         spacing: Theme.gap
         Rectangle {
             Layout.preferredWidth: Theme.touch

@@ -89,6 +89,8 @@ Rectangle {
         anchors.bottomMargin: Theme.gap
         contentWidth: availableWidth
         clip: true
+        // The typed widgets take their properties from template bases that the linter cannot see.
+        // qmllint disable property type
         Column {
             x: Theme.margin
             width: scroll.availableWidth - 2 * Theme.margin
@@ -148,7 +150,7 @@ Rectangle {
             SettingRow {
                 id: shotTimerBox
                 setting: shotTimerRow
-                OnOffChoice { id: timerPair; prefix: "timer"; onText: qsTrId("EDITOR.TIMER_ON"); offText: qsTrId("EDITOR.TIMER_OFF"); hint: qsTrId("EDITOR.TIMER_LOCKED") }
+                OnOffChoice { id: timerPair; prefix: "timer"; yesText: qsTrId("EDITOR.TIMER_ON"); noText: qsTrId("EDITOR.TIMER_OFF"); hint: qsTrId("EDITOR.TIMER_LOCKED") }
                 BoolToggleGroup { id: timerOn; trueToggle: timerPair.onToggle; falseToggle: timerPair.offToggle }
                 IntDropdown { id: timerShots; entries: OptionLists.shotCounts; firstEntryColor: Theme.textMuted }
                 Vector2IntDropdown { id: timerDelay; entries: OptionLists.delayRanges; firstEntryColor: Theme.textMuted }
@@ -216,7 +218,7 @@ Rectangle {
             SettingRow {
                 id: multiSessionBox
                 setting: multiSessionRow
-                OnOffChoice { id: roundsPair; prefix: "rounds"; onText: qsTrId("EDITOR.TIMER_ON"); offText: qsTrId("EDITOR.TIMER_OFF") }
+                OnOffChoice { id: roundsPair; prefix: "rounds"; yesText: qsTrId("EDITOR.TIMER_ON"); noText: qsTrId("EDITOR.TIMER_OFF") }
                 BoolToggleGroup { id: roundsOn; trueToggle: roundsPair.onToggle; falseToggle: roundsPair.offToggle }
                 IntDropdown {
                     id: rounds
@@ -244,7 +246,7 @@ Rectangle {
             SettingRow {
                 id: saveBox
                 setting: saveRow
-                OnOffChoice { id: savePair; prefix: "save"; onText: qsTrId("EDITOR.TIMER_ON"); offText: qsTrId("EDITOR.TIMER_OFF") }
+                OnOffChoice { id: savePair; prefix: "save"; yesText: qsTrId("EDITOR.TIMER_ON"); noText: qsTrId("EDITOR.TIMER_OFF") }
                 BoolToggleGroup { id: saveOn; trueToggle: savePair.onToggle; falseToggle: savePair.offToggle }
                 InputField {
                     objectName: "templateName"
@@ -259,6 +261,7 @@ Rectangle {
         }
     }
 
+    // qmllint enable property type
     PrimaryButton {
         id: start
         objectName: "editorStart"

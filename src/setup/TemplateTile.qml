@@ -14,7 +14,7 @@ Basic.AbstractButton {
     readonly property DisplayTemplateDetails details: entry.display
     objectName: "templateTile_" + index
     implicitWidth: Theme.touch * 3
-    implicitHeight: column.implicitHeight + topPadding + bottomPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: Theme.gap
     topPadding: Theme.spacing
     Accessible.role: Accessible.Button
@@ -29,7 +29,6 @@ Basic.AbstractButton {
         border.color: Theme.line
     }
     contentItem: ColumnLayout {
-        id: column
         spacing: Theme.spacing
         RowLayout {
             Layout.fillWidth: true

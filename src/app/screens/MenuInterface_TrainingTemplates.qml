@@ -56,6 +56,8 @@ TabScreen {
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
             }
+            // The tiles read the folder, the hub and the grid by id.
+            // qmllint disable unqualified
             Repeater {
                 model: folder.templateIds
                 TemplateTile {
@@ -67,6 +69,7 @@ TabScreen {
                     Layout.alignment: Qt.AlignTop
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
