@@ -38,7 +38,7 @@ Basic.AbstractButton {
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Bold
                 elide: Text.ElideRight
-                maximumLineCount: 2
+                maximumLineCount: 3
                 Layout.fillWidth: true
             }
             IconButton {

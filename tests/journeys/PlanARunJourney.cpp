@@ -32,7 +32,7 @@ TEST(Journey, PlanARun)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("emptyState"); }, "the invitation to a first template"));
     j.Snapshot("empty");
 
-    j.Tap("listStateAction");
+    j.Tap("newTemplateFirst");
     j.Type("popupEntry", "Morning draw");
     j.Snapshot("name");
     j.Tap("popupApply");

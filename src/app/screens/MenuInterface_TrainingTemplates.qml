@@ -26,16 +26,25 @@ TabScreen {
     }
     TemplateFolderController { id: folder; mode: 0; popups: hub }
 
-    ListState {
+    ColumnLayout {
         objectName: "emptyState"
         visible: folder.loaded && folder.count === 0
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.margin, 360)
-        iconName: "gps_fixed"
-        title: qsTrId("SETUP.EMPTY_TITLE")
-        message: qsTrId("SETUP.EMPTY_MESSAGE")
-        actionText: qsTrId("SETUP.NEW_TEMPLATE")
-        onAction: folder.CreateNewTemplate()
+        spacing: Theme.gap
+        ListState {
+            iconName: "gps_fixed"
+            title: qsTrId("SETUP.EMPTY_TITLE")
+            message: qsTrId("SETUP.EMPTY_MESSAGE")
+            Layout.fillWidth: true
+        }
+        PrimaryButton {
+            objectName: "newTemplateFirst"
+            text: qsTrId("SETUP.NEW_TEMPLATE")
+            iconName: "add"
+            Layout.fillWidth: true
+            onClicked: folder.CreateNewTemplate()
+        }
     }
     Basic.ScrollView {
         visible: folder.count > 0
