@@ -21,7 +21,7 @@ Basic.AbstractButton {
     Accessible.name: details.name
     onClicked: entry.Details()
 
-    TemplateFolderEntry { id: entry; templateId: tile.modelData }
+    TemplateFolderEntry { id: entry; templateId: tile.modelData; display.showFirearm: false }
 
     background: Rectangle {
         radius: Theme.radius

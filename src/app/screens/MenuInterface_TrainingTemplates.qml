@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
 import Quorvalen.Setup
 import Quorvalen.Ui
@@ -46,40 +45,44 @@ TabScreen {
             onClicked: folder.CreateNewTemplate()
         }
     }
-    Basic.ScrollView {
+    // Only the tiles in view are made, so a long library opens as fast as a short one.
+    GridView {
+        id: grid
         visible: folder.count > 0
         anchors.fill: parent
-        contentWidth: availableWidth
-        GridLayout {
-            id: grid
-            x: Theme.margin
-            width: parent.width - 2 * Theme.margin
-            columns: 2
-            columnSpacing: Theme.spacing
-            rowSpacing: Theme.spacing
-            Label {
-                text: qsTrId("SETUP.TEMPLATES") + " " + folder.countText
-                font.weight: Font.DemiBold
-                color: Theme.textMuted
-                Layout.columnSpan: 2
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spacing
-            }
-            // The tiles read the folder, the hub and the grid by id.
-            // qmllint disable unqualified
-            Repeater {
-                model: folder.templateIds
-                TemplateTile {
-                    folderView: folder
-                    popups: hub
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: grid.width / 2
-                    Layout.fillHeight: true
-                    Layout.alignment: Qt.AlignTop
-                }
-            }
-            // qmllint enable unqualified
+        anchors.leftMargin: Theme.margin - Theme.spacing / 2
+        anchors.rightMargin: Theme.margin - Theme.spacing / 2
+        clip: true
+        cellWidth: width / 2
+        cellHeight: Theme.touch * 4
+        model: folder.templateIds
+        header: Label {
+            width: grid.width
+            leftPadding: Theme.spacing / 2
+            topPadding: Theme.spacing
+            bottomPadding: Theme.spacing
+            text: qsTrId("SETUP.TEMPLATES") + " " + folder.countText
+            font.weight: Font.DemiBold
+            color: Theme.textMuted
         }
+        // The tiles read the folder and the hub by id.
+        // qmllint disable unqualified
+        delegate: Item {
+            id: cell
+            required property string modelData
+            required property int index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            TemplateTile {
+                modelData: cell.modelData
+                index: cell.index
+                folderView: folder
+                popups: hub
+                anchors.fill: parent
+                anchors.margins: Theme.spacing / 2
+            }
+        }
+        // qmllint enable unqualified
     }
 
     TemplateEditorPanel {
