@@ -88,19 +88,29 @@ bool FirstTileShown(Application& app)
     return HasShownItem(app.Window()->contentItem(), QStringLiteral("templateTile_0"));
 }
 
+// The app on this data folder, started; none, with the reason logged, when it could not start.
+std::unique_ptr<Application> StartApp(const QString& dir)
+{
+    AppOptions options;
+    options.dataDir = dir;
+    auto app = std::make_unique<Application>(options);
+    QString failure;
+    if (!app->Start(failure)) {
+        qCritical().noquote() << failure;
+        return nullptr;
+    }
+    return app;
+}
+
 void LibraryOpen()
 {
     const int templates = 200;
     QTemporaryDir data;
     SeedReturningGuest(data.path(), templates, 0);
-    AppOptions options;
-    options.dataDir = data.path();
-    Application app(options);
-    QString failure;
-    if (!app.Start(failure)) {
-        qCritical().noquote() << failure;
+    auto started = StartApp(data.path());
+    if (!started)
         return;
-    }
+    Application& app = *started;
     Pump([&] { return TrainShows() && FirstTileShown(app); });
     if (!FirstTileShown(app)) {
         qCritical().noquote() << "The library did not open; the app is on" << UIManager::Instance()->ActiveScreenName();
@@ -134,14 +144,10 @@ void StartToTrain()
         SeedReturningGuest(data.path(), 10, 1000);
         QElapsedTimer timer;
         timer.start();
-        AppOptions options;
-        options.dataDir = data.path();
-        Application app(options);
-        QString failure;
-        if (!app.Start(failure)) {
-            qCritical().noquote() << failure;
+        auto started = StartApp(data.path());
+        if (!started)
             return;
-        }
+        Application& app = *started;
         bool swapped = false;
         Pump([&] { return TrainShows() && FirstTileShown(app); });
         QObject::connect(app.Window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });

@@ -56,6 +56,8 @@ TabScreen {
         cellWidth: width / 2
         cellHeight: Theme.touch * 4
         model: folder.templateIds
+        // The header and the tiles read the grid, the folder and the hub by id.
+        // qmllint disable unqualified
         header: Label {
             width: grid.width
             leftPadding: Theme.spacing / 2
@@ -65,8 +67,6 @@ TabScreen {
             font.weight: Font.DemiBold
             color: Theme.textMuted
         }
-        // The tiles read the folder and the hub by id.
-        // qmllint disable unqualified
         delegate: Item {
             id: cell
             required property string modelData
