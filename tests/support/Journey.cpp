@@ -7,12 +7,14 @@
 #include "ui/navigation/UIManager.h"
 
 #include <QDir>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,23 @@ QQuickItem* Journey::Find(const QString& objectName) const
     return FindShown(app_->Window()->contentItem(), objectName);
 }
 
+void Journey::ScrollIntoView(QQuickItem* item)
+{
+    // A user scrolls to what lies below the fold before tapping it: each scrolling ancestor is
+    // moved so that the item sits in the middle of its view.
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (view->metaObject()->indexOfProperty("contentY") < 0 || view->metaObject()->indexOfProperty("flicking") < 0)
+            continue;
+        const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        if (box.top() >= 0 && box.bottom() <= view->height())
+            continue;
+        const double most = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+        const double contentY = view->property("contentY").toDouble() + box.center().y() - view->height() / 2;
+        view->setProperty("contentY", std::clamp(contentY, 0.0, most));
+        Frame();
+    }
+}
+
 bool Journey::ShowsText(const QString& text) const
 {
     return HasText(app_->Window()->contentItem(), text);
@@ -165,6 +184,7 @@ void Journey::Tap(const QString& objectName)
             },
             QStringLiteral("something to tap named ") + objectName))
         return;
+    ScrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     Frame();

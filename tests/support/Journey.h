@@ -65,6 +65,7 @@ public:
 
 private:
     void Frame();
+    void ScrollIntoView(QQuickItem* item);
 
     Options options_;
     QTemporaryDir ownDir_;

@@ -36,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(Quorvalen_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_VisionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
 

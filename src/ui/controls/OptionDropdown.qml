@@ -46,6 +46,7 @@ Basic.ComboBox {
     delegate: Basic.ItemDelegate {
         id: option
         required property int index
+        objectName: "option_" + option.index
         required property string modelData
         width: combo.width - Theme.spacing
         implicitHeight: Theme.touch

@@ -1,0 +1,161 @@
+// Figures of the Train tab: opening a large template library, and starting the app as a returning
+// guest with many runs stored.
+#include "Bench.h"
+
+#include "app/shell/Application.h"
+#include "backend/embedded/EmbeddedClient.h"
+#include "data/hub/DataManager.h"
+#include "data/hub/FirebaseManager.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/PreferenceStore.h"
+#include "ui/navigation/UIManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+// Leaves in `dir` what a returning guest's phone holds: a finished first login, `templates`
+// training templates and `runs` finished runs.
+void SeedReturningGuest(const QString& dir, int templates, int runs)
+{
+    ManualClock clock;
+    Runtime runtime(RuntimeOptions{dir, &clock, false});
+    RegisterDataServices(runtime, [dir] { return Backend::MakeEmbeddedClient({dir}); });
+    auto* hub = DataManager::Instance();
+    auto& prefs = runtime.Preferences();
+    prefs.SetInt(QStringLiteral("LoginManager/IsGuest"), 1);
+    prefs.SetInt(QStringLiteral("ReturningLogin"), 1);
+    auto profile = hub->UserData->Value();
+    profile->doneWithSetup = profile->standardSystem = true;
+    hub->UserData->WriteChanges();
+    auto library = UserTemplates::New();
+    auto folder = library->GetTrainingTemplates();
+    for (int i = 0; i < templates; ++i) {
+        auto session = UserSession::New(std::nullopt);
+        session->name = QStringLiteral("Template %1").arg(i);
+        session->drill = Constants::Drills::Drill1;
+        session->shotTimer = UserSession::ShotTimer::Enabled(5, 1, 3);
+        folder->templates.push_back(session);
+    }
+    hub->Templates->SetValue(library);
+    auto list = hub->Sessions->Value();
+    for (int i = 0; i < runs && !folder->templates.empty(); ++i)
+        list->push_back(folder->templates[size_t(i) % folder->templates.size()]->Copy());
+    hub->Sessions->WriteChanges();
+    prefs.Save();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+void Pump(const std::function<bool()>& done)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+bool TrainShows()
+{
+    return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingTemplates");
+}
+
+bool HasShownItem(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return HasShownItem(child, name); });
+}
+
+// The library's first tile is shown, so the user can use it.
+bool FirstTileShown(Application& app)
+{
+    return HasShownItem(app.Window()->contentItem(), QStringLiteral("templateTile_0"));
+}
+
+// The app on this data folder, started; none, with the reason logged, when it could not start.
+std::unique_ptr<Application> StartApp(const QString& dir)
+{
+    AppOptions options;
+    options.dataDir = dir;
+    auto app = std::make_unique<Application>(options);
+    QString failure;
+    if (!app->Start(failure)) {
+        qCritical().noquote() << failure;
+        return nullptr;
+    }
+    return app;
+}
+
+void LibraryOpen()
+{
+    const int templates = 200;
+    QTemporaryDir data;
+    SeedReturningGuest(data.path(), templates, 0);
+    auto started = StartApp(data.path());
+    if (!started)
+        return;
+    Application& app = *started;
+    Pump([&] { return TrainShows() && FirstTileShown(app); });
+    if (!FirstTileShown(app)) {
+        qCritical().noquote() << "The library did not open; the app is on" << UIManager::Instance()->ActiveScreenName();
+        return;
+    }
+    bool swapped = false;
+    QObject::connect(app.Window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_Compete"), std::function<void()>(), false);
+        Pump([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_Compete"); });
+        QElapsedTimer timer;
+        timer.start();
+        // Coming back rebuilds every tile from the stored library.
+        UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_TrainingTemplates"), std::function<void()>(),
+                                            false);
+        Pump([&] { return TrainShows() && FirstTileShown(app); });
+        swapped = false;
+        Pump([&] { return swapped; });
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Bench::Report(QStringLiteral("setup.library_open"), Median(times), QStringLiteral("ms"));
+}
+QUORVALEN_MEASUREMENT("setup.library_open", LibraryOpen);
+
+void StartToTrain()
+{
+    std::vector<double> times;
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir data;
+        SeedReturningGuest(data.path(), 10, 1000);
+        QElapsedTimer timer;
+        timer.start();
+        auto started = StartApp(data.path());
+        if (!started)
+            return;
+        Application& app = *started;
+        bool swapped = false;
+        Pump([&] { return TrainShows() && FirstTileShown(app); });
+        QObject::connect(app.Window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        Pump([&] { return swapped; });
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Bench::Report(QStringLiteral("app.start_to_train"), Median(times), QStringLiteral("ms"));
+}
+QUORVALEN_MEASUREMENT("app.start_to_train", StartToTrain);
+
+} // namespace

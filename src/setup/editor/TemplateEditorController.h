@@ -1,0 +1,125 @@
+#pragma once
+
+#include "setup/editor/TemplateSettings.h"
+#include "setup/library/TemplateLibrary.h"
+#include "ui/popups/BoolPopupController.h"
+#include "ui/popups/ConfirmationPopupController.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+// The panel on which one training template is made or changed. It loads the template into its
+// rows without triggering them, writes every change a row reports into its working copy, numbers
+// the shown rows and counts their tasks, and saves as soon as every task is done. Starting asks
+// for the open tasks first; closing an unfinished template asks before its changes go.
+class TemplateEditorController : public Component {
+    Q_OBJECT
+    // The rows in on-screen order.
+    Q_PROPERTY(QVariantList settings READ Settings WRITE SetSettings)
+    Q_PROPERTY(DrillSetting* drill MEMBER drill)
+    Q_PROPERTY(FirearmSetting* firearm MEMBER firearm)
+    Q_PROPERTY(TargetTypeSetting* target MEMBER target)
+    Q_PROPERTY(GameModeSetting* gameMode MEMBER gameMode)
+    Q_PROPERTY(ShotTimerSetting* shotTimer MEMBER shotTimer)
+    Q_PROPERTY(DistanceSetting* distance MEMBER distance)
+    Q_PROPERTY(LightingSetting* lighting MEMBER lighting)
+    Q_PROPERTY(SessionTypeSetting* sessionType MEMBER sessionType)
+    Q_PROPERTY(MultiSessionSetting* multiSession MEMBER multiSession)
+    Q_PROPERTY(SaveTemplateSetting* save MEMBER save)
+    Q_PROPERTY(BoolPopupController* confirmQuitPopup MEMBER confirmQuitPopup)
+    Q_PROPERTY(ConfirmationPopupController* confirmUnfinishedPopup MEMBER confirmUnfinishedPopup)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+    Q_PROPERTY(double progress READ Progress NOTIFY progressChanged)
+    Q_PROPERTY(QString progressLabel READ ProgressLabel NOTIFY progressChanged)
+    Q_PROPERTY(int state READ State NOTIFY progressChanged)
+    QML_ELEMENT
+
+public:
+    enum class TemplateState { New = 0, Existing = 1 };
+    using Component::Component;
+
+    QPointer<DrillSetting> drill;
+    QPointer<FirearmSetting> firearm;
+    QPointer<TargetTypeSetting> target;
+    QPointer<GameModeSetting> gameMode;
+    QPointer<ShotTimerSetting> shotTimer;
+    QPointer<DistanceSetting> distance;
+    QPointer<LightingSetting> lighting;
+    QPointer<SessionTypeSetting> sessionType;
+    QPointer<MultiSessionSetting> multiSession;
+    QPointer<SaveTemplateSetting> save;
+    QPointer<BoolPopupController> confirmQuitPopup;
+    QPointer<ConfirmationPopupController> confirmUnfinishedPopup;
+
+    // Terms of the two popups.
+    QString confirmQuitPopupTitleRevert = QStringLiteral("EDITOR.QUIT_TITLE_REVERT");
+    QString confirmQuitPopupTitleDiscard = QStringLiteral("EDITOR.QUIT_TITLE_DISCARD");
+    QString confirmQuitPopupMessageFormat = QStringLiteral("EDITOR.QUIT_MESSAGE");
+    QString confirmQuitPopupMessageRevert = QStringLiteral("EDITOR.QUIT_REVERT");
+    QString confirmQuitPopupMessageDiscard = QStringLiteral("EDITOR.QUIT_DISCARD");
+    QString confirmQuitPopupYesRevert = QStringLiteral("EDITOR.QUIT_YES_REVERT");
+    QString confirmQuitPopupYesDiscard = QStringLiteral("EDITOR.QUIT_YES_DISCARD");
+    QString confirmQuitPopupNo = QStringLiteral("EDITOR.QUIT_NO");
+    QString confirmUnfinishedPopupTitle = QStringLiteral("EDITOR.UNFINISHED_TITLE");
+    QString confirmUnfinishedPopupMessage = QStringLiteral("EDITOR.UNFINISHED_MESSAGE");
+    QString confirmUnfinishedPopupMessageRevert = QStringLiteral("EDITOR.UNFINISHED_REVERT");
+    QString confirmUnfinishedPopupMessageDiscard = QStringLiteral("EDITOR.UNFINISHED_DISCARD");
+    QString confirmUnfinishedPopupContinue = QStringLiteral("EDITOR.UNFINISHED_CONTINUE");
+
+    QVariantList Settings() const;
+    void SetSettings(const QVariantList& rows);
+
+    Q_INVOKABLE void OpenNew(const QString& name);
+    // A stored training template, by id.
+    Q_INVOKABLE void OpenExisting(const QString& templateId);
+    void OpenExisting(const UserSessionPtr& stored);
+    Q_INVOKABLE void OpenOneTime();
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Calibrate();
+
+    bool IsShown() const { return shown_; }
+    double Progress() const { return total_ > 0 ? double(done_) / total_ : 1.0; }
+    QString ProgressLabel() const;
+    int State() const { return int(state_); }
+    UserSessionPtr Template() const { return template_; }
+    QString OriginalTemplateID() const { return originalTemplateID_; }
+    std::shared_ptr<TemplateFolder> Folder() const;
+    void ComputeTaskListState(int& doneTasks, int& totalTasks) const;
+
+signals:
+    // The template to run.
+    void calibrate(UserSessionPtr session);
+    void shownChanged();
+    void progressChanged();
+    void scrollToTop();
+
+protected:
+    void Awake() override;
+
+private:
+    void Open(bool saveEnabled);
+    void LoadSettings(const UserSession& session, bool saveEnabled);
+    void HandleTemplateUpdate(bool trySave);
+    void UpdateListNumbers();
+    void SaveTemplate();
+    void SaveNew();
+    bool SaveExisting();
+    UserSessionPtr StoredEntry() const;
+    void ApplyShotTimerLock(std::optional<Constants::GameModeType> mode);
+    QString UnfinishedList() const;
+    void SetShown(bool shown);
+    void AddListeners();
+
+    std::vector<QPointer<TemplateSetting>> allSettings_;
+    UserSessionPtr template_;
+    QString originalTemplateID_;
+    TemplateState state_ = TemplateState::New;
+    int done_ = 0, total_ = 0;
+    bool shown_ = false;
+    bool loading_ = false;
+    bool listening_ = false;
+    bool handedOver_ = false; // a double tap starts one run
+};

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "data/records/UserTemplates.h"
+#include "platform/runtime/Component.h"
+#include "setup/library/DisplayTemplateDetails.h"
+#include "ui/popups/BoolPopupController.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/StringPopupController.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+using UserSessionPtr = std::shared_ptr<UserSession>;
+Q_DECLARE_METATYPE(UserSessionPtr)
+
+class TemplateEditPopupController;
+class TemplateDetailsPopupController;
+
+// What every view, tile and popup of the library is handed, so that each can open the others.
+class TemplatePopupContainer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(StringPopupController* stringPrompt MEMBER stringPrompt)
+    Q_PROPERTY(BoolPopupController* boolPrompt MEMBER boolPrompt)
+    Q_PROPERTY(PopupController* templateEdit MEMBER templateEdit)
+    Q_PROPERTY(PopupController* templateView MEMBER templateView)
+    // The template editor, when the screen has one: it is reached by its OpenNew(name) and
+    // OpenExisting(templateId) operations.
+    Q_PROPERTY(QObject* templateDetailEdit MEMBER templateDetailEdit)
+    QML_ELEMENT
+
+public:
+    using QObject::QObject;
+    QPointer<StringPopupController> stringPrompt;
+    QPointer<BoolPopupController> boolPrompt;
+    QPointer<PopupController> templateEdit; // the edit menu
+    QPointer<PopupController> templateView; // the details popup
+    QPointer<QObject> templateDetailEdit;
+
+    TemplateEditPopupController* EditMenu() const;
+    TemplateDetailsPopupController* DetailsPopup() const;
+    void OpenNew(const QString& name) const;
+    // Asks first with these terms, then opens the stored template in the editor.
+    void ConfirmAndEdit(const BoolPopupController::LocalizedConfig& config, const UserSessionPtr& session) const;
+};
+
+// One kind's folder of templates, standing alone on its screen: the slot of the library that its
+// mode names, made when missing. Rebuilt from every delivery of the templates.
+class TemplateFolderController : public Component {
+    Q_OBJECT
+    Q_PROPERTY(int mode READ Mode WRITE SetMode)
+    Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
+    Q_PROPERTY(QStringList templateIds READ TemplateIds NOTIFY tilesChanged)
+    Q_PROPERTY(int count READ Count NOTIFY tilesChanged)
+    Q_PROPERTY(QString countText READ CountText NOTIFY tilesChanged)
+    Q_PROPERTY(bool loaded READ Loaded NOTIFY tilesChanged)
+    Q_PROPERTY(QString titleText MEMBER titleText)
+    Q_PROPERTY(QString placeholderText MEMBER placeholderText)
+    Q_PROPERTY(QString buttonText MEMBER buttonText)
+    QML_ELEMENT
+
+public:
+    using Component::Component;
+    QPointer<TemplatePopupContainer> popups;
+    // Terms of the new-template prompt.
+    QString titleText = QStringLiteral("SETUP.NEW_TITLE");
+    QString placeholderText = QStringLiteral("SETUP.NAME_PLACEHOLDER");
+    QString buttonText = QStringLiteral("SETUP.CREATE");
+
+    int Mode() const { return int(mode_); }
+    void SetMode(int mode) { mode_ = Constants::TemplateType(mode); }
+    QStringList TemplateIds() const { return ids_; }
+    int Count() const { return int(ids_.size()); }
+    QString CountText() const { return QStringLiteral("(%1)").arg(ids_.size()); }
+    bool Loaded() const { return loaded_; }
+    std::shared_ptr<TemplateFolder> Folder() const { return folder_; }
+    UserSessionPtr Find(const QString& templateId) const;
+
+    void HandleTemplates(const std::shared_ptr<UserTemplates>& templates);
+    Q_INVOKABLE void CreateNewTemplate();
+
+signals:
+    void tilesChanged();
+    void onLoadStart();
+    void onLoadFinish();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Constants::TemplateType mode_ = Constants::TemplateType::Templates;
+    std::shared_ptr<TemplateFolder> folder_;
+    QStringList ids_;
+    int listener_ = 0;
+    bool loaded_ = false;
+};
+
+// One tile: a template's details, its details button and its edit button.
+class TemplateFolderEntry : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(TemplateFolderController* folderView READ FolderView WRITE SetFolderView)
+    Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
+    Q_PROPERTY(QString templateId READ TemplateId WRITE SetTemplateId)
+    Q_PROPERTY(DisplayTemplateDetails* display READ Display CONSTANT)
+    QML_ELEMENT
+
+public:
+    explicit TemplateFolderEntry(QObject* parent = nullptr);
+    QPointer<TemplatePopupContainer> popups;
+
+    TemplateFolderController* FolderView() const { return folderView_; }
+    // The tile shows its template again on every delivery of the folder.
+    void SetFolderView(TemplateFolderController* view);
+
+    QString TemplateId() const { return templateId_; }
+    void SetTemplateId(const QString& id);
+    DisplayTemplateDetails* Display() const { return display_; }
+    void Configure(const UserSessionPtr& session, const std::shared_ptr<TemplateFolder>& parent);
+
+    Q_INVOKABLE void Edit();
+    Q_INVOKABLE void Details();
+
+private:
+    void Reconfigure();
+
+    DisplayTemplateDetails* display_;
+    QPointer<TemplateFolderController> folderView_;
+    QString templateId_;
+    UserSessionPtr template_;
+    std::shared_ptr<TemplateFolder> templateParent_;
+};
+
+// The full details of one template, with "edit" and "start".
+class TemplateDetailsPopupController : public PopupController {
+    Q_OBJECT
+    Q_PROPERTY(DisplayTemplateDetails* display READ Display CONSTANT)
+    QML_ELEMENT
+
+public:
+    explicit TemplateDetailsPopupController(QObject* parent = nullptr);
+    BoolPopupController::LocalizedConfig confirmEditConfig{
+        QStringLiteral("SETUP.EDIT_CONFIRM_TITLE"), QStringLiteral("SETUP.EDIT_CONFIRM_MESSAGE"),
+        QStringLiteral("SETUP.EDIT"), QStringLiteral("COMMON.CANCEL")};
+
+    DisplayTemplateDetails* Display() const { return display_; }
+    UserSessionPtr Template() const { return template_; }
+    void Activate(const UserSessionPtr& session, TemplatePopupContainer* popups);
+    Q_INVOKABLE void Edit();
+    Q_INVOKABLE void Calibrate();
+
+signals:
+    // The stored template, to be run.
+    void calibrate(UserSessionPtr session);
+
+protected:
+    void DropCallbacks() override {}
+
+private:
+    DisplayTemplateDetails* display_;
+    UserSessionPtr template_;
+    QPointer<TemplatePopupContainer> popups_;
+};
+
+// The edit menu of one template: edit, rename, duplicate and delete. Every change is written at once.
+class TemplateEditPopupController : public PopupController {
+    Q_OBJECT
+    Q_PROPERTY(QString templateName READ TemplateName NOTIFY templateChanged)
+    QML_ELEMENT
+
+public:
+    using PopupController::PopupController;
+    StringPopupController::LocalizedConfig renameConfig{
+        QStringLiteral("SETUP.RENAME_TITLE"), QStringLiteral("SETUP.NAME_PLACEHOLDER"), QStringLiteral("SETUP.RENAME")};
+    StringPopupController::LocalizedConfig duplicateConfig{QStringLiteral("SETUP.DUPLICATE_TITLE"),
+                                                           QStringLiteral("SETUP.NAME_PLACEHOLDER"),
+                                                           QStringLiteral("SETUP.DUPLICATE")};
+    QString duplicateNameFormat = QStringLiteral("SETUP.DUPLICATE_NAME");
+    BoolPopupController::LocalizedConfig deleteConfig{QStringLiteral("SETUP.DELETE_TITLE"),
+                                                      QStringLiteral("SETUP.DELETE_MESSAGE"),
+                                                      QStringLiteral("SETUP.DELETE_YES"), QStringLiteral("COMMON.NO")};
+    BoolPopupController::LocalizedConfig confirmEditConfig{
+        QStringLiteral("SETUP.EDIT_CONFIRM_TITLE"), QStringLiteral("SETUP.EDIT_CONFIRM_MESSAGE"),
+        QStringLiteral("SETUP.EDIT"), QStringLiteral("COMMON.CANCEL")};
+
+    QString TemplateName() const { return template_ ? template_->name : QString(); }
+    void Activate(const UserSessionPtr& session, const std::shared_ptr<TemplateFolder>& parent,
+                  TemplatePopupContainer* popups);
+    Q_INVOKABLE void Edit();
+    Q_INVOKABLE void Rename();
+    Q_INVOKABLE void Duplicate();
+    Q_INVOKABLE void Delete();
+
+signals:
+    void templateChanged();
+
+protected:
+    void DropCallbacks() override {}
+
+private:
+    UserSessionPtr template_;
+    std::shared_ptr<TemplateFolder> templateParent_;
+    QPointer<TemplatePopupContainer> popups_;
+};
