@@ -190,6 +190,15 @@ void Journey::Tap(const QString& objectName)
     Frame();
 }
 
+void Journey::TapAt(const QString& objectName, QPointF point)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil([&] { return (item = Find(objectName)) != nullptr; }, QStringLiteral("an item named ") + objectName))
+        return;
+    QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
+    Frame();
+}
+
 void Journey::Type(const QString& objectName, const QString& text)
 {
     Tap(objectName);

@@ -3,6 +3,7 @@
 #include "app/shell/Application.h"
 #include "platform/runtime/Clock.h"
 
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ public:
     bool ShowsText(const QString& text) const;
 
     void Tap(const QString& objectName);
+    // A tap at a point of the item, in its own coordinates.
+    void TapAt(const QString& objectName, QPointF point);
     void Type(const QString& objectName, const QString& text);
     void PressBack();
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quorvalen.Session
 import Quorvalen.Setup
 import Quorvalen.Ui
 
@@ -24,6 +25,15 @@ TabScreen {
         templateDetailEdit: editorPanel.controller
     }
     TemplateFolderController { id: folder; mode: 0; popups: hub }
+    CalibrationStarter { id: starter }
+    Connections {
+        target: editorPanel.controller
+        function onCalibrate(session) { starter.StartFromTemplate(session) }
+    }
+    Connections {
+        target: details.controller
+        function onCalibrate(session) { starter.StartFromTemplate(session) }
+    }
 
     ColumnLayout {
         objectName: "emptyState"

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/records/HitInfo.h"
-#include "data/records/MatchPlayerDetails.h"
-#include "data/records/UserSession.h"
+#include "data/records/RecordPointers.h"
 #include "platform/runtime/Component.h"
 #include "session/engine/CountdownCore.h"
 #include "session/engine/HitZones.h"
@@ -19,11 +18,6 @@
 
 class SessionSounds;
 class SubSessionPictureSource;
-
-using ResultPointer = std::shared_ptr<MatchPlayerDetails>;
-using TemplatePointer = std::shared_ptr<UserSession>;
-Q_DECLARE_METATYPE(ResultPointer)
-Q_DECLARE_METATYPE(TemplatePointer)
 
 // What every session engine shares: the countdown before each sub-session, shooting on the frame
 // clock with the shot timer, scoring by the first zone that holds a hit, the shot and time limits,

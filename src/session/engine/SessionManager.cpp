@@ -10,7 +10,24 @@
 
 #include <QDebug>
 
-SessionManager::SessionManager(QObject* parent) : SessionEngine(parent) {}
+SessionManager::SessionManager(QObject* parent) : SessionEngine(parent)
+{
+    connect(this, &SessionManager::cameraLock, this, [this](bool locked) {
+        if (renderCamera)
+            renderCamera->SetCameraLocks(locked);
+    });
+}
+
+void SessionManager::SetRenderCamera(RenderCamera* camera)
+{
+    if (renderCamera == camera)
+        return;
+    disconnect(hitConnection);
+    renderCamera = camera;
+    if (camera)
+        hitConnection = connect(camera, &CameraDriver::hitDetected, this, &SessionManager::TakeHit);
+    emit partsChanged();
+}
 
 bool SessionManager::GetSession()
 {
@@ -35,6 +52,10 @@ void SessionManager::Start()
         return;
     PrepareRun(currentTraining->GetUserSession(), profile ? profile->distanceMetric : UserProfile().distanceMetric);
 
+    if (renderCamera) {
+        renderCamera->SetMode(true);
+        renderCamera->RunCamera();
+    }
     locating = true;
     cameraRunning = true;
     calibrationUI = true;
@@ -52,6 +73,8 @@ void SessionManager::EndCalibration()
     locating = false;
     calibrationUI = false;
     targetVisible = false;
+    if (renderCamera)
+        renderCamera->SetMode(false);
     emit stateChanged();
     BeginCountdown();
     emit cameraLock(true);
@@ -70,6 +93,20 @@ void SessionManager::StopTraining()
     BeginEndSession();
 }
 
+void SessionManager::CancelRun()
+{
+    if (!locating || runEnded)
+        return;
+    runEnded = true;
+    locating = false;
+    cameraRunning = false;
+    if (renderCamera)
+        renderCamera->KillCamera();
+    emit stateChanged();
+    if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
+        UIManager::Instance()->LoadUIScreen(leaveScene, std::function<void()>{}, false);
+}
+
 void SessionManager::NextSession()
 {
     if (const ResultPointer result = CurrentResult())
@@ -81,6 +118,8 @@ void SessionManager::NextSession()
         runEnded = true;
         locating = false;
         cameraRunning = false;
+        if (renderCamera)
+            renderCamera->KillCamera();
         emit stateChanged();
         QFuture<bool> saved = DataManager::Instance()->EndTraining();
         // The run is on disk before the summary opens.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "session/engine/SessionEngine.h"
+#include "vision/drivers/RenderCamera.h"
+
+#include <QPointer>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,8 +13,9 @@ struct TrainingSession;
 // the target; EndCalibration starts the countdown; each sub-session ends on its shot or time limit
 // and is pictured; after the last one (or a stop) the run is stored and the summary opens.
 //
-// The screen connects the camera driver's hits to OnShotDetected, binds `zones` to the target
-// overlay's zones, follows `locating` and `cameraRunning` with the driver, and gives `pictures`.
+// The engine drives its camera driver: target location while locating, hits from the end of
+// calibration, the camera locks with `cameraLock`, and the camera off when the run ends. The screen
+// binds `zones` to the target overlay's zones and gives `pictures`.
 class SessionManager : public SessionEngine {
     Q_OBJECT
     Q_PROPERTY(bool calibrationUI READ CalibrationUI NOTIFY stateChanged)
@@ -19,23 +23,30 @@ class SessionManager : public SessionEngine {
     Q_PROPERTY(bool locating READ Locating NOTIFY stateChanged)
     Q_PROPERTY(bool cameraRunning READ CameraRunning NOTIFY stateChanged)
     Q_PROPERTY(QString summaryScene MEMBER summaryScene NOTIFY stateChanged)
+    Q_PROPERTY(QString leaveScene MEMBER leaveScene NOTIFY stateChanged)
+    Q_PROPERTY(RenderCamera* renderCamera READ GetRenderCamera WRITE SetRenderCamera NOTIFY partsChanged)
     QML_ELEMENT
 
 public:
     explicit SessionManager(QObject* parent = nullptr);
 
     QString summaryScene = QStringLiteral("MenuInterface_TrainingHistory");
+    QString leaveScene = QStringLiteral("MenuInterface_TrainingTemplates");
 
     // The target is where it should be: locating ends and the countdown starts.
     Q_INVOKABLE void EndCalibration();
     // Ends the current sub-session at once and the run after it; ignored while an end is under way.
     Q_INVOKABLE void StopTraining();
+    // Leaves while the target is still being placed: nothing was shot, so nothing is stored.
+    Q_INVOKABLE void CancelRun();
 
     bool CalibrationUI() const { return calibrationUI; }
     bool TargetVisible() const { return targetVisible; }
     bool Locating() const { return locating; }
     bool CameraRunning() const { return cameraRunning; }
     bool HasEnded() const { return runEnded; }
+    RenderCamera* GetRenderCamera() const { return renderCamera; }
+    void SetRenderCamera(RenderCamera* camera);
 
 signals:
     void stateChanged();
@@ -52,6 +63,8 @@ protected:
 private:
     bool GetSession();
 
+    QPointer<RenderCamera> renderCamera;
+    QMetaObject::Connection hitConnection;
     std::shared_ptr<TrainingSession> currentTraining;
     bool calibrationUI = false;
     bool targetVisible = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/RecordPointers.h"
 #include "data/records/UserTemplates.h"
 #include "platform/runtime/Component.h"
 #include "setup/library/DisplayTemplateDetails.h"
@@ -11,9 +12,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-
-using UserSessionPtr = std::shared_ptr<UserSession>;
-Q_DECLARE_METATYPE(UserSessionPtr)
 
 class TemplateEditPopupController;
 class TemplateDetailsPopupController;

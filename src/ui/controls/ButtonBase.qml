@@ -25,7 +25,8 @@ Basic.Button {
     Keys.onEnterPressed: clicked()
 
     contentItem: Item {
-        implicitWidth: childrenRect.width
+        // From the label's own length, so that a button in a layout is never made narrower than its text.
+        implicitWidth: (control.iconName !== "" ? Theme.iconSize + Theme.spacing : 0) + label.implicitWidth
         implicitHeight: childrenRect.height
         Row {
             anchors.centerIn: parent
@@ -37,6 +38,7 @@ Basic.Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                id: label
                 text: control.text
                 font: control.font
                 color: control.enabled ? control.ink : Theme.textDisabled

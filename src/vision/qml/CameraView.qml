@@ -12,6 +12,14 @@ Item {
     property RenderCamera driver
     readonly property TargetManipulator overlay: driver ? driver.targetManipulator : null
     property bool paperChoiceShown: true
+    // The zoom and the paper can change only while the target is being placed.
+    property bool adjustable: true
+    // The engine hides the marker while it drops hits.
+    property bool markerAllowed: true
+    // The rings stay on the target while it is placed, and go when shooting starts.
+    property bool overlayShown: true
+    // The picture as laid out, for the sub-session pictures.
+    readonly property Item pictureArea: picturePanel
     signal targetSelected(int type)
 
     Binding {
@@ -36,6 +44,7 @@ Item {
 
             Item {
                 id: picture
+                objectName: "shownPicture"
                 readonly property rect shown: view.driver ? view.driver.pictureRect : Qt.rect(0, 0, 0, 0)
                 x: shown.x; y: shown.y; width: shown.width; height: shown.height
                 clip: true
@@ -52,9 +61,10 @@ Item {
             }
 
             Repeater {
-                model: view.overlay && view.driver.cameraActive ? view.overlay.zones : []
+                model: view.overlay && view.driver.cameraActive && view.overlayShown ? view.overlay.zones : []
                 delegate: Rectangle {
                     required property var modelData
+                    objectName: "ring_" + modelData.score
                     // Each reads the picture's place, so that a new layout moves the rings with it.
                     readonly property bool placed: view.driver !== null && view.overlay !== null
                     readonly property point centre: placed && picture.shown.width > 0 ? view.driver.WorldToItem(view.overlay.position) : Qt.point(0, 0)
@@ -72,7 +82,7 @@ Item {
                 id: hitMarker
                 objectName: "hitMarker"
                 readonly property point at: view.driver && picture.shown.width > 0 ? view.driver.WorldToItem(view.driver.shotPosition) : Qt.point(0, 0)
-                visible: view.driver !== null && view.driver.shotShown
+                visible: view.driver !== null && view.driver.shotShown && view.markerAllowed
                 x: at.x - width / 2; y: at.y - height / 2
                 width: 14; height: 14; radius: 7
                 color: Theme.success
@@ -178,6 +188,7 @@ Item {
         }
 
         RowLayout {
+            visible: view.adjustable
             Layout.fillWidth: true
             Layout.leftMargin: Theme.gap
             Layout.rightMargin: Theme.gap
@@ -193,6 +204,7 @@ Item {
             }
             PaperChoice {
                 visible: view.paperChoiceShown
+                Layout.minimumWidth: implicitWidth
                 onTargetSelected: type => {
                     if (view.driver)
                         view.driver.SetSingleTargetType(type)

@@ -1,0 +1,155 @@
+#pragma once
+
+// Steps that the journeys of a training run share: planning a drill, placing the target on the
+// simulated range, and shooting at points of the target as the user sees it.
+
+#include "Journey.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Runtime.h"
+
+#include <QObject>
+#include <QQuickItem>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// The clips the phone played, in order.
+class Heard {
+public:
+    explicit Heard(Journey&)
+    {
+        QObject::connect(&Runtime::Current().GetDevice().GetAudioPlayer(), &AudioPlayer::started, &context_,
+                         [this](const QString& name) { clips_ << name; });
+    }
+    void Clear() { clips_.clear(); }
+    QString First() const { return clips_.value(0); }
+    bool Contains(const QString& clip) const { return clips_.contains(clip); }
+    qsizetype IndexOf(const QString& clip, qsizetype from = 0) const { return clips_.indexOf(clip, from); }
+    const QStringList& Clips() const { return clips_; }
+
+private:
+    QObject context_;
+    QStringList clips_;
+};
+
+inline QString ShownText(Journey& j, const QString& objectName)
+{
+    QQuickItem* item = j.Find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+// Opens a dropdown and picks its last option, the one that adds an entry.
+inline void AddThroughDropdown(Journey& j, const QString& dropdown, const QString& name)
+{
+    j.Tap(dropdown);
+    j.Wait(0.5); // the list grows open
+    const int count = j.Find(dropdown)->property("count").toInt();
+    j.Tap(QStringLiteral("option_%1").arg(count - 1));
+    j.Type("popupEntry", name);
+    j.Tap("popupApply");
+}
+
+inline void PickOption(Journey& j, const QString& dropdown, int option)
+{
+    j.Tap(dropdown);
+    j.Wait(0.5);
+    j.Tap(QStringLiteral("option_%1").arg(option));
+    j.Wait(0.5);
+}
+
+// A new template on the single target, ended by shots (the option of the shot count), in two
+// rounds when asked; the editor stays open with every task done.
+inline bool PlanRoundsOfShots(Journey& j, const QString& name, int shotsOption, bool rounds, bool timer = false)
+{
+    if (j.IsShown("warningConfirm")) {
+        j.Tap("warningConfirm");
+        j.Tap("warningAgree");
+    }
+    j.Tap("newTemplateFirst");
+    j.Type("popupEntry", name);
+    j.Tap("popupApply");
+    if (!j.WaitUntil([&] { return j.IsShown("editorStart"); }, "the editor"))
+        return false;
+    AddThroughDropdown(j, "firearmDropdown", "Carry 9mm");
+    j.Tap("targetSingle");
+    if (timer) {
+        j.Tap("timerOn");
+        PickOption(j, "timerShots", 1);
+        PickOption(j, "timerDelay", 1);
+    }
+    j.Tap("lengthShots");
+    PickOption(j, "lengthShotCount", shotsOption);
+    if (rounds) {
+        j.Tap("roundsOn");
+        PickOption(j, "roundsCount", 1);
+        PickOption(j, "roundsBreak", 1);
+    }
+    AddThroughDropdown(j, "drillDropdown", "Dot drill");
+    return j.WaitUntil([&] { return j.Find("editorProgress") && j.ShowsText("Dot drill"); }, "the planned drill");
+}
+
+// The rings as the screen draws them while the target is placed, as shares of the shown camera
+// picture, so that a shot lands on the same spot of the paper however the screen lays it out later.
+struct Rings {
+    QPointF centre;
+    std::map<int, double> radius; // by score, in shares of the picture's width
+
+    QPointF InRing(int score) const
+    {
+        const double inner = score < 10 ? radius.at(score + 1) : 0.0;
+        return centre + QPointF((inner + radius.at(score)) / 2, 0);
+    }
+};
+
+inline bool PlaceTarget(Journey& j)
+{
+    if (j.IsShown("warningConfirm")) {
+        j.Tap("warningConfirm");
+        j.Tap("warningAgree");
+    }
+    // The first time, the app asks which paper was printed.
+    if (j.WaitUntil([&] { return j.IsShown("paperWhite") || j.IsShown("ring_10"); },
+                    "the paper question or the rings") &&
+        j.IsShown("paperWhite")) {
+        j.Tap("paperWhite");
+        j.Tap("paperConfirm");
+    }
+    return j.WaitUntil([&] { return j.IsShown("ring_10") && j.Find("confirmTarget")->isEnabled(); },
+                       "the rings on the target");
+}
+
+inline Rings ReadRings(Journey& j)
+{
+    Rings rings;
+    QQuickItem* picture = j.Find("shownPicture");
+    for (int score = 4; score <= 10; ++score) {
+        QQuickItem* ring = j.Find(QStringLiteral("ring_%1").arg(score));
+        if (!ring || !picture || picture->width() <= 0) {
+            ADD_FAILURE() << "no ring of " << score;
+            continue;
+        }
+        rings.radius[score] = ring->width() / 2 / picture->width();
+        if (score == 10) {
+            const QPointF at = ring->mapToItem(picture, QPointF(ring->width() / 2, ring->height() / 2));
+            rings.centre = QPointF(at.x() / picture->width(), at.y() / picture->width());
+        }
+    }
+    return rings;
+}
+
+// A laser dot at a spot of the shown picture (in shares of its width), and time for the
+// detector's shot delay.
+inline void Shoot(Journey& j, QPointF share)
+{
+    QQuickItem* picture = j.Find("shownPicture");
+    QQuickItem* area = j.Find("cameraPicture");
+    if (!picture || !area) {
+        ADD_FAILURE() << "no camera picture to shoot at";
+        return;
+    }
+    const QPointF at = picture->mapToItem(area, share * picture->width());
+    j.TapAt("cameraPicture", at);
+    j.Wait(0.7);
+}
