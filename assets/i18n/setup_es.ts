@@ -73,7 +73,7 @@
     <message id="EDITOR.UNFINISHED_REVERT"><source>Your changes are saved once all are done.</source><translation>Tus cambios se guardan cuando estén todos.</translation></message>
     <message id="EDITOR.UNFINISHED_DISCARD"><source>Your template is saved once all are done.</source><translation>Tu plantilla se guarda cuando estén todos.</translation></message>
     <message id="EDITOR.UNFINISHED_CONTINUE"><source>Got it</source><translation>Entendido</translation></message>
-    <message id="PREFS.TITLE"><source>Training preferences</source><translation>Preferencias de entrenamiento</translation></message>
+    <message id="PREFS.TITLE"><source>Training preferences</source><translation>Ajustes de entrenamiento</translation></message>
     <message id="PREFS.COUNTDOWN_SECTION"><source>Countdown</source><translation>Cuenta atrás</translation></message>
     <message id="PREFS.COUNTDOWN"><source>Countdown length</source><translation>Duración de la cuenta atrás</translation></message>
     <message id="PREFS.COUNTDOWN_HINT"><source>Time to take your stance before the run starts</source><translation>Tiempo para tomar posición antes de empezar</translation></message>

@@ -36,8 +36,7 @@ RowLayout {
         Label {
             text: medal.header
             font.weight: Font.DemiBold
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Label {

@@ -7,7 +7,7 @@ import Quorvalen.Ui
 ColumnLayout {
     id: panel
     readonly property alias controller: medals
-    visible: fastest.visible || tens.visible || score.visible || time.visible
+    visible: fastest.element.shown || tens.element.shown || score.element.shown || time.element.shown
     spacing: Theme.gap
 
     MedalsController {
