@@ -24,10 +24,12 @@ struct Ears {
     QStringList Take() { return std::exchange(heard, {}); }
 };
 
-void Choose(Journey& j, const QString& dropdown, int option)
+void Choose(Journey& j, const QString& dropdown, int option, const QString& snapshot = {})
 {
     j.Tap(dropdown);
     j.Wait(0.5); // the list grows open
+    if (!snapshot.isEmpty())
+        j.Snapshot(snapshot);
     j.Tap(QStringLiteral("option_%1").arg(option));
 }
 
@@ -87,7 +89,7 @@ TEST(Journey, TrainingPreferences)
     j.Wait(0.5);
     EXPECT_EQ(ears.Take(), QStringList{"ready_voice"}); // no beep: they are off now
     Choose(j, "prefsFire", 0);
-    Choose(j, "prefsGunshot", 2);
+    Choose(j, "prefsGunshot", 2, "gunshot_open");
     j.Wait(0.2);
     EXPECT_EQ(ears.Take(), QStringList{"steel"});
     j.Snapshot("changed");
