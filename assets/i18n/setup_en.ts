@@ -73,5 +73,21 @@
     <message id="EDITOR.UNFINISHED_REVERT"><source>Your changes are saved once all are done.</source><translation>Your changes are saved once all are done.</translation></message>
     <message id="EDITOR.UNFINISHED_DISCARD"><source>Your template is saved once all are done.</source><translation>Your template is saved once all are done.</translation></message>
     <message id="EDITOR.UNFINISHED_CONTINUE"><source>Got it</source><translation>Got it</translation></message>
+    <message id="PREFS.TITLE"><source>Training preferences</source><translation>Training preferences</translation></message>
+    <message id="PREFS.COUNTDOWN_SECTION"><source>Countdown</source><translation>Countdown</translation></message>
+    <message id="PREFS.COUNTDOWN"><source>Countdown length</source><translation>Countdown length</translation></message>
+    <message id="PREFS.COUNTDOWN_HINT"><source>Time to take your stance before the run starts</source><translation>Time to take your stance before the run starts</translation></message>
+    <message id="PREFS.SECONDS"><source>{0} seconds</source><translation>{0} seconds</translation></message>
+    <message id="PREFS.COUNTDOWN_SOUND"><source>Countdown beeps</source><translation>Countdown beeps</translation></message>
+    <message id="PREFS.COUNTDOWN_SOUND_HINT"><source>A beep each second and a tone at the start</source><translation>A beep each second and a tone at the start</translation></message>
+    <message id="PREFS.CALLS_SECTION"><source>Shot timer calls</source><translation>Shot timer calls</translation></message>
+    <message id="PREFS.READY"><source>READY call</source><translation>READY call</translation></message>
+    <message id="PREFS.FIRE"><source>FIRE call</source><translation>FIRE call</translation></message>
+    <message id="PREFS.CALL_HINT"><source>A tone, a spoken word, or silence</source><translation>A tone, a spoken word, or silence</translation></message>
+    <message id="PREFS.SHOTS_SECTION"><source>Each shot</source><translation>Each shot</translation></message>
+    <message id="PREFS.GUNSHOT"><source>Shot sound</source><translation>Shot sound</translation></message>
+    <message id="PREFS.GUNSHOT_HINT"><source>Heard the moment a hit is seen</source><translation>Heard the moment a hit is seen</translation></message>
+    <message id="PREFS.SCORE"><source>Speak the score</source><translation>Speak the score</translation></message>
+    <message id="PREFS.TIME"><source>Speak the shot time</source><translation>Speak the shot time</translation></message>
 </context>
 </TS>

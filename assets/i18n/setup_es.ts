@@ -73,5 +73,21 @@
     <message id="EDITOR.UNFINISHED_REVERT"><source>Your changes are saved once all are done.</source><translation>Tus cambios se guardan cuando estén todos.</translation></message>
     <message id="EDITOR.UNFINISHED_DISCARD"><source>Your template is saved once all are done.</source><translation>Tu plantilla se guarda cuando estén todos.</translation></message>
     <message id="EDITOR.UNFINISHED_CONTINUE"><source>Got it</source><translation>Entendido</translation></message>
+    <message id="PREFS.TITLE"><source>Training preferences</source><translation>Ajustes de entrenamiento</translation></message>
+    <message id="PREFS.COUNTDOWN_SECTION"><source>Countdown</source><translation>Cuenta atrás</translation></message>
+    <message id="PREFS.COUNTDOWN"><source>Countdown length</source><translation>Duración de la cuenta atrás</translation></message>
+    <message id="PREFS.COUNTDOWN_HINT"><source>Time to take your stance before the run starts</source><translation>Tiempo para tomar posición antes de empezar</translation></message>
+    <message id="PREFS.SECONDS"><source>{0} seconds</source><translation>{0} segundos</translation></message>
+    <message id="PREFS.COUNTDOWN_SOUND"><source>Countdown beeps</source><translation>Pitidos de la cuenta atrás</translation></message>
+    <message id="PREFS.COUNTDOWN_SOUND_HINT"><source>A beep each second and a tone at the start</source><translation>Un pitido cada segundo y un tono al empezar</translation></message>
+    <message id="PREFS.CALLS_SECTION"><source>Shot timer calls</source><translation>Avisos del temporizador</translation></message>
+    <message id="PREFS.READY"><source>READY call</source><translation>Aviso de LISTO</translation></message>
+    <message id="PREFS.FIRE"><source>FIRE call</source><translation>Aviso de FUEGO</translation></message>
+    <message id="PREFS.CALL_HINT"><source>A tone, a spoken word, or silence</source><translation>Un tono, una palabra hablada o silencio</translation></message>
+    <message id="PREFS.SHOTS_SECTION"><source>Each shot</source><translation>Cada disparo</translation></message>
+    <message id="PREFS.GUNSHOT"><source>Shot sound</source><translation>Sonido del disparo</translation></message>
+    <message id="PREFS.GUNSHOT_HINT"><source>Heard the moment a hit is seen</source><translation>Suena en cuanto se ve el impacto</translation></message>
+    <message id="PREFS.SCORE"><source>Speak the score</source><translation>Decir la puntuación</translation></message>
+    <message id="PREFS.TIME"><source>Speak the shot time</source><translation>Decir el tiempo del disparo</translation></message>
 </context>
 </TS>

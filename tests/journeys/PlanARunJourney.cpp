@@ -66,8 +66,10 @@ TEST(Journey, PlanARun)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("detailsStart"); }, "the details"));
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Carry 9mm"); }, "the firearm's name"));
     j.Snapshot("details");
-    j.Tap("detailsStart");
-    EXPECT_FALSE(j.IsShown("detailsStart"));
+    j.Tap("detailsStart"); // the run's screen, left again before a shot
+    ASSERT_TRUE(j.WaitForScreen("Training-Standard"));
+    j.Tap("stopRun");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
 
     j.Tap("templateMenu_0");
     j.Snapshot("menu");

@@ -8,13 +8,21 @@ import Quorvalen.Ui
 TabScreen {
     id: train
     title: qsTrId("TAB.TRAIN")
-    trailing: IconButton {
-        objectName: "newTemplate"
-        visible: folder.count > 0
-        iconName: "add"
-        label: qsTrId("SETUP.NEW_TEMPLATE")
-        onClicked: folder.CreateNewTemplate()
-    }
+    trailing: [
+        IconButton {
+            objectName: "trainingPreferences"
+            iconName: "tune"
+            label: qsTrId("PREFS.TITLE")
+            onClicked: preferences.controller.Activate()
+        },
+        IconButton {
+            objectName: "newTemplate"
+            visible: folder.count > 0
+            iconName: "add"
+            label: qsTrId("SETUP.NEW_TEMPLATE")
+            onClicked: folder.CreateNewTemplate()
+        }
+    ]
 
     TemplatePopupContainer {
         id: hub
@@ -102,6 +110,7 @@ TabScreen {
         quitPrompt: question.controller
         unfinishedPrompt: notice.controller
     }
+    TrainingSettingsPanel { id: preferences; parent: train }
     TemplateDetailsPopup { id: details; parent: train }
     TemplateEditMenu { id: menu; parent: train }
     StringPopup { id: strings; parent: train; z: 200 }

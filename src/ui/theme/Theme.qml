@@ -22,6 +22,10 @@ QtObject {
     readonly property color danger: "#FF6B6B"
     readonly property color focus: "#7FB2FF"
     readonly property color scrim: "#B3000000"
+    // Medals of a first, second and third place; each also carries its place as a mark.
+    readonly property color medalGold: "#E3B54A"
+    readonly property color medalSilver: "#BFC6D1"
+    readonly property color medalBronze: "#C98A55"
 
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
