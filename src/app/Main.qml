@@ -26,6 +26,13 @@ Window {
         active: window.desktopShareSheet.open
         sourceComponent: ShareSheetPanel {}
     }
+    // The desktop's gallery picker, made only while a screen asks for a picture.
+    readonly property var desktopGallery: Device.gallery
+    Loader {
+        anchors.fill: parent
+        active: window.desktopGallery.pickOpen
+        sourceComponent: GalleryPickerPanel {}
+    }
     LoadingOverlay {}
     ToastHost {}
 }

@@ -37,6 +37,7 @@ Q_IMPORT_QML_PLUGIN(Quorvalen_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_VisionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_SetupPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_ReviewPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
 

@@ -103,4 +103,19 @@ namespace ImageExtensions {
 // The height that keeps the picture's aspect ratio at the given width; a width of 0 takes the
 // element's current width. A picture without size gives 0.
 double GetDesiredHeight(const QSizeF& textureSize, double currentWidth, double desiredWidth = 0);
+
+// A picture chosen from the gallery, squared, or why it was refused: `error` is a term.
+struct LoadedPicture {
+    QImage picture;
+    QString error;
+};
+// A picked file can be a phone's full-size photo; it is read scaled, but a file beyond these
+// bounds is refused before it is decoded.
+inline constexpr qint64 kMaxPickedBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxPickedPixels = 12000LL * 12000LL;
+// Reads the file with its larger side at most `maxSide`, cuts the largest centred square and
+// blends every pixel over opaque black by its own alpha, as 32-bit RGBA.
+LoadedPicture LoadSquarePicture(const QString& path, int maxSide);
+// The square cut and the blend alone.
+QImage SquareOverBlack(const QImage& picture);
 } // namespace ImageExtensions

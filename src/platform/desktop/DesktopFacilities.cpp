@@ -1,5 +1,6 @@
 // The desktop stands in for the phone: every facility does something a person can see.
 #include "platform/desktop/DesktopAudioPlayer.h"
+#include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/device/Device.h"
 
@@ -93,6 +94,7 @@ void InstallPlatformFacilities(Device& device)
     device.clipboard = new DesktopClipboard(&device);
     device.toasts = new DesktopToasts(&device);
     device.shareSheet = new DesktopShareSheet(&device);
+    device.gallery = new DesktopGallery(&device);
     device.permissions = new DesktopPermissions(&device);
     device.systemInfo = new DesktopSystemInfo(&device);
     device.orientation = new DesktopOrientation(&device);

@@ -2,6 +2,7 @@
 
 #include "platform/device/AudioPlayer.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/Gallery.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/device/ShareSheet.h"
@@ -21,6 +22,7 @@ class Device : public QObject {
     Q_OBJECT
     Q_PROPERTY(Toasts* toasts READ GetToasts CONSTANT)
     Q_PROPERTY(ShareSheet* shareSheet READ GetShareSheet CONSTANT)
+    Q_PROPERTY(Gallery* gallery READ GetGallery CONSTANT)
     Q_PROPERTY(ScreenOrientation* orientation READ GetOrientation CONSTANT)
     QML_ELEMENT
     QML_SINGLETON
@@ -33,6 +35,7 @@ public:
     Clipboard& GetClipboard() const { return *clipboard; }
     Toasts* GetToasts() const { return toasts; }
     ShareSheet* GetShareSheet() const { return shareSheet; }
+    Gallery* GetGallery() const { return gallery; }
     Permissions& GetPermissions() const { return *permissions; }
     SystemInfo& GetSystemInfo() const { return *systemInfo; }
     ScreenOrientation* GetOrientation() const { return orientation; }
@@ -48,6 +51,7 @@ public:
     Clipboard* clipboard = nullptr;
     Toasts* toasts = nullptr;
     ShareSheet* shareSheet = nullptr;
+    Gallery* gallery = nullptr;
     Permissions* permissions = nullptr;
     SystemInfo* systemInfo = nullptr;
     ScreenOrientation* orientation = nullptr;

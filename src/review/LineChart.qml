@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Shapes
+import Quorvalen.Ui
+import Quorvalen.Review
+
+// A line chart drawn from its data: the axes with their label texts, faint guide lines at the
+// vertical labels, and one line with its points.
+Item {
+    id: chart
+    required property LineChartData chartData
+    readonly property int axisWidth: Theme.touch
+    readonly property int axisHeight: Theme.gap + Theme.spacing
+    readonly property real plotWidth: Math.max(1, width - axisWidth - Theme.spacing)
+    readonly property real plotHeight: Math.max(1, height - axisHeight)
+    // Bumped by every redraw the data asks for, so that the bindings below read it again.
+    readonly property int version: chartData.redraws
+    readonly property real xMin: version >= 0 ? chartData.XMin() : 0
+    readonly property real xMax: version >= 0 ? chartData.XMax() : 1
+    readonly property real yMin: version >= 0 ? chartData.YMin() : 0
+    readonly property real yMax: version >= 0 ? chartData.YMax() : 1
+
+    function px(x) { return axisWidth + (x - xMin) / (xMax - xMin) * plotWidth }
+    function py(y) { return plotHeight - (y - yMin) / (yMax - yMin) * plotHeight }
+
+    implicitHeight: Theme.listHeight * 0.6
+
+    // Guides and vertical labels.
+    Repeater {
+        model: chart.chartData.yAxis.labelCount
+        delegate: Item {
+            id: yTick
+            required property int index
+            readonly property real at: chart.version >= 0 ? chart.py(chart.chartData.YLabelValue(index)) : 0
+            width: chart.width
+            Rectangle {
+                x: chart.axisWidth
+                y: yTick.at
+                width: chart.plotWidth
+                height: 1
+                color: Theme.line
+            }
+            LineChartLabel {
+                id: yLabel
+                numberColor: Theme.textMuted
+                Component.onCompleted: {
+                    SetLabelTextAlignment(LineChartLabel.MiddleRight);
+                    SetLabelColor(chart.chartData.yAxis.labelColor);
+                }
+            }
+            Label {
+                readonly property string shown: chart.chartData.yAxis.labels[yTick.index] ?? ""
+                onShownChanged: yLabel.SetLabelText(shown)
+                Component.onCompleted: yLabel.SetLabelText(shown)
+                x: 0
+                y: yTick.at - height / 2
+                width: chart.axisWidth - Theme.spacing
+                text: yLabel.textLabel
+                color: yLabel.color
+                font.pixelSize: Theme.fontCaption
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.NoWrap
+                elide: Text.ElideNone
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+            }
+        }
+    }
+    // Horizontal labels; a blank position shows nothing.
+    Repeater {
+        model: chart.chartData.xAxis.labelCount
+        delegate: Label {
+            id: xTick
+            required property int index
+            LineChartLabel {
+                id: xLabel
+                numberColor: Theme.textMuted
+                Component.onCompleted: SetLabelColor(Theme.textMuted)
+            }
+            readonly property string shown: chart.chartData.xAxis.labels[index] ?? ""
+            onShownChanged: xLabel.SetLabelText(shown)
+            Component.onCompleted: xLabel.SetLabelText(shown)
+            x: (chart.version >= 0 ? chart.px(chart.chartData.XLabelValue(index)) : 0) - width / 2
+            y: chart.plotHeight + Theme.spacing / 2
+            width: Theme.touch
+            text: xLabel.textLabel
+            color: xLabel.color
+            font.pixelSize: Theme.fontCaption
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+        }
+    }
+    Rectangle {
+        x: chart.axisWidth
+        y: 0
+        width: 1
+        height: chart.plotHeight
+        color: Theme.line
+    }
+
+    Repeater {
+        model: chart.chartData.dataSets
+        delegate: Item {
+            id: line
+            required property LineDataSet modelData
+            anchors.fill: parent
+            Shape {
+                anchors.fill: parent
+                preferredRendererType: Shape.CurveRenderer
+                ShapePath {
+                    strokeColor: line.modelData.color
+                    strokeWidth: line.modelData.thickness
+                    fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    capStyle: ShapePath.RoundCap
+                    PathPolyline {
+                        path: chart.version >= 0 ? line.modelData.points.map(p => Qt.point(chart.px(p.x), chart.py(p.y))) : []
+                    }
+                }
+            }
+            Repeater {
+                model: line.modelData.points
+                delegate: Rectangle {
+                    required property point modelData
+                    width: Theme.dot
+                    height: Theme.dot
+                    radius: Theme.dot / 2
+                    color: line.modelData.color
+                    border.color: Theme.ground
+                    border.width: 1
+                    x: chart.px(modelData.x) - width / 2
+                    y: chart.py(modelData.y) - height / 2
+                }
+            }
+        }
+    }
+}
