@@ -41,5 +41,34 @@
     <message id="MEDALS.CONSEC_BULLS"><source>Most tens in a row</source><translation>Most tens in a row</translation></message>
     <message id="MEDALS.AVG_SCORE"><source>Best average score</source><translation>Best average score</translation></message>
     <message id="MEDALS.AVG_TIME"><source>Best average shot time</source><translation>Best average shot time</translation></message>
+    <message id="SUMMARY.NO_FIREARM"><source>No Firearm Selected</source><translation>No Firearm Selected</translation></message>
+    <message id="SUMMARY.PUBLIC"><source>Everyone</source><translation>Everyone</translation></message>
+    <message id="SUMMARY.FRIENDS"><source>Friends</source><translation>Friends</translation></message>
+    <message id="SUMMARY.PRIVATE"><source>Only me</source><translation>Only me</translation></message>
+    <message id="SUMMARY.TYPE_SHOT"><source>By shots</source><translation>By shots</translation></message>
+    <message id="SUMMARY.TYPE_TIME"><source>By time</source><translation>By time</translation></message>
+    <message id="SUMMARY.SESSIONS_FORMAT"><source>{0} Sessions/ {1} sec break</source><translation>{0} Sessions/ {1} sec break</translation></message>
+    <message id="SUMMARY.SINGLE_SESSION"><source>Single Session</source><translation>Single Session</translation></message>
+    <message id="SUMMARY.TITLE"><source>Run saved</source><translation>Run saved</translation></message>
+    <message id="SUMMARY.NO_PICTURE"><source>This run has no picture.</source><translation>This run has no picture.</translation></message>
+    <message id="SUMMARY.BREAKDOWN"><source>Shot by shot</source><translation>Shot by shot</translation></message>
+    <message id="SUMMARY.REPLACE_PICTURE"><source>Other picture</source><translation>Other picture</translation></message>
+    <message id="SUMMARY.TARGET"><source>Target</source><translation>Target</translation></message>
+    <message id="SUMMARY.GAME_MODE"><source>Game mode</source><translation>Game mode</translation></message>
+    <message id="SUMMARY.RANGE"><source>Range</source><translation>Range</translation></message>
+    <message id="SUMMARY.LIGHTING"><source>Light</source><translation>Light</translation></message>
+    <message id="SUMMARY.TYPE"><source>Ends</source><translation>Ends</translation></message>
+    <message id="SUMMARY.ROUNDS"><source>Rounds</source><translation>Rounds</translation></message>
+    <message id="SUMMARY.REPEAT_BUTTON_HINT"><source>Shoot the same drill again.</source><translation>Shoot the same drill again.</translation></message>
+    <message id="SUMMARY.LISTENING"><source>Listening: say “repeat” to go again.</source><translation>Listening: say “repeat” to go again.</translation></message>
+    <message id="SUMMARY.REPEAT_HINT"><source>Say “repeat” after the tune to go again.</source><translation>Say “repeat” after the tune to go again.</translation></message>
+    <message id="SUMMARY.REPEAT"><source>Repeat</source><translation>Repeat</translation></message>
+    <message id="SUMMARY.POST_TITLE"><source>Share this run in your feed</source><translation>Share this run in your feed</translation></message>
+    <message id="SUMMARY.POST_NAME"><source>Name of the post</source><translation>Name of the post</translation></message>
+    <message id="SUMMARY.SEE_RESULTS"><source>See results</source><translation>See results</translation></message>
+    <message id="SUMMARY.NO_POST"><source>Don't post</source><translation>Don't post</translation></message>
+    <message id="SUMMARY.POST"><source>Post</source><translation>Post</translation></message>
+    <message id="SUMMARY.RESULTS"><source>Results</source><translation>Results</translation></message>
+    <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Back to Train</translation></message>
 </context>
 </TS>

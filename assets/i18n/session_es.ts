@@ -41,5 +41,34 @@
     <message id="MEDALS.CONSEC_BULLS"><source>Most tens in a row</source><translation>Más dieces seguidos</translation></message>
     <message id="MEDALS.AVG_SCORE"><source>Best average score</source><translation>Mejor puntuación media</translation></message>
     <message id="MEDALS.AVG_TIME"><source>Best average shot time</source><translation>Mejor tiempo medio de disparo</translation></message>
+    <message id="SUMMARY.NO_FIREARM"><source>No Firearm Selected</source><translation>Ningún arma elegida</translation></message>
+    <message id="SUMMARY.PUBLIC"><source>Everyone</source><translation>Todos</translation></message>
+    <message id="SUMMARY.FRIENDS"><source>Friends</source><translation>Amigos</translation></message>
+    <message id="SUMMARY.PRIVATE"><source>Only me</source><translation>Solo yo</translation></message>
+    <message id="SUMMARY.TYPE_SHOT"><source>By shots</source><translation>Por disparos</translation></message>
+    <message id="SUMMARY.TYPE_TIME"><source>By time</source><translation>Por tiempo</translation></message>
+    <message id="SUMMARY.SESSIONS_FORMAT"><source>{0} Sessions/ {1} sec break</source><translation>{0} rondas/ {1} s de pausa</translation></message>
+    <message id="SUMMARY.SINGLE_SESSION"><source>Single Session</source><translation>Una sola ronda</translation></message>
+    <message id="SUMMARY.TITLE"><source>Run saved</source><translation>Sesión guardada</translation></message>
+    <message id="SUMMARY.NO_PICTURE"><source>This run has no picture.</source><translation>Esta sesión no tiene foto.</translation></message>
+    <message id="SUMMARY.BREAKDOWN"><source>Shot by shot</source><translation>Disparo a disparo</translation></message>
+    <message id="SUMMARY.REPLACE_PICTURE"><source>Other picture</source><translation>Otra foto</translation></message>
+    <message id="SUMMARY.TARGET"><source>Target</source><translation>Blanco</translation></message>
+    <message id="SUMMARY.GAME_MODE"><source>Game mode</source><translation>Modo de juego</translation></message>
+    <message id="SUMMARY.RANGE"><source>Range</source><translation>Distancia</translation></message>
+    <message id="SUMMARY.LIGHTING"><source>Light</source><translation>Luz</translation></message>
+    <message id="SUMMARY.TYPE"><source>Ends</source><translation>Termina</translation></message>
+    <message id="SUMMARY.ROUNDS"><source>Rounds</source><translation>Rondas</translation></message>
+    <message id="SUMMARY.REPEAT_BUTTON_HINT"><source>Shoot the same drill again.</source><translation>Vuelve a hacer el mismo ejercicio.</translation></message>
+    <message id="SUMMARY.LISTENING"><source>Listening: say “repeat” to go again.</source><translation>Escuchando: di «repeat» para repetir.</translation></message>
+    <message id="SUMMARY.REPEAT_HINT"><source>Say “repeat” after the tune to go again.</source><translation>Di «repeat» tras la melodía para repetir.</translation></message>
+    <message id="SUMMARY.REPEAT"><source>Repeat</source><translation>Repetir</translation></message>
+    <message id="SUMMARY.POST_TITLE"><source>Share this run in your feed</source><translation>Comparte esta sesión en tu muro</translation></message>
+    <message id="SUMMARY.POST_NAME"><source>Name of the post</source><translation>Nombre de la publicación</translation></message>
+    <message id="SUMMARY.SEE_RESULTS"><source>See results</source><translation>Ver resultados</translation></message>
+    <message id="SUMMARY.NO_POST"><source>Don't post</source><translation>No publicar</translation></message>
+    <message id="SUMMARY.POST"><source>Post</source><translation>Publicar</translation></message>
+    <message id="SUMMARY.RESULTS"><source>Results</source><translation>Resultados</translation></message>
+    <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Volver a Entrenar</translation></message>
 </context>
 </TS>

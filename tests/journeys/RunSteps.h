@@ -4,6 +4,7 @@
 // simulated range, and shooting at points of the target as the user sees it.
 
 #include "Journey.h"
+#include "data/hub/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
 
@@ -152,4 +153,27 @@ inline void Shoot(Journey& j, QPointF share)
     const QPointF at = picture->mapToItem(area, share * picture->width());
     j.TapAt("cameraPicture", at);
     j.Wait(0.7);
+}
+
+// The runs on this phone and the results of the newest one, as the app stored them.
+struct StoredRun {
+    std::shared_ptr<UserSession> run;
+    std::vector<std::shared_ptr<MatchPlayerDetails>> results;
+};
+
+inline StoredRun ReadStoredRun()
+{
+    StoredRun stored;
+    auto* hub = DataManager::Instance();
+    if (!hub || !hub->Sessions || !hub->SessionDetails)
+        return stored;
+    const auto runs = hub->Sessions->PeekValue();
+    if (!runs || runs->empty())
+        return stored;
+    stored.run = runs->back();
+    if (const auto results = hub->SessionDetails->PeekValue())
+        for (const auto& result : *results)
+            if (result && stored.run->id && result->userSessionID == *stored.run->id)
+                stored.results.push_back(result);
+    return stored;
 }

@@ -40,11 +40,44 @@ TEST(Journey, TrainingRun)
         EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "5"; }, "a 5"))
             << "heard " << heard.Clips().join(",").toStdString();
         EXPECT_TRUE(j.ShowsText("23"));
-        // Each shot: the gunshot first, then its score spoken.
+        // Each shot: the gunshot in its frame, then its score spoken; a readout still waiting when
+        // the next shot comes is dropped, the last one is always heard.
         EXPECT_EQ(heard.First(), "gunshot");
-        EXPECT_TRUE(heard.Contains("digit_10"));
+        const qsizetype lastShot = heard.Clips().lastIndexOf("gunshot");
+        EXPECT_GT(heard.IndexOf("digit_5", lastShot), lastShot) << heard.Clips().join(",").toStdString();
         if (round == 0)
             ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the second round's countdown"));
     }
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingHistory"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("summaryPicture"); }, "the first round's picture"));
+    EXPECT_TRUE(j.ShowsText("Dot drill"));
+    EXPECT_TRUE(j.ShowsText("Carry 9mm"));
+    j.Snapshot();
+    const StoredRun stored = ReadStoredRun();
+    ASSERT_EQ(stored.results.size(), 2u);
+    for (const auto& result : stored.results) {
+        EXPECT_EQ(result->score, 23);
+        ASSERT_EQ(result->sessionHits.size(), 3u);
+        EXPECT_EQ(result->sessionHits[0]->score, 10);
+        EXPECT_EQ(result->sessionHits[1]->score, 8);
+        EXPECT_EQ(result->sessionHits[2]->score, 5);
+        EXPECT_TRUE(result->imageURL && !result->imageURL->isEmpty());
+    }
+    j.Tap("shotBreakdown");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("breakdownRow2"); }, "a row for each shot"));
+    j.Tap("breakdownRow0");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("spotlight"); }, "the spotlight on the first shot"));
+    j.Snapshot("breakdown");
+    j.PressBack();
+    j.Tap("discardPost");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("resultPage1"); }, "a result page for each round"));
+    j.Snapshot("results");
+    j.Tap("backToTrain");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    j.Quit();
+
+    Journey again({.dataDir = j.DataDir()});
+    ASSERT_TRUE(again.Start());
+    ASSERT_TRUE(again.WaitForScreen("MenuInterface_TrainingTemplates"));
+    EXPECT_TRUE(again.WaitUntil([&] { return ReadStoredRun().results.size() == 2; }, "the run after a restart"));
 }
