@@ -93,8 +93,9 @@ class ShotBreakdownScreen : public Component {
 public:
     explicit ShotBreakdownScreen(QObject* parent = nullptr);
 
-    // A term with one placeholder; the rows' time format.
+    // A term with one placeholder.
     QString headerFormat = QStringLiteral("REVIEW.BREAKDOWN_HEADER");
+    // The rows' time format, as text.
     QString timeFormat = QStringLiteral("{0} sec");
     QPointer<SpotlightController> spotlight;
 
