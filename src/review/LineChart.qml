@@ -24,6 +24,8 @@ Item {
 
     implicitHeight: Theme.listHeight * 0.6
 
+    // The delegates read the chart by id, which the linter cannot follow.
+    // qmllint disable unqualified
     // Guides and vertical labels.
     Repeater {
         model: chart.chartData.yAxis.labelCount
@@ -105,7 +107,6 @@ Item {
             anchors.fill: parent
             Shape {
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
                 ShapePath {
                     strokeColor: line.modelData.color
                     strokeWidth: line.modelData.thickness
@@ -133,4 +134,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

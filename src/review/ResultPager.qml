@@ -21,6 +21,8 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // The pages read the list by id, which the linter cannot follow into a delegate.
+        // qmllint disable unqualified
         ListView {
             id: list
             objectName: "resultPages"
@@ -75,6 +77,7 @@ Item {
         }
     }
 
+    // qmllint enable unqualified
     ShotBreakdownPanel { id: breakdownPanel; anchors.fill: parent; z: 1 }
     ChartsPanel { id: chartsPanel; anchors.fill: parent; z: 2 }
 }

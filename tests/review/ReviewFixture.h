@@ -16,7 +16,8 @@ class ReviewFixture : public WidgetFixture {
 protected:
     // Frames until the condition holds; the backend answers from its own thread. The wall time
     // only caps a hang.
-    bool Until(const std::function<bool()>& condition)
+    // A step of 0 keeps the clock still, for waits that must not run into a timeout of the frame clock.
+    bool Until(const std::function<bool()>& condition, double step = 1.0 / 60.0)
     {
         QElapsedTimer cap;
         cap.start();
@@ -24,7 +25,7 @@ protected:
             if (cap.elapsed() > 20000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            t.Step();
+            t.Step(step);
         }
         return true;
     }
@@ -39,7 +40,7 @@ protected:
     // The address of a picture stored for this result.
     QString Store(const QImage& picture, const QString& id)
     {
-        EXPECT_TRUE(Until([] { return FirebaseManager::Instance()->IsReady(); }));
+        EXPECT_TRUE(Until([] { return FirebaseManager::Instance()->IsReady(); }, 0));
         std::optional<QString> address;
         bool answered = false;
         StorageManager::Instance()->StorePicture(picture, id, StorageManager::PictureType::Session, nullptr,
@@ -47,7 +48,7 @@ protected:
                                                      address = a;
                                                      answered = true;
                                                  });
-        EXPECT_TRUE(Until([&] { return answered; }));
+        EXPECT_TRUE(Until([&] { return answered; }, 0));
         EXPECT_TRUE(address.has_value());
         return address.value_or(QString());
     }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QJSValue>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -80,21 +81,22 @@ class ShotBreakdownScreen : public Component {
     Q_OBJECT
     Q_PROPERTY(QString header READ Header NOTIFY headerChanged)
     Q_PROPERTY(QString headerFormat MEMBER headerFormat)
-    Q_PROPERTY(QImage image READ Image NOTIFY imageChanged)
+    Q_PROPERTY(QVariant image READ ImageVariant NOTIFY imageChanged)
     Q_PROPERTY(double imageMinimumHeight READ ImageMinimumHeight NOTIFY imageChanged)
     Q_PROPERTY(double imageComponentWidth READ ImageComponentWidth WRITE SetImageComponentWidth NOTIFY imageChanged)
     Q_PROPERTY(double texWidth READ TexWidth NOTIFY imageChanged)
     Q_PROPERTY(ToggleGroup* toggleGroup READ Group CONSTANT)
     Q_PROPERTY(SpotlightController* spotlight MEMBER spotlight)
-    Q_PROPERTY(QList<ShotBreakdownRow*> rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<ShotBreakdownRow> rows READ RowList NOTIFY rowsChanged)
     Q_PROPERTY(QString timeFormat MEMBER timeFormat)
     QML_ELEMENT
 
 public:
     explicit ShotBreakdownScreen(QObject* parent = nullptr);
 
-    // A term with one placeholder; the rows' time format.
+    // A term with one placeholder.
     QString headerFormat = QStringLiteral("REVIEW.BREAKDOWN_HEADER");
+    // The rows' time format, as text.
     QString timeFormat = QStringLiteral("{0} sec");
     QPointer<SpotlightController> spotlight;
 
@@ -105,6 +107,7 @@ public:
 
     QString Header() const { return header_; }
     QImage Image() const { return image_; }
+    QVariant ImageVariant() const { return QVariant::fromValue(image_); }
     double ImageMinimumHeight() const { return minimumHeight_; }
     double ImageComponentWidth() const { return imageComponentWidth_; }
     // The displayed width; a measured width that differs is taken and reported.
@@ -112,6 +115,7 @@ public:
     double TexWidth() const { return texWidth; }
     ToggleGroup* Group() const { return toggleGroup_; }
     QList<ShotBreakdownRow*> Rows() const { return rows_; }
+    QQmlListProperty<ShotBreakdownRow> RowList() { return {this, &rows_}; }
 
     double texWidth = 0;
 

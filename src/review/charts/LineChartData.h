@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -68,7 +69,7 @@ signals:
 // it and asks for the bounds and positions it needs here, so the drawing decides nothing.
 class LineChartData : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<LineDataSet*> dataSets READ DataSets NOTIFY dataSetsChanged)
+    Q_PROPERTY(QQmlListProperty<LineDataSet> dataSets READ DataSetList NOTIFY dataSetsChanged)
     Q_PROPERTY(ChartAxis* xAxis READ XAxis CONSTANT)
     Q_PROPERTY(ChartAxis* yAxis READ YAxis CONSTANT)
     Q_PROPERTY(int redraws READ Redraws NOTIFY redrawn)
@@ -78,6 +79,7 @@ public:
     explicit LineChartData(QObject* parent = nullptr);
 
     const QList<LineDataSet*>& DataSets() const { return dataSets_; }
+    QQmlListProperty<LineDataSet> DataSetList() { return {this, &dataSets_}; }
     void RemoveAllDataSets();
     void SetDataSets(const QList<LineDataSet*>& sets);
     ChartAxis* XAxis() const { return xAxis_; }

@@ -5,6 +5,7 @@
 #include "session/engine/SessionEngine.h"
 
 #include <QList>
+#include <QQmlListProperty>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,7 +43,7 @@ private:
 // reports the tallest picture growth among its pages, so that a screen can make room for it.
 class MultiSessionPageView : public Component {
     Q_OBJECT
-    Q_PROPERTY(QList<SessionDetailsPage*> pages READ Pages NOTIFY pagesChanged)
+    Q_PROPERTY(QQmlListProperty<SessionDetailsPage> pages READ PageList NOTIFY pagesChanged)
     Q_PROPERTY(int count READ Count NOTIFY pagesChanged)
     Q_PROPERTY(double heightPadding MEMBER heightPadding)
     Q_PROPERTY(double currentMaxHeight READ CurrentMaxHeight NOTIFY newHeight)
@@ -69,6 +70,7 @@ public:
     void HandleSessionSelected(const ResultPointer& details, int detailsIndex);
 
     QList<SessionDetailsPage*> Pages() const { return pages_; }
+    QQmlListProperty<SessionDetailsPage> PageList() { return {this, &pages_}; }
     int Count() const { return int(pages_.size()); }
     double CurrentMaxHeight() const { return currentMaxHeight; }
     const std::vector<ResultPointer>& DetailsList() const { return detailsList; }

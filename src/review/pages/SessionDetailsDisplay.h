@@ -14,7 +14,7 @@
 class SessionDetailsDisplay : public Component {
     Q_OBJECT
     Q_PROPERTY(QString userName READ UserName NOTIFY userChanged)
-    Q_PROPERTY(QImage userImage READ UserImage NOTIFY userChanged)
+    Q_PROPERTY(QVariant userImage READ UserImageVariant NOTIFY userChanged)
     Q_PROPERTY(bool hasUserImage READ HasUserImage NOTIFY userChanged)
     // The result shown, for the page's picture actions.
     Q_PROPERTY(QVariant record READ RecordVariant NOTIFY detailsChanged)
@@ -24,7 +24,7 @@ class SessionDetailsDisplay : public Component {
     Q_PROPERTY(QString distanceValue READ DistanceValue NOTIFY detailsChanged)
     Q_PROPERTY(QString distanceUnit READ DistanceUnit NOTIFY detailsChanged)
     Q_PROPERTY(QString score READ Score NOTIFY detailsChanged)
-    Q_PROPERTY(QImage sessionImage READ SessionImage NOTIFY pictureChanged)
+    Q_PROPERTY(QVariant sessionImage READ SessionImageVariant NOTIFY pictureChanged)
     Q_PROPERTY(double pictureRatio READ PictureRatio NOTIFY pictureChanged)
     Q_PROPERTY(double pictureMinimumHeight READ PictureMinimumHeight NOTIFY pictureChanged)
     Q_PROPERTY(bool loading READ Loading NOTIFY loadingChanged)
@@ -59,6 +59,8 @@ public:
     QString DistanceUnit() const { return distanceUnit_; }
     QString Score() const { return score_; }
     QImage SessionImage() const { return sessionImage_; }
+    QVariant SessionImageVariant() const { return QVariant::fromValue(sessionImage_); }
+    QVariant UserImageVariant() const { return QVariant::fromValue(userImage_); }
     double PictureRatio() const { return ratio_; }
     double PictureMinimumHeight() const { return minimumHeight_; }
     bool Loading() const { return loading_; }

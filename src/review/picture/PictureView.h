@@ -9,7 +9,7 @@
 // picture it draws nothing.
 class PictureView : public QQuickPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(QImage picture READ Picture WRITE SetPicture NOTIFY pictureChanged)
+    Q_PROPERTY(QVariant picture READ PictureVariant WRITE SetPictureVariant NOTIFY pictureChanged)
     Q_PROPERTY(QColor tint READ Tint WRITE SetTint NOTIFY tintChanged)
     Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY pictureChanged)
     Q_PROPERTY(QSize pictureSize READ PictureSize NOTIFY pictureChanged)
@@ -20,6 +20,8 @@ public:
 
     QImage Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
+    QVariant PictureVariant() const { return QVariant::fromValue(picture_); }
+    void SetPictureVariant(const QVariant& picture) { SetPicture(picture.value<QImage>()); }
     QColor Tint() const { return tint_; }
     void SetTint(const QColor& tint);
     bool HasPicture() const { return !picture_.isNull(); }

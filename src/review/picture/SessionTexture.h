@@ -51,7 +51,7 @@ class SessionTextureDisplay : public Component, public TextureConfigurable {
     Q_PROPERTY(int imageComponentWidth MEMBER imageComponentWidth)
     Q_PROPERTY(QColor loadingColor MEMBER loadingColor)
     Q_PROPERTY(QColor doneColor MEMBER doneColor)
-    Q_PROPERTY(QImage picture READ Picture NOTIFY shown)
+    Q_PROPERTY(QVariant picture READ PictureVariant NOTIFY shown)
     Q_PROPERTY(QColor tint READ Tint NOTIFY shown)
     Q_PROPERTY(double minimumHeight READ MinimumHeight NOTIFY shown)
     QML_ELEMENT
@@ -64,6 +64,7 @@ public:
 
     void ConfigureTexture(const QImage& picture) override;
     QImage Picture() const { return picture_; }
+    QVariant PictureVariant() const { return QVariant::fromValue(picture_); }
     QColor Tint() const { return tint_; }
     double MinimumHeight() const { return minimumHeight_; }
 
