@@ -15,7 +15,8 @@ Rectangle {
         id: breakdown
         spotlight: spot.controller
         imageComponentWidth: picture.width
-        timeFormat: qsTrId("REVIEW.TIME_FORMAT")
+        // A term: each row resolves it.
+        timeFormat: "REVIEW.TIME_FORMAT"
     }
     BackButtonHandler { enabled: panel.visible; onBack: breakdown.Close() }
 

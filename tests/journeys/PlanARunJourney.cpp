@@ -68,6 +68,10 @@ TEST(Journey, PlanARun)
     j.Snapshot("details");
     j.Tap("detailsStart"); // the run's screen, left again before a shot
     ASSERT_TRUE(j.WaitForScreen("Training-Standard"));
+    if (j.WaitUntil([&] { return j.IsShown("paperWhite"); }, "the question of the printed paper")) {
+        j.Tap("paperWhite");
+        j.Tap("paperConfirm");
+    }
     j.Tap("stopRun");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
 

@@ -141,8 +141,8 @@ inline Rings ReadRings(Journey& j)
 }
 
 // A laser dot at a spot of the shown picture (in shares of its width), and time for the
-// detector's shot delay.
-inline void Shoot(Journey& j, QPointF share)
+// detector's shot delay and, by default, for the score to be spoken.
+inline void Shoot(Journey& j, QPointF share, double wait = 3.0)
 {
     QQuickItem* picture = j.Find("shownPicture");
     QQuickItem* area = j.Find("cameraPicture");
@@ -152,7 +152,7 @@ inline void Shoot(Journey& j, QPointF share)
     }
     const QPointF at = picture->mapToItem(area, share * picture->width());
     j.TapAt("cameraPicture", at);
-    j.Wait(0.7);
+    j.Wait(wait);
 }
 
 // The runs on this phone and the results of the newest one, as the app stored them.

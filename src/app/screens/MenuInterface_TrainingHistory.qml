@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Quorvalen.Ui
 import Quorvalen.Session
 import Quorvalen.Review
+// Last, so that its Screen is the one meant.
+import Quorvalen.Ui
 
 // After a training: the run is already stored. Its picture, medals and settings; "repeat" by
 // voice or button; then on to the result pages with or without a post.
@@ -76,7 +77,7 @@ Screen {
                         visible: summary.hasImage
                         picture: summary.sessionImage
                         Layout.fillWidth: true
-                        Layout.preferredHeight: summary.hasImage ? width * summary.sessionImage.height / Math.max(1, summary.sessionImage.width) : 0
+                        Layout.preferredHeight: width * summary.imageAspect
                     }
                     Label {
                         visible: !summary.hasImage
@@ -131,12 +132,13 @@ Screen {
                             { title: qsTrId("SUMMARY.ROUNDS"), value: summary.session }
                         ]
                         delegate: ColumnLayout {
+                            id: setting
                             required property var modelData
                             spacing: 0
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            Label { text: modelData.title; color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
-                            Label { text: modelData.value === "" ? "–" : modelData.value; Layout.fillWidth: true }
+                            Label { text: setting.modelData.title; color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
+                            Label { text: setting.modelData.value === "" ? "–" : setting.modelData.value; Layout.fillWidth: true }
                         }
                     }
                 }
@@ -191,17 +193,21 @@ Screen {
                     Layout.fillWidth: true
                     Repeater {
                         model: summary.visibilityDropdownOptions
+                        // The toggles read the screen's group and summary by id.
+                        // qmllint disable unqualified
                         delegate: ChoiceToggle {
+                            id: choice
                             required property string modelData
                             required property int index
-                            objectName: "visibility_" + index
+                            objectName: "visibility_" + choice.index
                             group: visibilityGroup
-                            text: qsTrId(modelData)
-                            toggle.isOn: summary.visibility === index
-                            onClicked: summary.visibility = index
+                            text: qsTrId(choice.modelData)
+                            toggle.isOn: summary.visibility === choice.index
+                            onClicked: summary.visibility = choice.index
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }

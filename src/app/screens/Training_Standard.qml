@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Quorvalen.Ui
 import Quorvalen.Vision
 import Quorvalen.Session
+// Last, so that its Screen is the one meant.
+import Quorvalen.Ui
 
 // Training on one printed target: place the target, then for each sub-session a countdown,
 // READY and FIRE when the template times shots, and every shot scored, spoken and counted, until

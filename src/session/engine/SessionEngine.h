@@ -44,6 +44,7 @@ class SessionEngine : public Component {
     Q_PROPERTY(bool infoPane READ InfoPane NOTIFY panelsChanged)
     Q_PROPERTY(bool shotVisible READ ShotVisible NOTIFY panelsChanged)
     Q_PROPERTY(bool inSession READ InSession NOTIFY panelsChanged)
+    Q_PROPERTY(bool ending READ IsEnding NOTIFY panelsChanged)
     Q_PROPERTY(int currentSession READ CurrentSessionIndex NOTIFY panelsChanged)
     Q_PROPERTY(int totalSessions READ TotalSessions NOTIFY panelsChanged)
     QML_ANONYMOUS

@@ -78,14 +78,15 @@ void TrainingHistoryManager::Start()
     gameMode_ = StringConversions::ToString(userSession->gameMode);
     lighting_ = StringConversions::GetLightingString(*userSession);
     sessionType_ = Localisation::Text(userSession->sessionType == Constants::SessionType::Shot ? "SUMMARY.TYPE_SHOT"
-                                                                                                : "SUMMARY.TYPE_TIME");
+                                                                                               : "SUMMARY.TYPE_TIME");
     shotTimer_ = userSession->shotTimer.ToString(false);
     range_ = QString::number(userSession->distanceUpperBound);
     templateLabel_ = userSession->name;
     const int count = userSession->multiSession ? userSession->multiSessionCount : 1;
-    session_ = count > 1 ? Localisation::Format(Localisation::Text("SUMMARY.SESSIONS_FORMAT"),
-                                                {QString::number(count), QString::number(userSession->multiSessionBreak)})
-                         : Localisation::Text("SUMMARY.SINGLE_SESSION");
+    session_ = count > 1
+                   ? Localisation::Format(Localisation::Text("SUMMARY.SESSIONS_FORMAT"),
+                                          {QString::number(count), QString::number(userSession->multiSessionBreak)})
+                   : Localisation::Text("SUMMARY.SINGLE_SESSION");
     firearm_ = Term(noFirearmText);
     postName_ = userSession->postName;
     submitEnabled_ = !postName_.trimmed().isEmpty();

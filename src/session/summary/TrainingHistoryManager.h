@@ -42,8 +42,10 @@ class TrainingHistoryManager : public Component {
     Q_PROPERTY(bool submitEnabled READ SubmitEnabled NOTIFY fieldsChanged)
     Q_PROPERTY(int visibility READ Visibility WRITE SetVisibility NOTIFY fieldsChanged)
     Q_PROPERTY(bool guest READ IsGuest NOTIFY fieldsChanged)
-    Q_PROPERTY(QImage sessionImage READ SessionImage NOTIFY imageChanged)
+    Q_PROPERTY(QVariant sessionImage READ SessionImageVariant NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ HasImage NOTIFY imageChanged)
+    // Height over width of the picture, for its layout; 0 without one.
+    Q_PROPERTY(double imageAspect READ ImageAspect NOTIFY imageChanged)
     Q_PROPERTY(bool listening READ Listening NOTIFY listeningChanged)
     Q_PROPERTY(bool playing READ Playing NOTIFY listeningChanged)
     Q_PROPERTY(bool isUploading READ IsUploading NOTIFY uploadChanged)
@@ -92,7 +94,12 @@ public:
     void SetVisibility(int value);
     bool IsGuest() const { return guest_; }
     QImage SessionImage() const { return sessionImage_; }
+    QVariant SessionImageVariant() const { return QVariant::fromValue(sessionImage_); }
     bool HasImage() const { return !sessionImage_.isNull(); }
+    double ImageAspect() const
+    {
+        return sessionImage_.width() > 0 ? double(sessionImage_.height()) / sessionImage_.width() : 0.0;
+    }
     bool Listening() const { return listening; }
     bool Playing() const { return playing; }
     bool ListeningEnabled() const { return listeningEnabled; }
@@ -146,8 +153,8 @@ private:
     bool leaving = false;
     bool repeating = false;
 
-    QString firearm_, drill_, target_, gameMode_, shotTimer_, range_, lighting_, sessionType_, session_,
-        templateLabel_, postName_;
+    QString firearm_, drill_, target_, gameMode_, shotTimer_, range_, lighting_, sessionType_, session_, templateLabel_,
+        postName_;
     bool submitEnabled_ = false;
     int visibility_ = 0;
     bool guest_ = true;

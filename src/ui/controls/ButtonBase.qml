@@ -24,9 +24,10 @@ Basic.Button {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
+    TextMetrics { id: labelMetrics; font: control.font; text: control.text }
     contentItem: Item {
         // From the label's own length, so that a button in a layout is never made narrower than its text.
-        implicitWidth: (control.iconName !== "" ? Theme.iconSize + Theme.spacing : 0) + label.implicitWidth
+        implicitWidth: (control.iconName !== "" ? Theme.iconSize + Theme.spacing : 0) + labelMetrics.advanceWidth
         implicitHeight: childrenRect.height
         Row {
             anchors.centerIn: parent
@@ -38,7 +39,6 @@ Basic.Button {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                id: label
                 text: control.text
                 font: control.font
                 color: control.enabled ? control.ink : Theme.textDisabled
