@@ -12,7 +12,9 @@
 #include "session/engine/SessionEngine.h"
 #include "ui/navigation/UIManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QQuickItem>
@@ -82,7 +84,15 @@ Seeded SeedRun(Journey& j)
                                                  address = a;
                                                  answered = true;
                                              });
-    EXPECT_TRUE(j.WaitUntil([&] { return answered; }, "the picture to be stored"));
+    // The clock stands still meanwhile: the storage gives an upload ten seconds of it, and frames
+    // of a stepped clock pass faster than the backend writes. The wall time only caps a hang.
+    QElapsedTimer cap;
+    cap.start();
+    while (!answered && cap.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        j.App().GetRuntime().Frames().Tick();
+    }
+    EXPECT_TRUE(answered);
     EXPECT_TRUE(address.has_value());
     s.results[0]->imageURL = address;
     return s;
