@@ -124,7 +124,8 @@ Item {
             id: pictureArea
             objectName: "pagePicture"
             Layout.fillWidth: true
-            Layout.preferredHeight: root.display.pictureMinimumHeight > 0 ? root.display.pictureMinimumHeight : width * 0.75
+            // The picture keeps its aspect at whatever width the page gets.
+            Layout.preferredHeight: root.display.pictureRatio > 0 ? width / root.display.pictureRatio : width * 0.75
             color: Theme.surface
             radius: Theme.radiusSmall
             clip: true

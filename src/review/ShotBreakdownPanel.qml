@@ -15,8 +15,7 @@ Rectangle {
         id: breakdown
         spotlight: spot.controller
         imageComponentWidth: picture.width
-        // A term: each row resolves it.
-        timeFormat: "REVIEW.TIME_FORMAT"
+        timeFormat: qsTrId("REVIEW.TIME_FORMAT")
     }
     BackButtonHandler { enabled: panel.visible; onBack: breakdown.Close() }
 

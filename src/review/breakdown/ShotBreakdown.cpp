@@ -24,8 +24,7 @@ void ShotBreakdownRow::Configure(const HitInfo& hit, int round, ToggleGroup* tog
     toggle_->SetGroup(toggleGroup);
     round_ = QString::number(round);
     score_ = QString::number(hit.score);
-    time_ =
-        Localisation::Format(Localisation::Text(timeFormat.toUtf8().constData()), {QString::number(hit.time, 'f', 2)});
+    time_ = Localisation::Format(timeFormat, {QString::number(hit.time, 'f', 2)});
     emit configured();
     SetVisuals(false);
 }
