@@ -2,10 +2,12 @@
 
 #include "platform/device/AudioPlayer.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/Microphone.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/device/SleepTimeout.h"
+#include "platform/device/SpeechRecognizer.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/Toasts.h"
 
@@ -38,6 +40,12 @@ public:
     ScreenOrientation* GetOrientation() const { return orientation; }
     SleepTimeout& GetSleepTimeout() const { return *sleepTimeout; }
     AudioPlayer& GetAudioPlayer() const { return *audioPlayer; }
+    Microphone& GetMicrophone() const { return *microphone; }
+    SpeechRecognizer& GetSpeechRecognizer() const { return *speechRecognizer; }
+
+    // Records from `replacement` from now on (a recording, for a test or a demonstration); the
+    // microphone it replaces goes, and a recogniser listening to it reports an error.
+    void UseMicrophone(Microphone* replacement);
 
     // The window that the desktop's facilities act on.
     void SetWindow(QQuickWindow* window);
@@ -53,6 +61,8 @@ public:
     ScreenOrientation* orientation = nullptr;
     SleepTimeout* sleepTimeout = nullptr;
     AudioPlayer* audioPlayer = nullptr;
+    Microphone* microphone = nullptr;
+    SpeechRecognizer* speechRecognizer = nullptr;
 };
 
 // Made by the platform's own sources.
