@@ -16,6 +16,18 @@ const QString kCommand = QStringLiteral("repeat");
 
 } // namespace
 
+std::optional<KeywordSpotter::Model> PocketSphinxRecognizer::EnglishModel()
+{
+    const QDir models(QStringLiteral(POCKETSPHINX_MODEL_DIR "/en-us"));
+    KeywordSpotter::Model model{models.filePath(QStringLiteral("en-us")),
+                                models.filePath(QStringLiteral("cmudict-en-us.dict")), kCommand, Threshold};
+    if (!QFileInfo(model.acousticModel).isDir() || !QFileInfo(model.dictionary).isFile()) {
+        qWarning().noquote() << "Speech: the US English model is not installed in" << models.path();
+        return std::nullopt;
+    }
+    return model;
+}
+
 PocketSphinxRecognizer::PocketSphinxRecognizer(Device& device, QObject* parent)
     : SpeechRecognizer(parent),
       device_(device)
@@ -39,14 +51,10 @@ bool PocketSphinxRecognizer::Initialize(const QString& languageCode)
     }
     if (spotter_)
         return true;
-    const QDir models(QStringLiteral(POCKETSPHINX_MODEL_DIR "/en-us"));
-    KeywordSpotter::Model model{models.filePath(QStringLiteral("en-us")),
-                                models.filePath(QStringLiteral("cmudict-en-us.dict")), kCommand, Threshold};
-    if (!QFileInfo(model.acousticModel).isDir() || !QFileInfo(model.dictionary).isFile()) {
-        qWarning().noquote() << "Speech: the US English model is not installed in" << models.path();
+    std::optional<KeywordSpotter::Model> model = EnglishModel();
+    if (!model)
         return false;
-    }
-    spotter_ = new KeywordSpotter(std::move(model));
+    spotter_ = new KeywordSpotter(std::move(*model));
     spotter_->moveToThread(&thread_);
     // Queued by their crossing of threads; a listening that has ended is no longer heard.
     connect(spotter_, &KeywordSpotter::spotted, this, [this](quint64 listening, const QString& phrase) {
@@ -67,16 +75,13 @@ void PocketSphinxRecognizer::StartListening(const QString& prompt)
     Q_UNUSED(prompt) // nothing is shown on the desktop while it listens
     if (listening_ != 0)
         return;
-    auto report = [this](const QString& error) {
-        QTimer::singleShot(0, this, [this, error] { emit this->error(error); });
-    };
     if (!spotter_) {
-        report(QStringLiteral("speech recognition was not initialised"));
+        Report(QStringLiteral("speech recognition was not initialised"));
         return;
     }
     Microphone* microphone = device_.microphone;
     if (!microphone || !microphone->Start()) {
-        report(QStringLiteral("no microphone"));
+        Report(QStringLiteral("no microphone"));
         return;
     }
     const quint64 listening = listening_ = ++lastListening_;
@@ -111,7 +116,12 @@ void PocketSphinxRecognizer::Fail(const QString& error)
 {
     if (listening_ == 0)
         return;
-    qWarning().noquote() << "Speech:" << error;
     StopListening();
-    emit this->error(error);
+    Report(error);
+}
+
+void PocketSphinxRecognizer::Report(const QString& error)
+{
+    qWarning().noquote() << "Speech:" << error;
+    QTimer::singleShot(0, this, [this, error] { emit this->error(error); });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/desktop/KeywordSpotter.h"
 #include "platform/device/SpeechRecognizer.h"
 
 #include <QPointer>
 #include <QThread>
 
+#include <optional>
+
 class Device;
-class KeywordSpotter;
 class Microphone;
 
 // Hears the one voice command of the app, "repeat", by keyword spotting: decoding runs on a thread
@@ -21,6 +23,9 @@ public:
     // nor "complete" for the command; far lower thresholds take "ready" for it.
     static constexpr double Threshold = 1e-5;
 
+    // The command in the installed US English model; none when the model is not installed.
+    static std::optional<KeywordSpotter::Model> EnglishModel();
+
     explicit PocketSphinxRecognizer(Device& device, QObject* parent = nullptr);
     ~PocketSphinxRecognizer() override;
 
@@ -30,7 +35,10 @@ public:
     bool IsListening() const override { return listening_ != 0; }
 
 private:
+    // Ends the listening and reports why.
     void Fail(const QString& error);
+    // An error, after the call that ran into it.
+    void Report(const QString& error);
 
     Device& device_;
     QThread thread_;

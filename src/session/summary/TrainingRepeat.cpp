@@ -5,6 +5,7 @@
 #include "platform/text/Localisation.h"
 #include "ui/glue/AndroidPermissionManager.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -28,8 +29,7 @@ TrainingRepeat::~TrainingRepeat()
 
 void TrainingRepeat::Awake()
 {
-    Localisation& text = Runtime::Current().Text();
-    if (text.NativeName(text.Language()) != QLatin1String("English")) {
+    if (QLocale(Runtime::Current().Text().Language()).language() != QLocale::English) {
         SetPermissionGranted(false);
         emit speechUnavailable();
         return;
