@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class QJSEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 // The phone's facilities, one small interface each; the build picks their implementations.
