@@ -66,6 +66,11 @@ TEST(CommandLine, RefusesWhatItCannotStartWithInOneLineAndChangesNothing)
          Offscreen(),
          1,
          "not valid JSON"},
+        {"a microphone recording that is none",
+         {"--data-dir", fresh, "--microphone", file.fileName()},
+         Offscreen(),
+         1,
+         "not a 16 kHz mono 16-bit WAV"},
         {"no display", {"--data-dir", fresh}, noDisplay, 1, "no display"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "platform/device/Device.h"
+#include "platform/device/FileMicrophone.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
@@ -92,12 +94,24 @@ bool Journey::Start()
         ADD_FAILURE() << failure.toStdString();
         return false;
     }
+    // What the app hears is the story's, not the room's: silence until the story speaks.
+    app_->GetRuntime().GetDevice().UseMicrophone(new FileMicrophone);
     app_->Window()->resize(options_.size);
     if (!QTest::qWaitForWindowExposed(app_->Window())) {
         ADD_FAILURE() << "The window was never shown";
         return false;
     }
     return true;
+}
+
+void Journey::SpeakIntoMicrophone(const QString& path)
+{
+    Device& device = app_->GetRuntime().GetDevice();
+    auto* microphone = qobject_cast<FileMicrophone*>(device.microphone);
+    if (!microphone)
+        device.UseMicrophone(microphone = new FileMicrophone);
+    if (!microphone->Play(path))
+        ADD_FAILURE() << microphone->Problem().toStdString();
 }
 
 void Journey::Quit()

@@ -46,6 +46,9 @@ public:
     void TapAt(const QString& objectName, QPointF point);
     void Type(const QString& objectName, const QString& text);
     void PressBack();
+    // The user will say what `path` holds (a 16 kHz mono WAV): at once when the microphone
+    // records, else each time it starts to record, until something else is said.
+    void SpeakIntoMicrophone(const QString& path);
 
     // Frames on the stepped clock until the condition holds; fails after ten seconds of real time.
     bool WaitUntil(const std::function<bool()>& condition, const QString& what);

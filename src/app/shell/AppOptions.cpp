@@ -20,6 +20,11 @@ AppOptions AppOptions::Parse(const QStringList& arguments, Outcome& outcome, QSt
                                     QStringLiteral("The camera: a device name, a video file, or \"range\" for the "
                                                    "simulated range."),
                                     QStringLiteral("DEVICE|FILE|range"));
+    const QCommandLineOption microphone(
+        QStringLiteral("microphone"),
+        QStringLiteral("A recording (16 kHz mono 16-bit WAV) that the microphone hears each time it starts to "
+                       "record, in place of the computer's input."),
+        QStringLiteral("FILE"));
     const QCommandLineOption dataDir(
         QStringLiteral("data-dir"), QStringLiteral("Where the app keeps its data (default: %1).").arg(DefaultDataDir()),
         QStringLiteral("DIR"));
@@ -29,7 +34,7 @@ AppOptions AppOptions::Parse(const QStringList& arguments, Outcome& outcome, QSt
     const QCommandLineOption settings(
         QStringLiteral("settings"), QStringLiteral("A JSON file of addresses and client ids."), QStringLiteral("FILE"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Show every log line in the terminal."));
-    parser.addOptions({camera, dataDir, server, settings, verbose});
+    parser.addOptions({camera, microphone, dataDir, server, settings, verbose});
 
     AppOptions options;
     if (!parser.parse(arguments)) {
@@ -54,6 +59,7 @@ AppOptions AppOptions::Parse(const QStringList& arguments, Outcome& outcome, QSt
         return options;
     }
     options.camera = parser.value(camera);
+    options.microphone = parser.value(microphone);
     options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir) : DefaultDataDir();
     options.server = parser.value(server);
     options.settingsFile = parser.value(settings);

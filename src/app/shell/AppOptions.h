@@ -6,8 +6,9 @@
 // What the command line asks of the app.
 struct AppOptions {
     QString dataDir;
-    QString camera; // a device, a video file, or "range"
-    QString server; // the hosted backend, or empty for the embedded one
+    QString camera;     // a device, a video file, or "range"
+    QString microphone; // a WAV recording heard in place of the computer's input
+    QString server;     // the hosted backend, or empty for the embedded one
     QString settingsFile;
     bool verbose = false;
 

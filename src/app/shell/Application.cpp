@@ -7,6 +7,7 @@
 #include "data/hub/FirebaseManager.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileMicrophone.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenes/SceneLoader.h"
@@ -94,6 +95,15 @@ bool Application::Start(QString& failure)
         return false;
     }
 
+    std::unique_ptr<FileMicrophone> microphone;
+    if (!options_.microphone.isEmpty()) {
+        microphone = std::make_unique<FileMicrophone>(options_.microphone);
+        if (!microphone->IsAvailable()) {
+            failure = QStringLiteral("quorvalen: the microphone cannot hear it: %1").arg(microphone->Problem());
+            return false;
+        }
+    }
+
     const QString dataDir = QDir::cleanPath(options_.dataDir);
     if (!QDir().mkpath(dataDir) || !QFileInfo(dataDir).isWritable()) {
         failure = QStringLiteral("quorvalen: the data folder %1 cannot be written").arg(dataDir);
@@ -117,6 +127,8 @@ bool Application::Start(QString& failure)
         return false;
     }
     runtime_->SetSettings(settings);
+    if (microphone)
+        runtime_->GetDevice().UseMicrophone(microphone.release());
     qInfo().noquote() << "Quorvalen" << QCoreApplication::applicationVersion() << "on" << dataDir;
 
     for (const char* font : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",

@@ -1,7 +1,9 @@
 // The desktop stands in for the phone: every facility does something a person can see.
 #include "platform/desktop/DesktopAudioPlayer.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopMicrophone.h"
 #include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/PocketSphinxRecognizer.h"
 #include "platform/device/Device.h"
 
 #include <QAudioDevice>
@@ -31,7 +33,7 @@ public:
 // Granted unless the facility is absent from this computer.
 class DesktopPermissions final : public Permissions {
 public:
-    using Permissions::Permissions;
+    explicit DesktopPermissions(Device& device) : Permissions(&device), device_(device) {}
     bool IsGranted(const QString& permission) const override { return Present(permission); }
     void Request(const QString& permission, std::function<void(Outcome)> done) override
     {
@@ -40,14 +42,17 @@ public:
     }
 
 private:
-    static bool Present(const QString& permission)
+    bool Present(const QString& permission) const
     {
+        // The microphone in use, which may be a recording rather than an input device.
         if (permission.endsWith(QLatin1String("RECORD_AUDIO")))
-            return !QMediaDevices::audioInputs().isEmpty();
+            return device_.microphone && device_.microphone->IsAvailable();
         if (permission.endsWith(QLatin1String("CAMERA")))
             return !QMediaDevices::videoInputs().isEmpty();
         return true;
     }
+
+    Device& device_;
 };
 
 class DesktopSystemInfo final : public SystemInfo {
@@ -95,11 +100,13 @@ void InstallPlatformFacilities(Device& device)
     device.toasts = new DesktopToasts(&device);
     device.shareSheet = new DesktopShareSheet(&device);
     device.gallery = new DesktopGallery(&device);
-    device.permissions = new DesktopPermissions(&device);
+    device.permissions = new DesktopPermissions(device);
     device.systemInfo = new DesktopSystemInfo(&device);
     device.orientation = new DesktopOrientation(&device);
     device.sleepTimeout = new DesktopSleepTimeout(&device);
     device.audioPlayer = new DesktopAudioPlayer(&device);
+    device.microphone = new DesktopMicrophone(&device);
+    device.speechRecognizer = new PocketSphinxRecognizer(device, &device);
 }
 
 void SetPlatformWindow(Device& device, QQuickWindow* window)

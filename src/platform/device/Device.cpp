@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <utility>
+
 Device::Device(QObject* parent) : QObject(parent)
 {
     InstallPlatformFacilities(*this);
@@ -12,6 +14,14 @@ Device::~Device() = default;
 void Device::SetWindow(QQuickWindow* window)
 {
     SetPlatformWindow(*this, window);
+}
+
+void Device::UseMicrophone(Microphone* replacement)
+{
+    if (!replacement || replacement == microphone)
+        return;
+    replacement->setParent(this);
+    delete std::exchange(microphone, replacement);
 }
 
 Device* Device::create(QQmlEngine*, QJSEngine*)

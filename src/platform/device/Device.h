@@ -3,10 +3,12 @@
 #include "platform/device/AudioPlayer.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Gallery.h"
+#include "platform/device/Microphone.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/device/SleepTimeout.h"
+#include "platform/device/SpeechRecognizer.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/Toasts.h"
 
@@ -15,6 +17,8 @@
 
 #include <memory>
 
+class QJSEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 // The phone's facilities, one small interface each; the build picks their implementations.
@@ -41,6 +45,12 @@ public:
     ScreenOrientation* GetOrientation() const { return orientation; }
     SleepTimeout& GetSleepTimeout() const { return *sleepTimeout; }
     AudioPlayer& GetAudioPlayer() const { return *audioPlayer; }
+    Microphone& GetMicrophone() const { return *microphone; }
+    SpeechRecognizer& GetSpeechRecognizer() const { return *speechRecognizer; }
+
+    // Records from `replacement` from now on (a recording, for a test or a demonstration); the
+    // microphone it replaces goes, and a recogniser listening to it reports an error.
+    void UseMicrophone(Microphone* replacement);
 
     // The window that the desktop's facilities act on.
     void SetWindow(QQuickWindow* window);
@@ -57,6 +67,8 @@ public:
     ScreenOrientation* orientation = nullptr;
     SleepTimeout* sleepTimeout = nullptr;
     AudioPlayer* audioPlayer = nullptr;
+    Microphone* microphone = nullptr;
+    SpeechRecognizer* speechRecognizer = nullptr;
 };
 
 // Made by the platform's own sources.
