@@ -140,6 +140,17 @@ inline Rings ReadRings(Journey& j)
     return rings;
 }
 
+// A spot of the shown picture as shares of the whole camera area, which the sub-session pictures keep.
+inline QPointF AreaShare(Journey& j, QPointF share)
+{
+    QQuickItem* picture = j.Find("shownPicture");
+    QQuickItem* area = j.Find("cameraPicture");
+    if (!picture || !area || area->width() <= 0 || area->height() <= 0)
+        return {};
+    const QPointF at = picture->mapToItem(area, share * picture->width());
+    return {at.x() / area->width(), at.y() / area->height()};
+}
+
 // A laser dot at a spot of the shown picture (in shares of its width), and time for the
 // detector's shot delay and, by default, for the score to be spoken.
 inline void Shoot(Journey& j, QPointF share, double wait = 3.0)

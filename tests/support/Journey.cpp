@@ -198,6 +198,12 @@ void Journey::Tap(const QString& objectName)
             },
             QStringLiteral("something to tap named ") + objectName))
         return;
+    // A user taps what they see: what has just been filled is laid out first, from the outside in.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* at = item; at; at = at->parentItem())
+        chain.insert(chain.begin(), at);
+    for (QQuickItem* at : chain)
+        at->ensurePolished();
     ScrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());

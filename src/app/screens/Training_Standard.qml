@@ -36,7 +36,7 @@ Screen {
         zoneCenter: overlay.position
         zoneScale: overlay.scale
         shotTexture: "qrc:/qt/qml/Quorvalen/Session/engine/hit-marker.png"
-        disabledDuringScreenshots: [countdownCall, fireCall]
+        disabledDuringScreenshots: [countdownCall, fireCall, cameraView.simulatedLabel]
         onTrainingStored: stored => {
             if (!stored)
                 notSaved.ShowToastWithVariable(qsTrId("TRAINING.NOT_STORED"))

@@ -99,6 +99,7 @@ void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::Distan
     currentSession = 0;
     endEarly = false;
     ending = false;
+    emit runPrepared(session);
 }
 
 void SessionEngine::BeginCountdown()

@@ -96,6 +96,8 @@ signals:
     void settingsChanged();
     void zonesChanged();
     void panelsChanged();
+    // The run's template is known: the screen can name it before the first countdown ends.
+    void runPrepared(const TemplatePointer& session);
     void setupTraining(const TemplatePointer& session);
     void updateUI(const ResultPointer& result);
     void endSession();
