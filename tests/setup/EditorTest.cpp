@@ -114,6 +114,13 @@ TEST_F(Editor, OpeningAStoredTemplateSavesNothingAppliesItsLockAndKeepsAGoneFire
     editor.Calibrate(); // a double tap
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], stored);
+    // Handed over, it closes as it stands: no question, no second write.
+    const int before = writes;
+    editor.Close();
+    EXPECT_FALSE(editor.IsShown());
+    EXPECT_FALSE(quit.IsShown());
+    EXPECT_EQ(writes, before);
+    EXPECT_EQ(Training()->templates.size(), 1u);
 }
 
 TEST_F(Editor, ClosingAnUnfinishedTemplateAsksAndDropsIt)

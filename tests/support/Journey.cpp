@@ -119,10 +119,27 @@ void Journey::Quit()
     app_.reset();
 }
 
+void Journey::PaceWithRealTime(bool on)
+{
+    realTime_ = on;
+    sinceFrame_.start();
+}
+
+void Journey::CloseWindow()
+{
+    app_->Window()->close();
+    Frame();
+}
+
 void Journey::Frame()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    clock_.Advance(1.0 / 60.0);
+    double step = 1.0 / 60.0;
+    if (realTime_) {
+        step = std::min(step, double(sinceFrame_.nsecsElapsed()) / 1e9);
+        sinceFrame_.restart();
+    }
+    clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();
 }
 

@@ -167,6 +167,7 @@ Screen {
                         color: summary.listening ? Theme.accent : Theme.textMuted
                     }
                     Label {
+                        objectName: "repeatHint"
                         text: !summary.listeningEnabled ? qsTrId("SUMMARY.REPEAT_BUTTON_HINT")
                             : summary.listening ? qsTrId("SUMMARY.LISTENING") : qsTrId("SUMMARY.REPEAT_HINT")
                         color: Theme.textMuted

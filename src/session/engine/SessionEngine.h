@@ -112,6 +112,8 @@ protected:
     // Ends the current sub-session once, whatever the state; the picture step follows.
     void BeginEndSession();
     Routine EndSession();
+    // The current result's time, average and score counts, as its sub-session ends.
+    void FinishResult();
     Routine TakeHiddenScreenshot();
     void HideObjectsBeforeScreenshot();
     void RestoreHiddenObjects();
