@@ -97,12 +97,7 @@ void SessionManager::CancelRun()
 {
     if (!locating || runEnded)
         return;
-    runEnded = true;
-    locating = false;
-    cameraRunning = false;
-    if (renderCamera)
-        renderCamera->KillCamera();
-    emit stateChanged();
+    StopCamera();
     if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
         UIManager::Instance()->LoadUIScreen(leaveScene, std::function<void()>{}, false);
 }
@@ -127,7 +122,7 @@ void SessionManager::NextSession()
     BeginCountdown();
 }
 
-QFuture<bool> SessionManager::EndRun()
+void SessionManager::StopCamera()
 {
     runEnded = true;
     locating = false;
@@ -135,6 +130,11 @@ QFuture<bool> SessionManager::EndRun()
     if (renderCamera)
         renderCamera->KillCamera();
     emit stateChanged();
+}
+
+QFuture<bool> SessionManager::EndRun()
+{
+    StopCamera();
     return DataManager::Instance()->EndTraining();
 }
 

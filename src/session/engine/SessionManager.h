@@ -65,7 +65,8 @@ protected:
 
 private:
     bool GetSession();
-    // The run is over: the camera goes off and its results are handed to storage.
+    // The run is over: the camera goes off (and, from EndRun, its results go to storage).
+    void StopCamera();
     QFuture<bool> EndRun();
 
     QPointer<RenderCamera> renderCamera;
