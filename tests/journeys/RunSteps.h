@@ -127,7 +127,7 @@ struct Rings {
     }
 };
 
-inline bool PlaceTarget(Journey& j)
+inline bool PlaceTarget(Journey& j, const QString& paper = QStringLiteral("paperWhite"))
 {
     if (j.IsShown("warningConfirm")) {
         j.Tap("warningConfirm");
@@ -137,7 +137,7 @@ inline bool PlaceTarget(Journey& j)
     if (j.WaitUntil([&] { return j.IsShown("paperWhite") || j.IsShown("ring_10"); },
                     "the paper question or the rings") &&
         j.IsShown("paperWhite")) {
-        j.Tap("paperWhite");
+        j.Tap(paper);
         j.Tap("paperConfirm");
     }
     return j.WaitUntil([&] { return j.IsShown("ring_10") && j.Find("confirmTarget")->isEnabled(); },
