@@ -82,6 +82,7 @@ bool Journey::Start()
     }
     AppOptions options;
     options.dataDir = options_.dataDir;
+    options.camera = options_.camera;
     options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");
     Application::Extras extras;
     extras.clock = &clock_;
@@ -133,11 +134,16 @@ void Journey::CloseWindow()
 
 void Journey::Frame()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     double step = 1.0 / 60.0;
     if (realTime_) {
-        step = std::min(step, double(sinceFrame_.nsecsElapsed()) / 1e9);
+        // As on a display: the events of a frame's interval, then the frame.
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        while (sinceFrame_.nsecsElapsed() < 1'000'000'000 / 60);
+        step = std::min(0.1, double(sinceFrame_.nsecsElapsed()) / 1e9);
         sinceFrame_.restart();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();

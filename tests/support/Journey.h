@@ -25,6 +25,7 @@ public:
         QString language = QStringLiteral("en");
         QString dataDir; // empty: a fresh one
         QStringList sceneFolders;
+        QString camera; // empty: the app's own choice (the simulated range here)
     };
 
     explicit Journey(Options options);
@@ -70,7 +71,7 @@ public:
     bool PassFirstLaunch();
 
     // A person speaking, and a recogniser listening on a thread of its own, take real time: while
-    // this is on, each frame advances the clock by the real time it took, at most 1/60 s.
+    // this is on, frames come at most 60 a second of real time and advance the clock by the time they took.
     void PaceWithRealTime(bool on);
 
     Application& App() const { return *app_; }
