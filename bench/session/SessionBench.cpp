@@ -215,6 +215,8 @@ public:
             return false;
         engine->EndCalibration();
         Pump([&] { return engine->InSession(); });
+        // The detector learns the scene from its first pictures, as it does during a countdown.
+        PumpFor(1000);
         shoot(*camera_);
         Pump(
             [] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingHistory"); });

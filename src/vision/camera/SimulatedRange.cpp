@@ -18,6 +18,8 @@ RangeView SimulatedRange::DefaultView(SingleTargetType type)
     view.tiltY = -3;
     view.roll = 1.5;
     view.offset = {6, -10};
+    // A camera's exposure keeps white paper below the sensor's top, so that a dot on it still shows.
+    view.light = 0.85;
     view.lightSlope = {0.08, -0.06};
     view.blur = 0.6;
     view.noise = 3.0;
