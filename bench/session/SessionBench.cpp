@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -47,8 +48,15 @@ QVideoFrame ToFrame(const cv::Mat& rgba)
 // delivered like a device's frames; a shot puts a dot into the next three (100 ms).
 class PacedCamera final : public CameraSource {
 public:
-    explicit PacedCamera(QObject* parent) : CameraSource(parent)
+    // Prerendered, the pictures cost nothing to deliver, for timing; rendered as they go, the
+    // camera holds no more than a phone's would, for memory.
+    PacedCamera(QObject* parent, bool prerendered) : CameraSource(parent)
     {
+        if (!prerendered) {
+            live_ = std::make_unique<RangeScene>(SimulatedRange::DefaultView(SingleTargetType::White));
+            StartTimer();
+            return;
+        }
         const RangeScene scene(SimulatedRange::DefaultView(SingleTargetType::White));
         cv::RNG rng(11);
         cv::Mat picture;
@@ -66,9 +74,7 @@ public:
             }
             dots_.push_back(std::move(pulse));
         }
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(33);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Next(); });
+        StartTimer();
     }
 
     Kind GetKind() const override { return Kind::File; }
@@ -90,9 +96,27 @@ public:
     static inline QElapsedTimer clock;
 
 private:
+    void StartTimer()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(33);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Next(); });
+    }
+
     void Next()
     {
         arrivedAt_ = clock.nsecsElapsed();
+        if (live_) {
+            std::optional<LaserDot> dot;
+            if (pulseLeft_ > 0) {
+                dot = LaserDot{live_->ToPicture({-25.0 + 10.0 * double(shot_ % 6), 0}), SimulatedRange::DotDiameter};
+                if (--pulseLeft_ == 0)
+                    ++shot_;
+            }
+            live_->Render(picture_, rng_, dot);
+            DeliverPicture(picture_);
+            return;
+        }
         if (pulseLeft_ > 0) {
             const auto& pulse = dots_[size_t(shot_ % qsizetype(dots_.size()))];
             Deliver(pulse[size_t(3 - pulseLeft_)]);
@@ -110,14 +134,20 @@ private:
     qsizetype shot_ = 0;
     qsizetype next_ = 0;
     qint64 arrivedAt_ = 0;
+    std::unique_ptr<RangeScene> live_;
+    cv::Mat picture_;
+    cv::RNG rng_{11};
 };
 
 void Pump(const std::function<bool()>& done, int limitMs = 20000)
 {
     QElapsedTimer limit;
     limit.start();
-    while (!done() && limit.elapsed() < limitMs)
+    while (!done() && limit.elapsed() < limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        // What an event loop deletes between events; processing events from here alone does not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void PumpFor(int ms)
@@ -161,7 +191,7 @@ T* FindComponent(QObject* root)
 // The app on a fresh install, its camera the paced one.
 class RunRig {
 public:
-    RunRig()
+    explicit RunRig(bool prerendered)
     {
         PacedCamera::clock.start();
         AppOptions options;
@@ -175,7 +205,8 @@ public:
             return;
         }
         app_->Window()->resize(390, 844);
-        CameraService::Get().SetFactory([this](QObject* parent) { return camera_ = new PacedCamera(parent); });
+        CameraService::Get().SetFactory(
+            [this, prerendered](QObject* parent) { return camera_ = new PacedCamera(parent, prerendered); });
         QObject::connect(
             &app_->GetRuntime().GetDevice().GetAudioPlayer(), &AudioPlayer::started, [this](const QString& clip) {
                 if (clip == QLatin1String("gunshot") && camera_)
@@ -230,6 +261,14 @@ public:
         return ended;
     }
 
+    // Resident memory once the screens that went are collected, as they are on a phone between runs.
+    double SettledMb()
+    {
+        app_->GetRuntime().Engine()->collectGarbage();
+        PumpFor(500);
+        return ResidentMb();
+    }
+
     std::vector<double> latencies;
 
 private:
@@ -249,7 +288,7 @@ void ShootEvery600Ms(PacedCamera& camera, int shots)
 
 void ShotLatency()
 {
-    RunRig rig;
+    RunRig rig(true);
     if (!rig.Ready())
         return;
     // A minute of shooting: the time limit ends the run.
@@ -274,21 +313,23 @@ QUORVALEN_MEASUREMENT("session.shot_latency", ShotLatency);
 
 void Memory()
 {
-    RunRig rig;
+    RunRig rig(false);
     if (!rig.Ready())
         return;
     const auto tmpl = rig.Template(Constants::SessionType::Shot, 3, 0);
-    double at10 = -1, at100 = -1;
+    const int runs =
+        qEnvironmentVariableIsSet("QUORVALEN_BENCH_RUNS") ? qEnvironmentVariableIntValue("QUORVALEN_BENCH_RUNS") : 100;
+    double at10 = -1;
     int ended = 0;
-    for (int run = 1; run <= 100; ++run) {
+    for (int run = 1; run <= runs; ++run) {
         ended += rig.Run(tmpl, [](PacedCamera& camera) { ShootEvery600Ms(camera, 3); }) ? 1 : 0;
         if (run == 10)
-            at10 = ResidentMb();
+            at10 = rig.SettledMb();
     }
-    at100 = ResidentMb();
+    const double atEnd = rig.SettledMb();
     Bench::Report(QStringLiteral("session.runs_ended"), ended, QStringLiteral("runs"));
-    Bench::Report(QStringLiteral("session.memory"), at100, QStringLiteral("MB"));
-    Bench::Report(QStringLiteral("session.memory_growth"), at100 - at10, QStringLiteral("MB"));
+    Bench::Report(QStringLiteral("session.memory"), atEnd, QStringLiteral("MB"));
+    Bench::Report(QStringLiteral("session.memory_growth"), atEnd - at10, QStringLiteral("MB"));
 }
 QUORVALEN_MEASUREMENT("session.memory", Memory);
 
