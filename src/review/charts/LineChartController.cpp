@@ -78,6 +78,7 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         chartObj->SetDataSets({dataConfig_});
         ChartAxis* x = chartObj->XAxis();
         x->labels = xs;
+        x->values.clear();
         x->labelCount = int(xs.size());
         x->minFixed = true;
         x->min = 0;
@@ -85,6 +86,14 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         x->Changed();
         ChartAxis* y = chartObj->YAxis();
         y->labels = ys;
+        // A generated label stands at the value it reads, where its points are drawn; the title
+        // takes the bottom place.
+        y->values.clear();
+        if (!yLabels) {
+            const double sign = invertY ? -1 : 1;
+            for (int i = 0; i < ys.size(); ++i)
+                y->values << (i == 0 && yShift ? double(autoYMin ? lo : 0) : sign * ys[i].toDouble() + yShift);
+        }
         y->labelCount = int(ys.size());
         y->minFixed = true;
         y->min = autoYMin ? lo : 0;
