@@ -81,7 +81,11 @@ bool DetailsPageController::TryOperation()
 void DetailsPageController::UpdateDetailsIndex(int newIndex)
 {
     if (newIndex < 0 || newIndex >= int(_sessionDetails.size())) {
-        qCritical().noquote() << QStringLiteral("Index out of bounds: ") + QString::number(newIndex);
+        // A run without stored results is shown as such; only a page beyond real results is a fault.
+        if (_sessionDetails.empty())
+            qInfo().noquote() << QStringLiteral("Index out of bounds: ") + QString::number(newIndex);
+        else
+            qCritical().noquote() << QStringLiteral("Index out of bounds: ") + QString::number(newIndex);
         // Nothing of another run stays on the page.
         if (_sessionDetails.empty() && current_) {
             current_.reset();

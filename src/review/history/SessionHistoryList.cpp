@@ -178,8 +178,8 @@ Routine SessionHistoryDateRangeGetter::GetRange()
     QDateTime end = start;
     const auto details = DataManager::Instance()->SessionDetails->Value();
     if (details && !details->empty() && details->front() && details->back()) {
-        start = details->front()->CreatedAt();
-        end = details->back()->CreatedAt();
+        start = details->front()->CreatedAt().toLocalTime();
+        end = details->back()->CreatedAt().toLocalTime();
     }
     emit onGetStartTime(start);
     emit onGetEndTime(end);

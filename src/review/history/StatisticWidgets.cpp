@@ -240,9 +240,15 @@ QVariantList PieChartShotPercentageController::Slices() const
     for (const Slice& s : slices_) {
         const double sweep = total > 0 ? 360.0 * s.value / total : 0;
         list << QVariantMap{
-            {QStringLiteral("value"), s.value}, {QStringLiteral("label"), s.label},
-            {QStringLiteral("color"), s.color}, {QStringLiteral("start"), at},
-            {QStringLiteral("sweep"), sweep},   {QStringLiteral("share"), total > 0 ? double(s.value) / total : 0.0}};
+            {QStringLiteral("value"), s.value},
+            {QStringLiteral("label"), s.label},
+            {QStringLiteral("color"), s.color},
+            {QStringLiteral("start"), at},
+            {QStringLiteral("sweep"), sweep},
+            {QStringLiteral("share"), total > 0 ? double(s.value) / total : 0.0},
+            {QStringLiteral("legend"),
+             Localisation::Format(Localisation::Text("PROGRESS.SLICE"),
+                                  {s.label, QString::number(total > 0 ? qRound(100.0 * s.value / total) : 0)})}};
         at += sweep;
     }
     return list;

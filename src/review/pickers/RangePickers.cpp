@@ -83,6 +83,11 @@ void DateButton::SetSelectedDate(const QDateTime& date)
     emit onDateChanged(date);
 }
 
+void DateButton::SelectDay(const QDateTime& time)
+{
+    SetSelectedDate(QDateTime(time.toLocalTime().date(), QTime(0, 0)));
+}
+
 void DateButton::Refresh()
 {
     const QLocale locale = ShownLocale();

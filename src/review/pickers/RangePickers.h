@@ -49,7 +49,7 @@ private:
     QDateTime initDate_;
     Callback callback_;
     QList<QDate> selection_;
-    QDate shownMonth_;
+    QDate shownMonth_ = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     bool shown_ = false;
 };
 
@@ -69,6 +69,8 @@ public:
 
     QDateTime SelectedDate() const { return _selectedDate; }
     void SetSelectedDate(const QDateTime& date);
+    // The day of `time`, at its midnight in local time.
+    Q_INVOKABLE void SelectDay(const QDateTime& time);
     Q_INVOKABLE void Refresh();
     Q_INVOKABLE void OnClick();
     QString Label() const { return label_; }
