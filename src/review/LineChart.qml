@@ -7,6 +7,7 @@ import Quorvalen.Review
 // vertical labels, and one line with its points.
 Item {
     id: chart
+    // Null while the screen that owns the data is going away.
     required property LineChartData chartData
     readonly property int axisWidth: Theme.touch
     // Room for one horizontal label: a date or a number.
@@ -15,7 +16,7 @@ Item {
     readonly property real plotWidth: Math.max(1, width - axisWidth - Theme.spacing)
     readonly property real plotHeight: Math.max(1, height - axisHeight)
     // Bumped by every redraw the data asks for, so that the bindings below read it again.
-    readonly property int version: chartData.redraws
+    readonly property int version: chartData ? chartData.redraws : -1
     readonly property real xMin: version >= 0 ? chartData.XMin() : 0
     readonly property real xMax: version >= 0 ? chartData.XMax() : 1
     readonly property real yMin: version >= 0 ? chartData.YMin() : 0
@@ -56,7 +57,7 @@ Item {
                 }
             }
             Label {
-                readonly property string shown: chart.chartData.yAxis.labels[yTick.index] ?? ""
+                readonly property string shown: chart.chartData ? chart.chartData.yAxis.labels[yTick.index] ?? "" : ""
                 onShownChanged: yLabel.SetLabelText(shown)
                 Component.onCompleted: yLabel.SetLabelText(shown)
                 x: 0
@@ -85,7 +86,7 @@ Item {
                 numberColor: Theme.textMuted
                 Component.onCompleted: SetLabelColor(Theme.textMuted)
             }
-            readonly property string shown: chart.chartData.xAxis.labels[index] ?? ""
+            readonly property string shown: chart.chartData ? chart.chartData.xAxis.labels[index] ?? "" : ""
             onShownChanged: xLabel.SetLabelText(shown)
             Component.onCompleted: xLabel.SetLabelText(shown)
             // The labels at the ends stay inside the chart.
@@ -109,7 +110,7 @@ Item {
     }
 
     Repeater {
-        model: chart.chartData.dataSets
+        model: chart.chartData ? chart.chartData.dataSets : []
         delegate: Item {
             id: line
             required property LineDataSet modelData

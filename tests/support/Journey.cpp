@@ -119,10 +119,27 @@ void Journey::Quit()
     app_.reset();
 }
 
+void Journey::PaceWithRealTime(bool on)
+{
+    realTime_ = on;
+    sinceFrame_.start();
+}
+
+void Journey::CloseWindow()
+{
+    app_->Window()->close();
+    Frame();
+}
+
 void Journey::Frame()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    clock_.Advance(1.0 / 60.0);
+    double step = 1.0 / 60.0;
+    if (realTime_) {
+        step = std::min(step, double(sinceFrame_.nsecsElapsed()) / 1e9);
+        sinceFrame_.restart();
+    }
+    clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();
 }
 
@@ -198,6 +215,12 @@ void Journey::Tap(const QString& objectName)
             },
             QStringLiteral("something to tap named ") + objectName))
         return;
+    // A user taps what they see: what has just been filled is laid out first, from the outside in.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* at = item; at; at = at->parentItem())
+        chain.insert(chain.begin(), at);
+    for (QQuickItem* at : chain)
+        at->ensurePolished();
     ScrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());

@@ -3,6 +3,8 @@
 #include "app/shell/Application.h"
 #include "platform/runtime/Clock.h"
 
+#include <QElapsedTimer>
+
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -33,6 +35,8 @@ public:
     bool Start();
     // Closes the app, as a user would, keeping the data folder.
     void Quit();
+    // The user closes the app's window, as with its close button.
+    void CloseWindow();
 
     QString ActiveScreen() const;
     // The first shown item of that name, or none.
@@ -65,6 +69,10 @@ public:
     // The first launch on a new phone, the quick way: language, introduction, guest, first login.
     bool PassFirstLaunch();
 
+    // A person speaking, and a recogniser listening on a thread of its own, take real time: while
+    // this is on, each frame advances the clock by the real time it took, at most 1/60 s.
+    void PaceWithRealTime(bool on);
+
     Application& App() const { return *app_; }
     ManualClock& Clock() { return clock_; }
     QString DataDir() const { return options_.dataDir; }
@@ -76,6 +84,8 @@ private:
     Options options_;
     QTemporaryDir ownDir_;
     ManualClock clock_;
+    bool realTime_ = false;
+    QElapsedTimer sinceFrame_;
     std::unique_ptr<Application> app_;
     int logObserver_ = 0;
     QStringList faults_;

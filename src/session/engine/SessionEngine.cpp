@@ -99,6 +99,7 @@ void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::Distan
     currentSession = 0;
     endEarly = false;
     ending = false;
+    emit runPrepared(session);
 }
 
 void SessionEngine::BeginCountdown()
@@ -255,15 +256,7 @@ Routine SessionEngine::EndSession()
     inSession = false;
     if (shotTimer)
         shotTimer->CancelFire();
-    if (const ResultPointer result = CurrentResult()) {
-        result->secondsElapsed = RoundHalfEven(currentTime);
-        if (!result->sessionHits.empty()) {
-            const double total = std::accumulate(result->sessionHits.begin(), result->sessionHits.end(), 0.0,
-                                                 [](double sum, const auto& hit) { return sum + hit->score; });
-            result->averageRating = total / double(result->sessionHits.size());
-            result->ComputeScoreCountsFromSessionHits();
-        }
-    }
+    FinishResult();
     emit panelsChanged();
     emit endSession();
 
@@ -274,6 +267,20 @@ Routine SessionEngine::EndSession()
     co_await NextFrame{};
     co_await TakeHiddenScreenshot();
     NextSession();
+}
+
+void SessionEngine::FinishResult()
+{
+    const ResultPointer result = CurrentResult();
+    if (!result)
+        return;
+    result->secondsElapsed = RoundHalfEven(currentTime);
+    if (!result->sessionHits.empty()) {
+        const double total = std::accumulate(result->sessionHits.begin(), result->sessionHits.end(), 0.0,
+                                             [](double sum, const auto& hit) { return sum + hit->score; });
+        result->averageRating = total / double(result->sessionHits.size());
+        result->ComputeScoreCountsFromSessionHits();
+    }
 }
 
 void SessionEngine::HideObjectsBeforeScreenshot()

@@ -41,6 +41,10 @@ void CameraSource::Deliver(const QVideoFrame& frame)
 
 void CameraSource::DeliverPicture(const cv::Mat& rgba)
 {
+    // A picture nobody took before the next one came is lost, and counted so.
+    if (ownWaiting_)
+        ++dropped_;
+    dropped_ += waiting_.size();
     waiting_.clear();
     rgba_ = rgba;
     ownWaiting_ = true;
