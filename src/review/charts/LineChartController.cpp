@@ -52,17 +52,19 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         joined << QString::number(v);
     qInfo().noquote() << objectName() + QStringLiteral(" data: ") + joined.join(QStringLiteral(", "));
 
-    dataConfig_->RemoveAllPoints();
     const int yShift = yAxisTitle.isEmpty() ? 0 : 1;
     const int xShift = xAxisTitle.isEmpty() ? 0 : 1;
     double sum = 0;
+    QList<QPointF> points;
+    points.reserve(qsizetype(values.size()));
     for (size_t i = 0; i < values.size(); ++i) {
         const float v = values[i];
         if (invertY)
             values[i] = -v;
-        dataConfig_->AddPoint(double(i) + xShift, double(values[i]) + yShift);
+        points.append({double(i) + xShift, double(values[i]) + yShift});
         sum += v;
     }
+    dataConfig_->SetPoints(std::move(points));
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     int lo = int(std::floor(*lowest));
     int hi = int(std::ceil(*highest));

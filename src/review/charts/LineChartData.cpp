@@ -14,6 +14,12 @@ void LineDataSet::AddPoint(double x, double y)
     emit changed();
 }
 
+void LineDataSet::SetPoints(QList<QPointF> points)
+{
+    points_ = std::move(points);
+    emit changed();
+}
+
 LineChartData::LineChartData(QObject* parent)
     : QObject(parent),
       xAxis_(new ChartAxis(this)),
@@ -107,7 +113,8 @@ QList<int> LineChartData::Shown(const ChartAxis* axis, bool horizontal, double l
     for (int i = 0; i < axis->labelCount; ++i) {
         if (axis->labels.value(i).isEmpty())
             continue;
-        const double v = horizontal ? XLabelValue(i) : YLabelValue(i);
+        // The bounds are read once: each read scans every point.
+        const double v = i < axis->values.size() ? axis->values[i] : LabelValue(lo, hi, axis->labelCount, i);
         if (v < lo - 1e-9 || v > hi + 1e-9)
             continue;
         const double at = (v - lo) / (hi - lo) * length;

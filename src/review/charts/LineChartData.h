@@ -27,6 +27,8 @@ public:
     const QList<QPointF>& Points() const { return points_; }
     void RemoveAllPoints();
     void AddPoint(double x, double y);
+    // Replaces the points at once: one change for the whole line, however long.
+    void SetPoints(QList<QPointF> points);
 
 signals:
     void changed();

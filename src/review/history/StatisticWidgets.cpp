@@ -145,8 +145,9 @@ Routine DisplayOverallMetric::DisplayMetric()
 {
     SetText(preloadText);
     DataManager* hub = DataManager::Instance();
-    co_await hub->Sessions->UntilFetch();
-    co_await hub->SessionDetails->UntilFetch();
+    // The hub holds what is stored once it is ready; reading it again from storage would only
+    // repeat the same parse.
+    co_await hub->UntilPersistentDataReady();
     const auto runs = hub->Sessions->Value();
     const auto results = hub->SessionDetails->Value();
     if (!runs || !results)
@@ -172,13 +173,16 @@ bool DisplayAvgScoreOverTime::HandleFilteredData(List filtered)
 {
     if (filtered.empty())
         return false;
-    avgScoreData_->RemoveAllPoints();
+    QList<QPointF> points;
     QStringList labels;
+    points.reserve(qsizetype(filtered.size()));
+    labels.reserve(qsizetype(filtered.size()));
     const QLocale locale = ShownLocale();
     for (size_t p = 0; p < filtered.size(); ++p) {
-        avgScoreData_->AddPoint(double(p), filtered[p]->averageRating);
+        points.append({double(p), filtered[p]->averageRating});
         labels << locale.toString(filtered[p]->CreatedAt().toLocalTime(), dateFormat);
     }
+    avgScoreData_->SetPoints(std::move(points));
     if (chartObj) {
         chartObj->SetDataSets({avgScoreData_});
         ChartAxis* x = chartObj->XAxis();
