@@ -11,6 +11,8 @@ import Quorvalen.Review
 // then the runs, newest first, filtered by date and distance; a run opens its details.
 Item {
     id: page
+    // A run's details read as a view of their own: the tab hides its page switch meanwhile.
+    readonly property bool covered: details.visible
 
     SessionHistoryListController {
         id: history

@@ -7,6 +7,9 @@ import Quorvalen.Review
 // a run's result pages with the breakdown and the charts.
 Item {
     id: page
+    // A template's runs and a run's pages read as views of their own: the tab hides its page
+    // switch meanwhile.
+    readonly property bool covered: metrics.sessionListShown || metrics.sessionViewShown
 
     MetricsController { id: metrics; pageView: pager.pager; shareButton: share }
     ShareTextureButton { id: share }

@@ -23,7 +23,8 @@ Item {
             anchors.fill: parent
             ShapePath {
                 fillColor: slice.modelData.color
-                strokeColor: Theme.surface
+                // A slice of the whole pie has no edges: a stroke would draw its radius as a seam.
+                strokeColor: slice.modelData.sweep >= 359.99 ? "transparent" : Theme.surface
                 strokeWidth: 2
                 startX: pie.cx
                 startY: pie.cy

@@ -42,10 +42,15 @@ Card {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: Theme.spacing
+        // Side by side while both fit; a longer language stacks them.
+        GridLayout {
+            id: toggles
+            columns: labelsToggle.implicitWidth + graphsToggle.implicitWidth + columnSpacing <= card.width - 2 * card.padding ? 2 : 1
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
             Layout.fillWidth: true
             SecondaryButton {
+                id: labelsToggle
                 objectName: "toggleLabels"
                 iconName: card.entry.labelsActive ? "expand_less" : "expand_more"
                 text: qsTrId("PROGRESS.SETTINGS")
@@ -54,6 +59,7 @@ Card {
                 onClicked: card.entry.ToggleLabels()
             }
             SecondaryButton {
+                id: graphsToggle
                 objectName: "toggleGraphs"
                 iconName: "insights"
                 text: card.entry.graphsActive ? qsTrId("PROGRESS.HIDE_CHARTS") : qsTrId("PROGRESS.CHARTS")
@@ -108,6 +114,9 @@ Card {
             Label {
                 text: card.entry.graphHeader
                 font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                // Wraps to the card rather than widening it.
+                Layout.preferredWidth: 1
                 Layout.fillWidth: true
             }
             Repeater {

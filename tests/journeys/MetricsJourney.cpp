@@ -106,7 +106,11 @@ TEST(Journey, Metrics)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("humanoidGrouping"); }, "the silhouette"));
     EXPECT_TRUE(j.IsShown("groupingHeadCell8"));
     EXPECT_TRUE(j.IsShown("noRecords"));
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 3));
+    // Down to the silhouette, as a user scrolls to it.
+    QQuickItem* silhouette = j.Find("humanoidGrouping");
+    ASSERT_TRUE(silhouette);
+    const double top = silhouette->mapToItem(list, QPointF(0, 0)).y() - list->height() / 4;
+    list->setProperty("contentY", list->property("contentY").toDouble() + top);
     j.Wait(0.3);
     j.Snapshot("humanoid");
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1));

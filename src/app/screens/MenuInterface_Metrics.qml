@@ -18,6 +18,7 @@ TabScreen {
         spacing: Theme.spacing
         ToggleGroup { id: pages }
         RowLayout {
+            visible: !(progress.page === 0 ? templates.covered : history.covered)
             spacing: Theme.spacing
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
@@ -44,8 +45,8 @@ TabScreen {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            MetricsTemplatesPage { anchors.fill: parent; visible: progress.page === 0 }
-            HistoryPage { anchors.fill: parent; visible: progress.page === 1 }
+            MetricsTemplatesPage { id: templates; anchors.fill: parent; visible: progress.page === 0 }
+            HistoryPage { id: history; anchors.fill: parent; visible: progress.page === 1 }
         }
     }
 }
