@@ -47,9 +47,11 @@ Item {
             id: sliceLabel
             required property var modelData
             readonly property real mid: (modelData.start + modelData.sweep / 2 - 90) * Math.PI / 180
+            // The only slice carries its score in the middle.
+            readonly property real reach: modelData.sweep >= 359.99 ? 0 : pie.radius * 0.66
             visible: modelData.sweep >= 20
-            x: pie.cx + Math.cos(mid) * pie.radius * 0.66 - width / 2
-            y: pie.cy + Math.sin(mid) * pie.radius * 0.66 - height / 2
+            x: pie.cx + Math.cos(mid) * reach - width / 2
+            y: pie.cy + Math.sin(mid) * reach - height / 2
             text: modelData.label
             font.weight: Font.Bold
             color: Theme.text

@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QtMath>
+
+#include <cmath>
 
 using namespace progress;
 
@@ -122,6 +127,40 @@ TEST(Journey, History)
     ASSERT_TRUE(
         j.WaitUntil([&] { return j.Find("saveToGallery") && j.Find("saveToGallery")->isEnabled(); }, "the picture"));
     j.Snapshot("details");
+
+    // A finger turns the pie: a quarter turn clockwise around its centre turns it by 90°.
+    {
+        QQuickItem* pie = j.Find("resultPie");
+        ASSERT_TRUE(pie);
+        QQuickItem* flick = pie;
+        while (flick && flick->metaObject()->indexOfProperty("contentY") < 0)
+            flick = flick->parentItem();
+        ASSERT_TRUE(flick);
+        const QPointF inFlick = pie->mapToItem(flick, QPointF(pie->width() / 2, pie->height() / 2));
+        flick->setProperty("contentY", flick->property("contentY").toDouble() + inFlick.y() - flick->height() / 2);
+        j.Wait(0.1);
+        QObject* slices = pie->property("controller").value<QObject*>();
+        ASSERT_TRUE(slices);
+        const double before = slices->property("startAngle").toDouble();
+        const QPointF centre = pie->mapToScene(QPointF(pie->width() / 2, pie->height() / 2));
+        const double reach = pie->width() / 3;
+        const auto at = [&](double degrees) {
+            const double r = qDegreesToRadians(degrees);
+            return (centre + QPointF(std::sin(r), -std::cos(r)) * reach).toPoint();
+        };
+        QTest::mousePress(j.App().Window(), Qt::LeftButton, Qt::NoModifier, at(0));
+        j.Wait(1.0 / 30);
+        for (int step = 1; step <= 9; ++step) {
+            QTest::mouseMove(j.App().Window(), at(10.0 * step));
+            j.Wait(1.0 / 30);
+        }
+        EXPECT_NEAR(slices->property("startAngle").toDouble() - before, 90, 3);
+        QTest::mouseRelease(j.App().Window(), Qt::LeftButton, Qt::NoModifier, at(90));
+        j.Wait(1.0 / 30);
+        EXPECT_NEAR(slices->property("startAngle").toDouble() - before, 90, 3);
+        EXPECT_TRUE(j.ShowsText("10: 33%"));
+        j.Snapshot("details-turned");
+    }
 
     j.Tap("saveToGallery");
     const QString saved = QDir(pictures.path()).filePath("Quorvalen/" + s.results[0]->ID() + ".jpeg");
