@@ -5,10 +5,6 @@ import Quorvalen.Ui
 import Quorvalen.Platform
 import Quorvalen.Review
 
-// Delegates, headers and pickers read their page by id and take Qt's own locale and list
-// values, which the linter cannot follow.
-// qmllint disable
-
 // The calendar of a date field: a month of days, the month before and after, cancel and confirm.
 PopupPanel {
     id: popup
@@ -42,6 +38,8 @@ PopupPanel {
             onClicked: picker.ShowMonth(1)
         }
     }
+    // Qt's own locale type and the days reading the picker by id are beyond the linter.
+    // qmllint disable type unqualified
     DayOfWeekRow {
         locale: Qt.locale(Localisation.language)
         Layout.fillWidth: true
@@ -78,6 +76,7 @@ PopupPanel {
             MouseArea { anchors.fill: parent; onClicked: picker.Select(day.model.date) }
         }
     }
+    // qmllint enable type unqualified
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing

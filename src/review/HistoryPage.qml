@@ -3,10 +3,6 @@ import QtQuick.Layouts
 import Quorvalen.Ui
 import Quorvalen.Review
 
-// Delegates, headers and pickers read their page by id and take Qt's own locale and list
-// values, which the linter cannot follow.
-// qmllint disable
-
 // Progress over every run: the overall figures, the average score over time and the score pie,
 // then the runs, newest first, filtered by date and distance; a run opens its details.
 Item {
@@ -14,6 +10,8 @@ Item {
     // A run's details read as a view of their own: the tab hides its page switch meanwhile.
     readonly property bool covered: details.visible
 
+    // The list views' base is a template, whose type the linter cannot see.
+    // qmllint disable type property
     SessionHistoryListController {
         id: history
         boolPopup: confirm.controller
@@ -21,6 +19,7 @@ Item {
     }
     DisplayAvgScoreOverTime { id: overTime; chartObj: overTimeData }
     LineChartData { id: overTimeData }
+    // qmllint enable type property
     PieChartShotPercentageController { id: overallPie }
     GetOverallShotScores { scoreReciever: overallPie }
     DateButton { id: startDate; pickerController: datePopup.controller }
@@ -49,7 +48,9 @@ Item {
         onOnGetStartTime: time => startDate.SelectDay(time)
     }
 
-    // Only the rows in view are made; the figures, charts and filters scroll with them.
+    // Only the rows in view are made; the figures, charts and filters scroll with them. The
+    // header, rows and footer read the page by id, which the linter cannot follow.
+    // qmllint disable unqualified
     ListView {
         id: list
         objectName: "historyList"
@@ -261,6 +262,8 @@ Item {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     HistoryDetails { id: details; anchors.fill: parent; z: 10 }
     DatePickerPopup { id: datePopup }

@@ -3,10 +3,6 @@ import QtQuick.Layouts
 import Quorvalen.Ui
 import Quorvalen.Review
 
-// Delegates, headers and pickers read their page by id and take Qt's own locale and list
-// values, which the linter cannot follow.
-// qmllint disable
-
 // The distance options: picking one answers and closes the popup.
 PopupPanel {
     id: popup
@@ -18,6 +14,8 @@ PopupPanel {
 
     RangePopupController { id: options }
     ToggleGroup { id: group }
+    // The options read the popup by id, which the linter cannot follow.
+    // qmllint disable unqualified
     Repeater {
         model: options.optionLabels
         delegate: ChoiceToggle {
@@ -35,4 +33,5 @@ PopupPanel {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -5,10 +5,6 @@ import Quorvalen.Session
 import Quorvalen.Setup
 import Quorvalen.Review
 
-// Delegates, headers and pickers read their page by id and take Qt's own locale and list
-// values, which the linter cannot follow.
-// qmllint disable
-
 // One template's card: its name, its settings on demand, and its charts: average score and shot
 // time per result, the shot grouping as the target, and the personal records.
 Card {
@@ -76,7 +72,8 @@ Card {
             onClicked: card.entry.View()
         }
 
-        // The settings the template has, one row each.
+        // The settings the template has, one row each. A JavaScript array's filter is beyond the linter.
+        // qmllint disable property type
         Repeater {
             objectName: "cardSettings"
             model: card.entry.labelsActive ? [
@@ -88,6 +85,7 @@ Card {
                 [qsTrId("PROGRESS.SETTING_LIGHTING"), card.details.lighting],
                 [qsTrId("PROGRESS.SETTING_GAME"), card.details.board ? card.details.game : ""]
             ].filter(pair => pair[1] !== "") : []
+            // qmllint enable property type
             delegate: RowLayout {
                 id: setting
                 required property var modelData

@@ -3,10 +3,6 @@ import QtQuick.Layouts
 import Quorvalen.Ui
 import Quorvalen.Review
 
-// Delegates, headers and pickers read their page by id and take Qt's own locale and list
-// values, which the linter cannot follow.
-// qmllint disable
-
 // Progress: by template, and the history of every run.
 TabScreen {
     id: progress
@@ -23,6 +19,8 @@ TabScreen {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
+            // The switch's choices read the screen by id, which the linter cannot follow.
+            // qmllint disable unqualified
             Repeater {
                 model: [
                     { name: "templatesPage", text: qsTrId("PROGRESS.TEMPLATES_PAGE") },
@@ -41,6 +39,7 @@ TabScreen {
                     onClicked: progress.page = choice.index
                 }
             }
+            // qmllint enable unqualified
         }
         Item {
             Layout.fillWidth: true
