@@ -153,6 +153,7 @@ Item {
             spacing: 0
             ScreenHeader {
                 title: qsTrId("PROGRESS.RUN_RESULTS")
+                visible: !pager.panelShown
                 showBack: true
                 Layout.fillWidth: true
                 onBack: metrics.CloseSessionView()

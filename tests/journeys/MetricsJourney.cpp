@@ -148,12 +148,14 @@ TEST(Journey, Metrics)
     j.PressBack();
     EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("chartsPanel"); }, "the charts to close"));
     EXPECT_TRUE(j.IsShown("runView"));
+    EXPECT_FALSE(j.IsShown("historyPage")); // a view of its own, without the page switch
     j.PressBack();
     EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("runView"); }, "the run to close"));
     EXPECT_TRUE(j.IsShown("runList"));
     j.PressBack();
     EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("runList"); }, "the runs to close"));
     EXPECT_TRUE(j.IsShown("templateCard0"));
+    EXPECT_TRUE(j.IsShown("historyPage"));
 
     // A run without results opens no endless spinner.
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 0));
