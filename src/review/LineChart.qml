@@ -10,6 +10,8 @@ Item {
     // Null while the screen that owns the data is going away.
     required property LineChartData chartData
     readonly property int axisWidth: Theme.touch
+    // Room for one horizontal label: a date or a number.
+    property int xLabelWidth: Theme.touch
     readonly property int axisHeight: Theme.gap + Theme.spacing
     readonly property real plotWidth: Math.max(1, width - axisWidth - Theme.spacing)
     readonly property real plotHeight: Math.max(1, height - axisHeight)
@@ -28,11 +30,15 @@ Item {
     // The delegates read the chart by id, which the linter cannot follow.
     // qmllint disable unqualified
     // Guides and vertical labels.
+    // Only the labels that fit without touching are drawn, with one point or a thousand.
+    readonly property var shownY: version >= 0 && chartData.yAxis.labelCount >= 0 ? chartData.ShownYLabels(plotHeight, Theme.fontCaption * 1.4) : []
+    readonly property var shownX: version >= 0 && chartData.xAxis.labelCount >= 0 ? chartData.ShownXLabels(plotWidth, xLabelWidth + Theme.spacing) : []
     Repeater {
-        model: chart.chartData ? chart.chartData.yAxis.labelCount : 0
+        model: chart.shownY
         delegate: Item {
             id: yTick
-            required property int index
+            required property int modelData
+            readonly property int index: modelData
             readonly property real at: chart.version >= 0 ? chart.py(chart.chartData.YLabelValue(index)) : 0
             width: chart.width
             Rectangle {
@@ -70,10 +76,11 @@ Item {
     }
     // Horizontal labels; a blank position shows nothing.
     Repeater {
-        model: chart.chartData ? chart.chartData.xAxis.labelCount : 0
+        model: chart.shownX
         delegate: Label {
             id: xTick
-            required property int index
+            required property int modelData
+            readonly property int index: modelData
             LineChartLabel {
                 id: xLabel
                 numberColor: Theme.textMuted
@@ -82,14 +89,16 @@ Item {
             readonly property string shown: chart.chartData ? chart.chartData.xAxis.labels[index] ?? "" : ""
             onShownChanged: xLabel.SetLabelText(shown)
             Component.onCompleted: xLabel.SetLabelText(shown)
-            x: (chart.version >= 0 ? chart.px(chart.chartData.XLabelValue(index)) : 0) - width / 2
+            // The labels at the ends stay inside the chart.
+            x: Math.max(0, Math.min(chart.width - width, (chart.version >= 0 ? chart.px(chart.chartData.XLabelValue(index)) : 0) - width / 2))
             y: chart.plotHeight + Theme.spacing / 2
-            width: Theme.touch
+            width: chart.xLabelWidth
             text: xLabel.textLabel
             color: xLabel.color
             font.pixelSize: Theme.fontCaption
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
         }
     }
     Rectangle {
@@ -119,8 +128,9 @@ Item {
                     }
                 }
             }
+            // Dots only while they stand apart; a dense line is read by its shape.
             Repeater {
-                model: line.modelData.points
+                model: line.modelData.points.length * Theme.dot * 2 <= chart.plotWidth ? line.modelData.points : []
                 delegate: Rectangle {
                     required property point modelData
                     width: Theme.dot

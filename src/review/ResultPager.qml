@@ -11,6 +11,8 @@ Item {
     readonly property MultiSessionPageView pager: pageView
     readonly property ShotBreakdownScreen breakdown: breakdownPanel.screen
     readonly property ChartsScreen charts: chartsPanel.screen
+    // The breakdown or the charts cover the pages, as views with their own header.
+    readonly property bool panelShown: breakdownPanel.visible || chartsPanel.visible
 
     MultiSessionPageView {
         id: pageView

@@ -3,6 +3,7 @@
 #include "data/cache/CachedTable.h"
 #include "data/hub/FirebaseManager.h"
 #include "data/hub/Lookups.h"
+#include "data/metrics/MetricsTables.h"
 #include "data/storage/StorageManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
@@ -95,6 +96,13 @@ DataManager::DataManager(QObject* parent) : QObject(parent)
 }
 
 DataManager::~DataManager() = default;
+
+DataManagement::MetricsTables* DataManager::tables()
+{
+    if (!tables_)
+        tables_ = std::make_unique<DataManagement::MetricsTables>(this);
+    return tables_.get();
+}
 
 std::shared_ptr<UserProfile> DataManager::UserData_Value() const
 {

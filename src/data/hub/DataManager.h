@@ -26,7 +26,9 @@
 class Runtime;
 template <typename T>
 class CachedTable;
+namespace DataManagement {
 class MetricsTables;
+}
 
 // The one way screens and engines reach the user's stored data: one cache per user table and one
 // for the shared configuration, pointed at the signed-in user or at the guest copies. It is remade
@@ -106,6 +108,9 @@ public:
     static QString GuestJournalKey() { return QStringLiteral("DataManager/PendingGuestSave"); }
     static void ApplyGuestJournal();
 
+    // The per-template metrics over these caches, made on first use and kept with the hub.
+    DataManagement::MetricsTables* tables();
+
     // The app pauses: the local preferences are saved.
     void OnApplicationPaused();
 
@@ -131,6 +136,7 @@ private:
     std::shared_ptr<TrainingSession> currentTraining;
     std::shared_ptr<CompeteSession> currentCompetition;
     std::shared_ptr<SightingSession> currentSighting;
+    std::unique_ptr<DataManagement::MetricsTables> tables_;
 };
 
 template <typename C>

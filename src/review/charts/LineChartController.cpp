@@ -52,17 +52,19 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         joined << QString::number(v);
     qInfo().noquote() << objectName() + QStringLiteral(" data: ") + joined.join(QStringLiteral(", "));
 
-    dataConfig_->RemoveAllPoints();
     const int yShift = yAxisTitle.isEmpty() ? 0 : 1;
     const int xShift = xAxisTitle.isEmpty() ? 0 : 1;
     double sum = 0;
+    QList<QPointF> points;
+    points.reserve(qsizetype(values.size()));
     for (size_t i = 0; i < values.size(); ++i) {
         const float v = values[i];
         if (invertY)
             values[i] = -v;
-        dataConfig_->AddPoint(double(i) + xShift, double(values[i]) + yShift);
+        points.append({double(i) + xShift, double(values[i]) + yShift});
         sum += v;
     }
+    dataConfig_->SetPoints(std::move(points));
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     int lo = int(std::floor(*lowest));
     int hi = int(std::ceil(*highest));
@@ -78,6 +80,7 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         chartObj->SetDataSets({dataConfig_});
         ChartAxis* x = chartObj->XAxis();
         x->labels = xs;
+        x->values.clear();
         x->labelCount = int(xs.size());
         x->minFixed = true;
         x->min = 0;
@@ -85,6 +88,14 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
         x->Changed();
         ChartAxis* y = chartObj->YAxis();
         y->labels = ys;
+        // A generated label stands at the value it reads, where its points are drawn; the title
+        // takes the bottom place.
+        y->values.clear();
+        if (!yLabels) {
+            const double sign = invertY ? -1 : 1;
+            for (int i = 0; i < ys.size(); ++i)
+                y->values << (i == 0 && yShift ? double(autoYMin ? lo : 0) : sign * ys[i].toDouble() + yShift);
+        }
         y->labelCount = int(ys.size());
         y->minFixed = true;
         y->min = autoYMin ? lo : 0;

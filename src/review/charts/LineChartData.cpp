@@ -14,6 +14,12 @@ void LineDataSet::AddPoint(double x, double y)
     emit changed();
 }
 
+void LineDataSet::SetPoints(QList<QPointF> points)
+{
+    points_ = std::move(points);
+    emit changed();
+}
+
 LineChartData::LineChartData(QObject* parent)
     : QObject(parent),
       xAxis_(new ChartAxis(this)),
@@ -83,12 +89,52 @@ double LineChartData::LabelValue(double lo, double hi, int count, int i)
 
 double LineChartData::XLabelValue(int i) const
 {
+    if (i >= 0 && i < xAxis_->values.size())
+        return xAxis_->values[i];
     return LabelValue(XMin(), XMax(), xAxis_->labelCount, i);
 }
 
 double LineChartData::YLabelValue(int i) const
 {
+    if (i >= 0 && i < yAxis_->values.size())
+        return yAxis_->values[i];
     return LabelValue(YMin(), YMax(), yAxis_->labelCount, i);
+}
+
+QList<int> LineChartData::Shown(const ChartAxis* axis, bool horizontal, double length, double labelLength) const
+{
+    QList<int> shown;
+    const double lo = horizontal ? XMin() : YMin();
+    const double hi = horizontal ? XMax() : YMax();
+    if (hi <= lo || length <= 0)
+        return shown;
+    bool any = false;
+    double last = 0;
+    for (int i = 0; i < axis->labelCount; ++i) {
+        if (axis->labels.value(i).isEmpty())
+            continue;
+        // The bounds are read once: each read scans every point.
+        const double v = i < axis->values.size() ? axis->values[i] : LabelValue(lo, hi, axis->labelCount, i);
+        if (v < lo - 1e-9 || v > hi + 1e-9)
+            continue;
+        const double at = (v - lo) / (hi - lo) * length;
+        if (any && at - last < labelLength)
+            continue;
+        shown << i;
+        last = at;
+        any = true;
+    }
+    return shown;
+}
+
+QList<int> LineChartData::ShownXLabels(double plotWidth, double labelLength) const
+{
+    return Shown(xAxis_, true, plotWidth, labelLength);
+}
+
+QList<int> LineChartData::ShownYLabels(double plotHeight, double labelLength) const
+{
+    return Shown(yAxis_, false, plotHeight, labelLength);
 }
 
 void LineChartData::SetRedraw()

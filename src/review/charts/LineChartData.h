@@ -27,6 +27,8 @@ public:
     const QList<QPointF>& Points() const { return points_; }
     void RemoveAllPoints();
     void AddPoint(double x, double y);
+    // Replaces the points at once: one change for the whole line, however long.
+    void SetPoints(QList<QPointF> points);
 
 signals:
     void changed();
@@ -52,6 +54,8 @@ class ChartAxis : public QObject {
 public:
     using QObject::QObject;
     QStringList labels;
+    // Where each label stands, in chart units, when the labels are not spread evenly.
+    QList<double> values;
     int labelCount = 0;
     bool minFixed = false;
     double min = 0;
@@ -94,6 +98,10 @@ public:
     // Where label i of an axis stands, in chart units: the labels are spread evenly over the bounds.
     Q_INVOKABLE double XLabelValue(int i) const;
     Q_INVOKABLE double YLabelValue(int i) const;
+    // The labels of an axis that fit its length with `labelLength` pixels each, never touching:
+    // the blank ones are left out, and a label too close to the last one kept is dropped.
+    Q_INVOKABLE QList<int> ShownXLabels(double plotWidth, double labelLength) const;
+    Q_INVOKABLE QList<int> ShownYLabels(double plotHeight, double labelLength) const;
 
     void SetRedraw();
     int Redraws() const { return redraws_; }
@@ -105,6 +113,7 @@ signals:
 private:
     double Auto(bool horizontal, bool wantMax) const;
     static double LabelValue(double lo, double hi, int count, int i);
+    QList<int> Shown(const ChartAxis* axis, bool horizontal, double length, double labelLength) const;
 
     QList<LineDataSet*> dataSets_;
     ChartAxis* xAxis_;
