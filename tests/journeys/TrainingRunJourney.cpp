@@ -37,7 +37,8 @@ TEST(Journey, TrainingRun)
             j.Snapshot("shooting");
         Shoot(j, rings.InRing(8));
         EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "8"; }, "an 8"));
-        Shoot(j, rings.InRing(5));
+        // The round's last shot: read at once, for the round ends with it.
+        Shoot(j, rings.InRing(5), 0.0);
         EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "5"; }, "a 5"))
             << "heard " << heard.Clips().join(",").toStdString();
         EXPECT_TRUE(j.ShowsText("23"));
@@ -45,7 +46,8 @@ TEST(Journey, TrainingRun)
         // the next shot comes is dropped, the last one is always heard.
         EXPECT_EQ(heard.First(), "gunshot");
         const qsizetype lastShot = heard.Clips().lastIndexOf("gunshot");
-        EXPECT_GT(heard.IndexOf("digit_5", lastShot), lastShot) << heard.Clips().join(",").toStdString();
+        EXPECT_TRUE(j.WaitUntil([&] { return heard.IndexOf("digit_5", lastShot) > lastShot; }, "the last score spoken"))
+            << heard.Clips().join(",").toStdString();
         if (round == 0)
             ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the second round's countdown"));
     }

@@ -97,6 +97,7 @@ bool Journey::Start()
     }
     // What the app hears is the story's, not the room's: silence until the story speaks.
     app_->GetRuntime().GetDevice().UseMicrophone(new FileMicrophone);
+    sinceFrame_.start();
     app_->Window()->resize(options_.size);
     if (!QTest::qWaitForWindowExposed(app_->Window())) {
         ADD_FAILURE() << "The window was never shown";
@@ -143,7 +144,12 @@ void Journey::Frame()
         step = std::min(0.1, double(sinceFrame_.nsecsElapsed()) / 1e9);
         sinceFrame_.restart();
     } else {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // At most four times as fast as the world: the backend and the media work on threads of
+        // their own in real time, and a story must not outrun them into their time-outs.
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
+        while (sinceFrame_.nsecsElapsed() < 1'000'000'000 / 240);
+        sinceFrame_.restart();
     }
     clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();
