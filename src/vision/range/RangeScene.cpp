@@ -84,10 +84,11 @@ void RangeScene::Render(cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot
     else
         still_.convertTo(out, CV_8UC4, gain);
     if (view_.noise > 0) {
-        // Fresh noise for every picture costs more than the picture itself: draw from a bank.
+        // Fresh noise for every picture costs more than the picture itself: draw from a bank, kept
+        // in signed bytes, which hold a sensor's few levels of noise in half the memory.
         if (noise_.empty()) {
             for (cv::Mat& n : bank_) {
-                n.create(out.size(), CV_16SC4);
+                n.create(out.size(), CV_8SC4);
                 rng.fill(n, cv::RNG::NORMAL, 0, view_.noise);
                 std::vector<cv::Mat> channels;
                 cv::split(n, channels);
