@@ -52,9 +52,10 @@ void SessionManager::Start()
         return;
     PrepareRun(currentTraining->GetUserSession(), profile ? profile->distanceMetric : UserProfile().distanceMetric);
 
-    if (renderCamera) {
-        renderCamera->SetMode(true);
-        renderCamera->RunCamera();
+    OnLocatingStarts();
+    if (CameraDriver* driver = Driver()) {
+        driver->SetMode(true);
+        driver->RunCamera();
     }
     locating = true;
     cameraRunning = true;
@@ -73,11 +74,11 @@ void SessionManager::EndCalibration()
     locating = false;
     calibrationUI = false;
     targetVisible = false;
-    if (renderCamera)
-        renderCamera->SetMode(false);
+    if (CameraDriver* driver = Driver())
+        driver->SetMode(false);
     emit stateChanged();
     BeginCountdown();
-    emit cameraLock(true);
+    OnCalibrationEnded();
 }
 
 void SessionManager::StopTraining()
@@ -100,8 +101,8 @@ void SessionManager::CancelRun()
     runEnded = true;
     locating = false;
     cameraRunning = false;
-    if (renderCamera)
-        renderCamera->KillCamera();
+    if (CameraDriver* driver = Driver())
+        driver->KillCamera();
     emit stateChanged();
     if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
         UIManager::Instance()->LoadUIScreen(leaveScene, std::function<void()>{}, false);
@@ -118,8 +119,8 @@ void SessionManager::NextSession()
         runEnded = true;
         locating = false;
         cameraRunning = false;
-        if (renderCamera)
-            renderCamera->KillCamera();
+        if (CameraDriver* driver = Driver())
+            driver->KillCamera();
         emit stateChanged();
         QFuture<bool> saved = DataManager::Instance()->EndTraining();
         // The run is on disk before the summary opens.
@@ -131,6 +132,11 @@ void SessionManager::NextSession()
         return;
     }
     BeginCountdown();
+}
+
+CameraDriver* SessionManager::Driver() const
+{
+    return renderCamera;
 }
 
 void SessionManager::OnDisable()
