@@ -152,6 +152,7 @@ void MultiTargetSessionStatsController::ConfigureValues(const ResultPointer& res
     else if (template_->sessionType == Constants::SessionType::Time)
         clock = int(template_->sessionDuration * 60.0f) - result->secondsElapsed;
     labels.timeElapsed.SetValue(Clock(clock));
+    lastScore_ = hits.empty() ? QString() : QString::number(hits.back()->score);
     emit labelsChanged();
 }
 

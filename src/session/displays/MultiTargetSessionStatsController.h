@@ -26,6 +26,7 @@ class MultiTargetSessionStatsController : public Component {
     Q_PROPERTY(bool isRapidFire READ IsRapidFire NOTIFY topBarChanged)
     // The labels in use, each {key, title, value}, in the order they are shown.
     Q_PROPERTY(QVariantList labels READ Labels NOTIFY labelsChanged)
+    Q_PROPERTY(QString lastScore READ LastScore NOTIFY labelsChanged)
     QML_ELEMENT
 
 public:
@@ -64,6 +65,7 @@ public:
     QString Session() const { return session_; }
     bool IsRapidFire() const { return isRapidFire; }
     QVariantList Labels() const;
+    QString LastScore() const { return lastScore_; }
 
 signals:
     void engineChanged();
@@ -77,5 +79,5 @@ private:
     StatLabelsConfig commonLabels, rapidFireLabels;
     bool isRapidFire = false;
     int sessionCount = 1;
-    QString drill_, firearm_, gameMode_, session_;
+    QString drill_, firearm_, gameMode_, session_, lastScore_;
 };
