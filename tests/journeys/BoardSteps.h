@@ -20,6 +20,8 @@ inline bool PassFirstLaunchWithBoard(Journey& j)
     j.Tap("continueAsGuest");
     if (!j.WaitForScreen(QStringLiteral("MenuInterface_FirstLogin")))
         return false;
+    // The guest's profile arrives a moment after the screen; a kit chosen before is not kept.
+    j.Wait(2);
     // The choice sits below the set-up steps: tapped until it shows as chosen.
     const auto chosen = [&] {
         QQuickItem* kit = j.Find("kitBoard");
@@ -32,6 +34,20 @@ inline bool PassFirstLaunchWithBoard(Journey& j)
     EXPECT_TRUE(chosen()) << "the board kit chosen";
     j.Tap("firstLoginStart");
     return j.WaitForScreen(QStringLiteral("MenuInterface_TrainingTemplates"));
+}
+
+// The Train tab was made before the kit was known: shown again, its editor unlocks the boards.
+inline void ShowTrainAfresh(Journey& j)
+{
+    j.Wait(1);
+    if (j.IsShown("warningConfirm")) {
+        j.Tap("warningConfirm");
+        j.Tap("warningAgree");
+    }
+    j.Tap("tabProfile");
+    j.Wait(1);
+    j.Tap("tabTrain");
+    j.Wait(1);
 }
 
 // A new template on a board with a game mode, ended by shots (three FIRE calls of three shots with

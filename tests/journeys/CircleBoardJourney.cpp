@@ -124,14 +124,10 @@ void RunBoardDrill(Journey& j, Heard& heard, const QString& name, const QString&
 // called target while another one scores 0.
 TEST(Journey, CircleBoard)
 {
-    Journey setup;
-    ASSERT_TRUE(setup.Start());
-    ASSERT_TRUE(PassFirstLaunchWithBoard(setup));
-    setup.Quit();
-    // Opened again, the app knows the kit from the start.
-    Journey j({.dataDir = setup.DataDir()});
+    Journey j;
     ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    ASSERT_TRUE(PassFirstLaunchWithBoard(j));
+    ShowTrainAfresh(j);
     Heard heard(j);
     RunBoardDrill(j, heard, QStringLiteral("Callout"), QStringLiteral("modeCallOut"), true);
     j.Tap("discardPost");

@@ -83,8 +83,6 @@ protected:
         LockByKit();
         AttachToggles();
     }
-    // The kit may have changed since the screen was made, at the first login for one.
-    void OnEnable() override { LockByKit(); }
     void OnToggleChanged(bool isOn) override
     {
         if (isOn)
