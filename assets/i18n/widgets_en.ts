@@ -10,6 +10,7 @@
     <message id="WIDGET.SOUND_SOUND"><source>Sound</source><translation>Sound</translation></message>
     <message id="WIDGET.SOUND_VOICE"><source>Voice</source><translation>Voice</translation></message>
     <message id="WIDGET.CHOOSE"><source>Choose</source><translation>Choose</translation></message>
+    <message id="WIDGET.ONE_SHOT"><source>1 shot</source><translation>1 shot</translation></message>
     <message id="WIDGET.SHOTS_FORMAT"><source>{0} shots</source><translation>{0} shots</translation></message>
     <message id="WIDGET.MINUTES_FORMAT"><source>{0} min</source><translation>{0} min</translation></message>
     <message id="WIDGET.DELAY_FORMAT"><source>{0} - {1} s</source><translation>{0} - {1} s</translation></message>

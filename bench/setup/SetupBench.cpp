@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -154,7 +155,31 @@ void StartToTrain()
         Pump([&] { return swapped; });
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    Bench::Report(QStringLiteral("app.start_to_train"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("app.start_to_train_in_process"), Median(times), QStringLiteral("ms"));
+
+    // From launching the program, as a user's tap does: the process, Qt, the fonts and the app.
+    std::vector<double> launches;
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir data;
+        SeedReturningGuest(data.path(), 10, 1000);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVALEN_REPORT_SCREEN"), QStringLiteral("MenuInterface_TrainingTemplates"));
+        env.insert(QStringLiteral("QUORVALEN_REPORT_ITEM"), QStringLiteral("templateTile_0"));
+        process.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvalen"),
+                      {QStringLiteral("--data-dir"), data.path()});
+        double ms = -1;
+        while (ms < 0 && process.waitForReadyRead(20000))
+            if (process.readAllStandardOutput().contains("screen shown"))
+                ms = double(timer.nsecsElapsed()) / 1e6;
+        if (!process.waitForFinished(5000))
+            process.kill();
+        launches.push_back(ms);
+    }
+    Bench::Report(QStringLiteral("app.start_to_train"), Median(launches), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("app.start_to_train", StartToTrain);
 

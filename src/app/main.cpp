@@ -1,13 +1,26 @@
 #include "app/shell/AppOptions.h"
 #include "app/shell/Application.h"
+#include "ui/navigation/UIManager.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+bool HasShownItem(const QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->objectName() == name)
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](const QQuickItem* c) { return HasShownItem(c, name); });
+}
+
 bool HasDisplay()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -55,6 +68,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QUORVALEN_REPORT_FIRST_FRAME")) {
         QObject::connect(quorvalen.Window(), &QQuickWindow::frameSwapped, &app, [] {
             std::puts("first frame");
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    }
+    // For the start-up benchmark: say when a screen (and, if named, an item on it) is drawn, and stop.
+    if (qEnvironmentVariableIsSet("QUORVALEN_REPORT_SCREEN")) {
+        const QString screen = qEnvironmentVariable("QUORVALEN_REPORT_SCREEN");
+        const QString item = qEnvironmentVariable("QUORVALEN_REPORT_ITEM");
+        QQuickWindow* window = quorvalen.Window();
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [window, screen, item] {
+            if (UIManager::Instance()->ActiveScreenName() != screen ||
+                (!item.isEmpty() && !HasShownItem(window->contentItem(), item)))
+                return;
+            std::puts("screen shown");
             std::fflush(stdout);
             QCoreApplication::quit();
         });

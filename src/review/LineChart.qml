@@ -7,13 +7,14 @@ import Quorvalen.Review
 // vertical labels, and one line with its points.
 Item {
     id: chart
+    // Null while the screen that owns the data is going away.
     required property LineChartData chartData
     readonly property int axisWidth: Theme.touch
     readonly property int axisHeight: Theme.gap + Theme.spacing
     readonly property real plotWidth: Math.max(1, width - axisWidth - Theme.spacing)
     readonly property real plotHeight: Math.max(1, height - axisHeight)
     // Bumped by every redraw the data asks for, so that the bindings below read it again.
-    readonly property int version: chartData.redraws
+    readonly property int version: chartData ? chartData.redraws : -1
     readonly property real xMin: version >= 0 ? chartData.XMin() : 0
     readonly property real xMax: version >= 0 ? chartData.XMax() : 1
     readonly property real yMin: version >= 0 ? chartData.YMin() : 0
@@ -28,7 +29,7 @@ Item {
     // qmllint disable unqualified
     // Guides and vertical labels.
     Repeater {
-        model: chart.chartData.yAxis.labelCount
+        model: chart.chartData ? chart.chartData.yAxis.labelCount : 0
         delegate: Item {
             id: yTick
             required property int index
@@ -50,7 +51,7 @@ Item {
                 }
             }
             Label {
-                readonly property string shown: chart.chartData.yAxis.labels[yTick.index] ?? ""
+                readonly property string shown: chart.chartData ? chart.chartData.yAxis.labels[yTick.index] ?? "" : ""
                 onShownChanged: yLabel.SetLabelText(shown)
                 Component.onCompleted: yLabel.SetLabelText(shown)
                 x: 0
@@ -69,7 +70,7 @@ Item {
     }
     // Horizontal labels; a blank position shows nothing.
     Repeater {
-        model: chart.chartData.xAxis.labelCount
+        model: chart.chartData ? chart.chartData.xAxis.labelCount : 0
         delegate: Label {
             id: xTick
             required property int index
@@ -78,7 +79,7 @@ Item {
                 numberColor: Theme.textMuted
                 Component.onCompleted: SetLabelColor(Theme.textMuted)
             }
-            readonly property string shown: chart.chartData.xAxis.labels[index] ?? ""
+            readonly property string shown: chart.chartData ? chart.chartData.xAxis.labels[index] ?? "" : ""
             onShownChanged: xLabel.SetLabelText(shown)
             Component.onCompleted: xLabel.SetLabelText(shown)
             x: (chart.version >= 0 ? chart.px(chart.chartData.XLabelValue(index)) : 0) - width / 2
@@ -100,7 +101,7 @@ Item {
     }
 
     Repeater {
-        model: chart.chartData.dataSets
+        model: chart.chartData ? chart.chartData.dataSets : []
         delegate: Item {
             id: line
             required property LineDataSet modelData

@@ -152,7 +152,7 @@ Rectangle {
                 setting: shotTimerRow
                 OnOffChoice { id: timerPair; prefix: "timer"; yesText: qsTrId("EDITOR.TIMER_ON"); noText: qsTrId("EDITOR.TIMER_OFF"); hint: qsTrId("EDITOR.TIMER_LOCKED") }
                 BoolToggleGroup { id: timerOn; trueToggle: timerPair.onToggle; falseToggle: timerPair.offToggle }
-                IntDropdown { id: timerShots; entries: OptionLists.shotCounts; firstEntryColor: Theme.textMuted }
+                IntDropdown { id: timerShots; entries: OptionLists.shotsPerFire; firstEntryColor: Theme.textMuted }
                 Vector2IntDropdown { id: timerDelay; entries: OptionLists.delayRanges; firstEntryColor: Theme.textMuted }
                 RowLayout {
                     Layout.fillWidth: true

@@ -60,21 +60,35 @@ inline void PickOption(Journey& j, const QString& dropdown, int option)
     j.Wait(0.5);
 }
 
-// A new template on the single target, ended by shots (the option of the shot count), in two
-// rounds when asked; the editor stays open with every task done.
-inline bool PlanRoundsOfShots(Journey& j, const QString& name, int shotsOption, bool rounds, bool timer = false)
+// A new template on the single target with the firearm chosen; the editor stays open.
+inline bool OpenNewSingleTarget(Journey& j, const QString& name, const QString& firearm = QStringLiteral("Carry 9mm"))
 {
     if (j.IsShown("warningConfirm")) {
         j.Tap("warningConfirm");
         j.Tap("warningAgree");
     }
-    j.Tap("newTemplateFirst");
+    j.Tap(j.IsShown("newTemplateFirst") ? "newTemplateFirst" : "newTemplate");
     j.Type("popupEntry", name);
     j.Tap("popupApply");
     if (!j.WaitUntil([&] { return j.IsShown("editorStart"); }, "the editor"))
         return false;
-    AddThroughDropdown(j, "firearmDropdown", "Carry 9mm");
+    AddThroughDropdown(j, "firearmDropdown", firearm);
     j.Tap("targetSingle");
+    return true;
+}
+
+inline bool AddDrill(Journey& j, const QString& drill)
+{
+    AddThroughDropdown(j, "drillDropdown", drill);
+    return j.WaitUntil([&] { return j.Find("editorProgress") && j.ShowsText(drill); }, "the planned drill");
+}
+
+// Ended by shots (the option of the shot count), in two rounds when asked; with the timer, one
+// shot after each FIRE, which comes 1 to 2 seconds after READY.
+inline bool PlanRoundsOfShots(Journey& j, const QString& name, int shotsOption, bool rounds, bool timer = false)
+{
+    if (!OpenNewSingleTarget(j, name))
+        return false;
     if (timer) {
         j.Tap("timerOn");
         PickOption(j, "timerShots", 1);
@@ -87,8 +101,17 @@ inline bool PlanRoundsOfShots(Journey& j, const QString& name, int shotsOption, 
         PickOption(j, "roundsCount", 1);
         PickOption(j, "roundsBreak", 1);
     }
-    AddThroughDropdown(j, "drillDropdown", "Dot drill");
-    return j.WaitUntil([&] { return j.Find("editorProgress") && j.ShowsText("Dot drill"); }, "the planned drill");
+    return AddDrill(j, "Dot drill");
+}
+
+// Ended by its time limit (the option of the minutes), in one round.
+inline bool PlanTimeLimit(Journey& j, const QString& name, int minutesOption, const QString& firearm)
+{
+    if (!OpenNewSingleTarget(j, name, firearm))
+        return false;
+    j.Tap("lengthTime");
+    PickOption(j, "lengthMinutes", minutesOption);
+    return AddDrill(j, "Timed drill");
 }
 
 // The rings as the screen draws them while the target is placed, as shares of the shown camera
@@ -104,7 +127,7 @@ struct Rings {
     }
 };
 
-inline bool PlaceTarget(Journey& j)
+inline bool PlaceTarget(Journey& j, const QString& paper = QStringLiteral("paperWhite"))
 {
     if (j.IsShown("warningConfirm")) {
         j.Tap("warningConfirm");
@@ -114,7 +137,7 @@ inline bool PlaceTarget(Journey& j)
     if (j.WaitUntil([&] { return j.IsShown("paperWhite") || j.IsShown("ring_10"); },
                     "the paper question or the rings") &&
         j.IsShown("paperWhite")) {
-        j.Tap("paperWhite");
+        j.Tap(paper);
         j.Tap("paperConfirm");
     }
     return j.WaitUntil([&] { return j.IsShown("ring_10") && j.Find("confirmTarget")->isEnabled(); },
@@ -140,6 +163,17 @@ inline Rings ReadRings(Journey& j)
     return rings;
 }
 
+// A spot of the shown picture as shares of the whole camera area, which the sub-session pictures keep.
+inline QPointF AreaShare(Journey& j, QPointF share)
+{
+    QQuickItem* picture = j.Find("shownPicture");
+    QQuickItem* area = j.Find("cameraPicture");
+    if (!picture || !area || area->width() <= 0 || area->height() <= 0)
+        return {};
+    const QPointF at = picture->mapToItem(area, share * picture->width());
+    return {at.x() / area->width(), at.y() / area->height()};
+}
+
 // A laser dot at a spot of the shown picture (in shares of its width), and time for the
 // detector's shot delay and, by default, for the score to be spoken.
 inline void Shoot(Journey& j, QPointF share, double wait = 3.0)
@@ -160,6 +194,14 @@ struct StoredRun {
     std::shared_ptr<UserSession> run;
     std::vector<std::shared_ptr<MatchPlayerDetails>> results;
 };
+
+inline std::vector<std::shared_ptr<UserSession>> Runs()
+{
+    auto* hub = DataManager::Instance();
+    const auto runs = hub && hub->Sessions ? hub->Sessions->PeekValue() : nullptr;
+    return runs ? std::vector<std::shared_ptr<UserSession>>(runs->begin(), runs->end())
+                : std::vector<std::shared_ptr<UserSession>>{};
+}
 
 inline StoredRun ReadStoredRun()
 {

@@ -21,6 +21,7 @@ TEST(Journey, TrainingRun)
     ASSERT_TRUE(PlaceTarget(j));
     j.Snapshot("locating");
     const Rings rings = ReadRings(j);
+    const QPointF centreInArea = AreaShare(j, rings.centre);
     j.Tap("confirmTarget");
     j.Snapshot("confirmed");
     EXPECT_TRUE(j.IsShown("countdown"));
@@ -66,8 +67,13 @@ TEST(Journey, TrainingRun)
     j.Tap("shotBreakdown");
     EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("breakdownRow2"); }, "a row for each shot"));
     j.Tap("breakdownRow0");
-    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("spotlight"); }, "the spotlight on the first shot"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Find("spotlight")->opacity() == 1.0; }, "the spotlight on the first shot"));
     j.Snapshot("breakdown");
+    // The stored picture is the camera area, so the spotlight sits where the 10 struck it.
+    const QQuickItem* spot = j.Find("spotlight");
+    const QQuickItem* shown = j.Find("breakdownPicture");
+    EXPECT_NEAR((spot->x() + spot->width() / 2) / shown->width(), centreInArea.x(), 0.02);
+    EXPECT_NEAR((spot->y() + spot->height() / 2) / shown->height(), centreInArea.y(), 0.02);
     j.PressBack();
     j.Tap("discardPost");
     EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("resultPage1"); }, "a result page for each round"));

@@ -45,7 +45,7 @@ protected:
             group->trueToggle = &(*row)[0];
             group->falseToggle = &(*row)[1];
         }
-        shots.SetEntriesVariant(OptionLists::ShotCounts());
+        shots.SetEntriesVariant(OptionLists::ShotsPerFire());
         delays.SetEntriesVariant(OptionLists::DelayRanges());
         minutes.SetEntriesVariant(OptionLists::Minutes());
         typeShots.SetEntriesVariant(OptionLists::ShotCounts());

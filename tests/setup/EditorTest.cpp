@@ -43,10 +43,10 @@ TEST_F(Editor, ANewTemplateSavesItselfOnTheChangeThatCompletesItAndThenUpdatesTh
     timerToggles[0].Click(); // the timer's two choices are open: not written
     EXPECT_EQ(writes, 2);
     EXPECT_FALSE(stored->shotTimer.enabled());
-    shots.SetValue(10);
+    shots.SetValue(2);
     delays.SetValue(QPoint(2, 4));
     EXPECT_EQ(writes, 3);
-    EXPECT_EQ(stored->shotTimer, UserSession::ShotTimer::Enabled(10, 2, 4));
+    EXPECT_EQ(stored->shotTimer, UserSession::ShotTimer::Enabled(2, 2, 4));
     EXPECT_EQ(stored->ID(), id);
     EXPECT_TRUE(Stored().contains("Box drill"));
 }
@@ -114,6 +114,13 @@ TEST_F(Editor, OpeningAStoredTemplateSavesNothingAppliesItsLockAndKeepsAGoneFire
     editor.Calibrate(); // a double tap
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], stored);
+    // Handed over, it closes as it stands: no question, no second write.
+    const int before = writes;
+    editor.Close();
+    EXPECT_FALSE(editor.IsShown());
+    EXPECT_FALSE(quit.IsShown());
+    EXPECT_EQ(writes, before);
+    EXPECT_EQ(Training()->templates.size(), 1u);
 }
 
 TEST_F(Editor, ClosingAnUnfinishedTemplateAsksAndDropsIt)

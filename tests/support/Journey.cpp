@@ -82,6 +82,7 @@ bool Journey::Start()
     }
     AppOptions options;
     options.dataDir = options_.dataDir;
+    options.camera = options_.camera;
     options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");
     Application::Extras extras;
     extras.clock = &clock_;
@@ -119,10 +120,32 @@ void Journey::Quit()
     app_.reset();
 }
 
+void Journey::PaceWithRealTime(bool on)
+{
+    realTime_ = on;
+    sinceFrame_.start();
+}
+
+void Journey::CloseWindow()
+{
+    app_->Window()->close();
+    Frame();
+}
+
 void Journey::Frame()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    clock_.Advance(1.0 / 60.0);
+    double step = 1.0 / 60.0;
+    if (realTime_) {
+        // As on a display: the events of a frame's interval, then the frame.
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        while (sinceFrame_.nsecsElapsed() < 1'000'000'000 / 60);
+        step = std::min(0.1, double(sinceFrame_.nsecsElapsed()) / 1e9);
+        sinceFrame_.restart();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();
 }
 
@@ -198,6 +221,12 @@ void Journey::Tap(const QString& objectName)
             },
             QStringLiteral("something to tap named ") + objectName))
         return;
+    // A user taps what they see: what has just been filled is laid out first, from the outside in.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* at = item; at; at = at->parentItem())
+        chain.insert(chain.begin(), at);
+    for (QQuickItem* at : chain)
+        at->ensurePolished();
     ScrollIntoView(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());

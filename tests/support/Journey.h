@@ -3,6 +3,8 @@
 #include "app/shell/Application.h"
 #include "platform/runtime/Clock.h"
 
+#include <QElapsedTimer>
+
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -23,6 +25,7 @@ public:
         QString language = QStringLiteral("en");
         QString dataDir; // empty: a fresh one
         QStringList sceneFolders;
+        QString camera; // empty: the app's own choice (the simulated range here)
     };
 
     explicit Journey(Options options);
@@ -33,6 +36,8 @@ public:
     bool Start();
     // Closes the app, as a user would, keeping the data folder.
     void Quit();
+    // The user closes the app's window, as with its close button.
+    void CloseWindow();
 
     QString ActiveScreen() const;
     // The first shown item of that name, or none.
@@ -65,6 +70,10 @@ public:
     // The first launch on a new phone, the quick way: language, introduction, guest, first login.
     bool PassFirstLaunch();
 
+    // A person speaking, and a recogniser listening on a thread of its own, take real time: while
+    // this is on, frames come at most 60 a second of real time and advance the clock by the time they took.
+    void PaceWithRealTime(bool on);
+
     Application& App() const { return *app_; }
     ManualClock& Clock() { return clock_; }
     QString DataDir() const { return options_.dataDir; }
@@ -76,6 +85,8 @@ private:
     Options options_;
     QTemporaryDir ownDir_;
     ManualClock clock_;
+    bool realTime_ = false;
+    QElapsedTimer sinceFrame_;
     std::unique_ptr<Application> app_;
     int logObserver_ = 0;
     QStringList faults_;

@@ -97,7 +97,7 @@ TEST(RenderCamera, HandsEachPictureToTheDetectorOnceAndSkipsItDuringTheShotDelay
     EXPECT_EQ(rig.hits.size(), 1u);
 }
 
-TEST(RenderCamera, LooksAtEveryPictureThatArrivedBetweenTwoFramesShortOfOverload)
+TEST(RenderCamera, LooksAtEveryPictureAsItArrivesAndOnlyAtTheNewestWhileLocating)
 {
     DriverRig rig;
     rig.UseFeed();
@@ -115,16 +115,18 @@ TEST(RenderCamera, LooksAtEveryPictureThatArrivedBetweenTwoFramesShortOfOverload
     };
     burst(2);
     EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2);
-    burst(CameraSource::MaxWaiting + 2); // more than can wait: the oldest go
-    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
-    EXPECT_EQ(rig.feed->Dropped(), 2u);
+    // More between two frames than could wait for one: each is seen as it comes, none is lost.
+    const int many = int(CameraSource::MaxWaiting) + 2;
+    burst(many);
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + many);
+    EXPECT_EQ(rig.feed->Dropped(), 0u);
     rig.t.Step(); // nothing new: nothing looked at twice
-    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + many);
 
     rig.camera.SetMode(true); // placing the target needs only the newest
     burst(3);
     EXPECT_FALSE(rig.feed->HasPicture());
-    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + int(CameraSource::MaxWaiting));
+    EXPECT_EQ(rig.camera.DetectorPicturesSeen(), 2 + many);
 }
 
 TEST(RenderCamera, MapsPicturePixelsOntoTheWorldWithYUp)

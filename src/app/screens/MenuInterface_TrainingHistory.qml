@@ -21,6 +21,15 @@ Screen {
         }
         onShowShotBreakdown: (result, index) => breakdown.screen.Activate(result, index)
         onUploadRefused: message => refused.ShowToastWithVariable(message)
+        onStartListening: voice.StartListening()
+        onStopListening: voice.StopListening()
+    }
+    // Where voice cannot be used the summary keeps only its repeat button.
+    TrainingRepeat {
+        id: voice
+        onSpeechResult: text => summary.OnSpeechResult(text)
+        onPartialSpeechResult: text => summary.OnPartialSpeechResult(text)
+        onSpeechUnavailable: summary.DisableListening()
     }
     ShowToast { id: refused }
     BackButtonHandler {
@@ -158,6 +167,7 @@ Screen {
                         color: summary.listening ? Theme.accent : Theme.textMuted
                     }
                     Label {
+                        objectName: "repeatHint"
                         text: !summary.listeningEnabled ? qsTrId("SUMMARY.REPEAT_BUTTON_HINT")
                             : summary.listening ? qsTrId("SUMMARY.LISTENING") : qsTrId("SUMMARY.REPEAT_HINT")
                         color: Theme.textMuted

@@ -36,7 +36,11 @@ TabScreen {
     CalibrationStarter { id: starter }
     Connections {
         target: editorPanel.controller
-        function onCalibrate(session) { starter.StartFromTemplate(session) }
+        // Back from the run, the shooter finds the library.
+        function onCalibrate(session) {
+            starter.StartFromTemplate(session)
+            editorPanel.controller.Close()
+        }
     }
     Connections {
         target: details.controller

@@ -36,7 +36,7 @@ Screen {
         zoneCenter: overlay.position
         zoneScale: overlay.scale
         shotTexture: "qrc:/qt/qml/Quorvalen/Session/engine/hit-marker.png"
-        disabledDuringScreenshots: [countdownCall, fireCall]
+        disabledDuringScreenshots: [countdownCall, fireCall, cameraView.simulatedLabel]
         onTrainingStored: stored => {
             if (!stored)
                 notSaved.ShowToastWithVariable(qsTrId("TRAINING.NOT_STORED"))
@@ -54,6 +54,11 @@ Screen {
                             yes: "TRAINING.STOP_YES", no: "TRAINING.STOP_NO" }, () => engine.StopTraining())
     }
     BackButtonHandler { onBack: run.askToStop() }
+    // Closing the app in mid-run keeps what was shot.
+    Connections {
+        target: run.Window.window
+        function onClosing() { engine.StoreBeforeClosing() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -178,8 +183,10 @@ Screen {
         visible: engine.inSession && timer.fireScreenVisible && (timer.waiting || afterFire)
         anchors.fill: parent
         anchors.topMargin: topBar.height + 2 * Theme.spacing
-        text: timer.fireText
+        // While a cycle waits the shooter holds: never a FIRE left over from the last one.
+        text: timer.waiting ? timer.ready : timer.fireText
         tint: timer.waiting ? Theme.warning : Theme.accent
+        dim: timer.waiting ? 0.94 : 0.55
         caption: timer.waiting ? qsTrId("TRAINING.HOLD") : qsTrId("TRAINING.SHOOT")
     }
 

@@ -97,6 +97,7 @@ void ShotBreakdownScreen::Activate(const ResultPointer& details, int detailsInde
     texWidth = 0;
     minimumHeight_ = 0;
     emit imageChanged();
+    spotlit_.reset();
     if (spotlight)
         spotlight->Deactivate();
     StorageManager::Instance()->GetPicture(
@@ -148,6 +149,23 @@ void ShotBreakdownScreen::SetImageComponentWidth(double width)
     if (!image_.isNull())
         minimumHeight_ = ImageExtensions::GetDesiredHeight(QSizeF(image_.size()), 0, width);
     emit imageChanged();
+    if (spotlit_)
+        Spotlight(*spotlit_);
+}
+
+void ShotBreakdownScreen::Spotlight(QVector2D textureLocation)
+{
+    if (!spotlight)
+        return;
+    // A miss is not on the picture, and before the picture arrives there is no scale.
+    if (texWidth <= 0 || IsOffPicture(textureLocation)) {
+        spotlit_.reset();
+        spotlight->Deactivate();
+        return;
+    }
+    spotlit_ = textureLocation;
+    const double scale = imageComponentWidth_ / texWidth;
+    spotlight->Activate(QPointF(scale * textureLocation.x(), scale * textureLocation.y()));
 }
 
 void ShotBreakdownScreen::HandleSelectionChanged(const HitInfo& info, Toggle* source, bool selected)
@@ -158,16 +176,9 @@ void ShotBreakdownScreen::HandleSelectionChanged(const HitInfo& info, Toggle* so
             if (toggle != source && toggle->IsOn())
                 toggle->SetIsOn(false);
         }
-        if (!spotlight)
-            return;
-        // A miss is not on the picture, and before the picture arrives there is no scale.
-        if (texWidth <= 0 || IsOffPicture(info.textureLocation)) {
-            spotlight->Deactivate();
-            return;
-        }
-        const double scale = imageComponentWidth_ / texWidth;
-        spotlight->Activate(QPointF(scale * info.textureLocation.x(), scale * info.textureLocation.y()));
+        Spotlight(info.textureLocation);
     } else if (!toggleGroup_->AnyTogglesOn() && spotlight) {
+        spotlit_.reset();
         spotlight->Deactivate();
     }
 }

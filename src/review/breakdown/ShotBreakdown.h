@@ -8,11 +8,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVector2D>
+
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 #include <functional>
 
@@ -125,6 +128,7 @@ signals:
     void rowsChanged();
 
 private:
+    void Spotlight(QVector2D textureLocation);
     ToggleGroup* toggleGroup_;
     QList<ShotBreakdownRow*> rows_;
     QString header_;
@@ -132,4 +136,6 @@ private:
     double imageComponentWidth_ = 0;
     double minimumHeight_ = 0;
     int generation_ = 0;
+    // The chosen hit, so that the spotlight follows the picture's width.
+    std::optional<QVector2D> spotlit_;
 };

@@ -34,6 +34,8 @@ void SessionStatsController::SetEngine(SessionEngine* value)
     engine = value;
     if (engine) {
         // Shooting starts with the set-up event, so it also starts the clock.
+        engineConnections << connect(engine, &SessionEngine::runPrepared, this,
+                                     &SessionStatsController::OnSetupTraining);
         engineConnections << connect(engine, &SessionEngine::setupTraining, this, [this](const TemplatePointer& s) {
             OnSetupTraining(s);
             OnBeginSession();

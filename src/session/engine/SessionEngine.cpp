@@ -144,6 +144,7 @@ void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::Distan
     currentSession = 0;
     endEarly = false;
     ending = false;
+    emit runPrepared(session);
 }
 
 void SessionEngine::BeginCountdown()
@@ -300,15 +301,7 @@ Routine SessionEngine::EndSession()
 {
     inSession = false;
     CancelFireCycle();
-    if (const ResultPointer result = CurrentResult()) {
-        result->secondsElapsed = RoundHalfEven(currentTime);
-        if (!result->sessionHits.empty()) {
-            const double total = std::accumulate(result->sessionHits.begin(), result->sessionHits.end(), 0.0,
-                                                 [](double sum, const auto& hit) { return sum + hit->score; });
-            result->averageRating = total / double(result->sessionHits.size());
-            result->ComputeScoreCountsFromSessionHits();
-        }
-    }
+    FinishResult();
     emit panelsChanged();
     emit endSession();
 
@@ -319,6 +312,20 @@ Routine SessionEngine::EndSession()
     co_await NextFrame{};
     co_await TakeHiddenScreenshot();
     NextSession();
+}
+
+void SessionEngine::FinishResult()
+{
+    const ResultPointer result = CurrentResult();
+    if (!result)
+        return;
+    result->secondsElapsed = RoundHalfEven(currentTime);
+    if (!result->sessionHits.empty()) {
+        const double total = std::accumulate(result->sessionHits.begin(), result->sessionHits.end(), 0.0,
+                                             [](double sum, const auto& hit) { return sum + hit->score; });
+        result->averageRating = total / double(result->sessionHits.size());
+        result->ComputeScoreCountsFromSessionHits();
+    }
 }
 
 void SessionEngine::HideObjectsBeforeScreenshot()

@@ -96,6 +96,8 @@ signals:
     void settingsChanged();
     void zonesChanged();
     void panelsChanged();
+    // The run's template is known: the screen can name it before the first countdown ends.
+    void runPrepared(const TemplatePointer& session);
     void setupTraining(const TemplatePointer& session);
     void updateUI(const ResultPointer& result);
     void endSession();
@@ -110,6 +112,8 @@ protected:
     // Ends the current sub-session once, whatever the state; the picture step follows.
     void BeginEndSession();
     Routine EndSession();
+    // The current result's time, average and score counts, as its sub-session ends.
+    void FinishResult();
     Routine TakeHiddenScreenshot();
     void HideObjectsBeforeScreenshot();
     void RestoreHiddenObjects();

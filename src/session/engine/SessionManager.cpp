@@ -98,12 +98,7 @@ void SessionManager::CancelRun()
 {
     if (!locating || runEnded)
         return;
-    runEnded = true;
-    locating = false;
-    cameraRunning = false;
-    if (CameraDriver* driver = Driver())
-        driver->KillCamera();
-    emit stateChanged();
+    StopCamera();
     if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
         UIManager::Instance()->LoadUIScreen(leaveScene, std::function<void()>{}, false);
 }
@@ -116,13 +111,7 @@ void SessionManager::NextSession()
     SetPanels(CountdownUI(), TrainingUI(), InfoPane(), true);
 
     if (endEarly || currentSession >= totalSessions) {
-        runEnded = true;
-        locating = false;
-        cameraRunning = false;
-        if (CameraDriver* driver = Driver())
-            driver->KillCamera();
-        emit stateChanged();
-        QFuture<bool> saved = DataManager::Instance()->EndTraining();
+        QFuture<bool> saved = EndRun();
         // The run is on disk before the summary opens.
         Then(saved, this, [this](bool stored) {
             emit trainingStored(stored);
@@ -137,6 +126,43 @@ void SessionManager::NextSession()
 CameraDriver* SessionManager::Driver() const
 {
     return renderCamera;
+}
+
+void SessionManager::StopCamera()
+{
+    runEnded = true;
+    locating = false;
+    cameraRunning = false;
+    if (CameraDriver* driver = Driver())
+        driver->KillCamera();
+    emit stateChanged();
+}
+
+QFuture<bool> SessionManager::EndRun()
+{
+    StopCamera();
+    return DataManager::Instance()->EndTraining();
+}
+
+void SessionManager::StoreBeforeClosing()
+{
+    // While the target is placed nothing was shot; after the end the run is stored already.
+    if (!userSession || runEnded || locating || !currentTraining || !DataManager::Instance())
+        return;
+    StopAllRoutines();
+    // The sub-session under way counts once it has begun; one still counting down was not shot.
+    const bool begun = inSession || ending;
+    inSession = false;
+    if (begun && CurrentResult()) {
+        FinishResult();
+        currentTraining->AddSessionDetail(CurrentResult());
+    }
+    if (currentTraining->sessionDetails.empty()) {
+        runEnded = true;
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("The app closes in mid-run: storing what was shot");
+    EndRun();
 }
 
 void SessionManager::OnDisable()

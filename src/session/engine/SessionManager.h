@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE void StopTraining();
     // Leaves while the target is still being placed: nothing was shot, so nothing is stored.
     Q_INVOKABLE void CancelRun();
+    // The app is closing in mid-run: what was shot is stored at once, without the picture of the
+    // sub-session under way, and no summary follows.
+    Q_INVOKABLE void StoreBeforeClosing();
 
     bool CalibrationUI() const { return calibrationUI; }
     bool TargetVisible() const { return targetVisible; }
@@ -67,6 +70,9 @@ protected:
 
 private:
     bool GetSession();
+    // The run is over: the camera goes off (and, from EndRun, its results go to storage).
+    void StopCamera();
+    QFuture<bool> EndRun();
 
     QPointer<RenderCamera> renderCamera;
     QMetaObject::Connection hitConnection;

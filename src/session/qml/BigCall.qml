@@ -9,7 +9,10 @@ Rectangle {
     property string text
     property string caption
     property color tint: Theme.text
-    color: Theme.scrim
+    // Nearly opaque by default: the call is all there is to read while it shows. A call to shoot
+    // lets the target show through, for those who click it on the simulated range.
+    property real dim: 0.94
+    color: Qt.rgba(Theme.ground.r, Theme.ground.g, Theme.ground.b, dim)
     Accessible.role: Accessible.StaticText
     Accessible.name: caption + " " + text
 

@@ -390,6 +390,11 @@ void TemplateEditorController::Close()
 {
     if (!shown_ || !template_)
         return;
+    // A template handed over to a run was stored as it stands, or was meant for that run only.
+    if (handedOver_) {
+        SetShown(false);
+        return;
+    }
     ComputeTaskListState(done_, total_);
     if (done_ == total_) {
         SaveTemplate();

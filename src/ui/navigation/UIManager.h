@@ -6,6 +6,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>

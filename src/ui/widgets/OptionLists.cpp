@@ -23,6 +23,14 @@ QVariantList OptionLists::ShotCounts()
     return Counts({3, 5, 10, 15, 20, 25, 30, 40, 50}, "{0} shots", "WIDGET.SHOTS_FORMAT");
 }
 
+QVariantList OptionLists::ShotsPerFire()
+{
+    QVariantList list{Entry(0, "Choose", "WIDGET.CHOOSE"), Entry(1, "1 shot", "WIDGET.ONE_SHOT")};
+    for (int v : {2, 3, 4, 5, 6})
+        list.append(Entry(v, "{0} shots", "WIDGET.SHOTS_FORMAT"));
+    return list;
+}
+
 QVariantList OptionLists::Minutes()
 {
     return Counts({1, 2, 3, 5, 10, 15, 20, 30}, "{0} min", "WIDGET.MINUTES_FORMAT");

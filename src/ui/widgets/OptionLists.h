@@ -9,6 +9,7 @@
 class OptionLists : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList shotCounts READ ShotCounts CONSTANT)
+    Q_PROPERTY(QVariantList shotsPerFire READ ShotsPerFire CONSTANT)
     Q_PROPERTY(QVariantList minutes READ Minutes CONSTANT)
     Q_PROPERTY(QVariantList delayRanges READ DelayRanges CONSTANT)
     QML_ELEMENT
@@ -19,6 +20,8 @@ public:
 
     // 3 to 50 shots.
     static QVariantList ShotCounts();
+    // The shot timer's shots after each "FIRE": one to six, a drill's usual strings.
+    static QVariantList ShotsPerFire();
     // 1 to 30 minutes.
     static QVariantList Minutes();
     // The shot timer's random delay before "FIRE", from 1-2 to 5-10 seconds.

@@ -27,7 +27,13 @@ void SpotlightController::Place()
 {
     if (!spotlight)
         return;
-    const QQuickItem* area = spotlight->parentItem();
+    QQuickItem* area = spotlight->parentItem();
+    if (area != watchedArea_) {
+        disconnect(areaWatch_);
+        watchedArea_ = area;
+        if (area)
+            areaWatch_ = connect(area, &QQuickItem::heightChanged, this, &SpotlightController::Place);
+    }
     const double height = area ? area->height() : 0;
     spotlight->setPosition({position_.x() - spotlight->width() / 2, height - position_.y() - spotlight->height() / 2});
 }

@@ -10,7 +10,8 @@
 class QQuickItem;
 
 // Moves a highlight to a point and fades it in. The point counts from the bottom-left corner of
-// the highlight's parent, as picture positions do; the highlight is centred on it.
+// the highlight's parent, as picture positions do; the highlight is centred on it, and stays on it
+// when the parent grows or shrinks (a picture arriving, the window turning).
 class SpotlightController : public Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* spotlight MEMBER spotlight)
@@ -38,4 +39,6 @@ private:
     void Place();
 
     QPointF position_;
+    QMetaObject::Connection areaWatch_;
+    QPointer<QQuickItem> watchedArea_;
 };

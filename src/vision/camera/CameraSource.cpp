@@ -41,16 +41,18 @@ void CameraSource::Deliver(const QVideoFrame& frame)
 
 void CameraSource::DeliverPicture(const cv::Mat& rgba)
 {
+    // A picture nobody took before the next one came is lost, and counted so.
+    if (ownWaiting_)
+        ++dropped_;
+    dropped_ += waiting_.size();
     waiting_.clear();
     rgba_ = rgba;
     ownWaiting_ = true;
     ++sequence_;
     if (display_) {
-        QVideoFrame& shown = pool_[poolNext_];
-        poolNext_ = (poolNext_ + 1) % pool_.size();
-        const QSize size(rgba.cols, rgba.rows);
-        if (!shown.isValid() || shown.size() != size)
-            shown = QVideoFrame(QVideoFrameFormat(size, QVideoFrameFormat::Format_RGBA8888));
+        // A frame of its own each time: the video view keeps what it was given, and a frame written
+        // again after it was shown is not shown again, which froze the picture.
+        QVideoFrame shown(QVideoFrameFormat(QSize(rgba.cols, rgba.rows), QVideoFrameFormat::Format_RGBA8888));
         if (shown.map(QVideoFrame::WriteOnly)) {
             for (int y = 0; y < rgba.rows; ++y)
                 std::memcpy(shown.bits(0) + qsizetype(y) * shown.bytesPerLine(0), rgba.ptr(y), rgba.cols * 4);

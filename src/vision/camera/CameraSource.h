@@ -80,7 +80,7 @@ signals:
 protected:
     // From a device or a file: shown as it is, converted only when a detector asks.
     void Deliver(const QVideoFrame& frame);
-    // Made here: copied into one of a few display frames that are used in turn.
+    // Made here: shown in a display frame of its own, and converted only when a detector asks.
     void DeliverPicture(const cv::Mat& rgba);
     void SetProblem(const char* term);
     void SetStarted(bool started) { started_ = started; }
@@ -99,8 +99,6 @@ private:
     cv::Mat rgba_, picture_, packed_;
     cv::Size output_;
     double cropZoom_ = 1.0;
-    std::array<QVideoFrame, 3> pool_;
-    size_t poolNext_ = 0;
     const char* problem_ = nullptr;
     bool started_ = false;
     bool warnedFormat_ = false;

@@ -47,6 +47,12 @@ Routine CameraDriver::CameraStart()
         co_return;
     }
     connect(source_, &CameraSource::problemChanged, this, &CameraDriver::stateChanged);
+    // While shooting, a picture goes to the detector as it arrives, so that a shot is heard
+    // without waiting for the next frame of the screen. Locating needs only the newest, each frame.
+    connect(source_, &CameraSource::pictureArrived, this, [this] {
+        if (!calibration)
+            TakePictures();
+    });
     source_->SetDisplay(qobject_cast<QVideoSink*>(videoSink_.data()));
     OnSourceOpened();
     UpdateLayout();
@@ -78,6 +84,12 @@ Routine CameraDriver::CameraStart()
 
 void CameraDriver::Update(double)
 {
+    TakePictures();
+    ApplyZoom();
+}
+
+void CameraDriver::TakePictures()
+{
     if (!granted || !running || !source_)
         return;
     // Locating needs only the newest picture; every picture that arrived is looked at for dots.
@@ -91,7 +103,6 @@ void CameraDriver::Update(double)
         if (CheckPicture(previewTexture))
             OnPicture();
     }
-    ApplyZoom();
 }
 
 bool CameraDriver::CheckPicture(const cv::Mat& picture)

@@ -122,6 +122,8 @@ protected:
 private:
     Routine CameraStart();
     void UpdateLayout();
+    // Every picture waiting, in turn, to the detector (while locating, the newest only).
+    void TakePictures();
     bool CheckPicture(const cv::Mat& picture);
     void SetOwnProblem(const char* term);
     cv::Size ShownSize() const;

@@ -92,6 +92,10 @@ void RenderCamera::SetCameraLocks(bool lockFlag)
 void RenderCamera::SetSingleTargetType(int type)
 {
     targetType = type == int(SingleTargetType::Grey) ? SingleTargetType::Grey : SingleTargetType::White;
+    qInfo().noquote() << QStringLiteral("Paper: %1%2")
+                             .arg(targetType == SingleTargetType::Grey ? QStringLiteral("grey")
+                                                                       : QStringLiteral("white"),
+                                  Source() ? QString() : QStringLiteral(" (before the camera)"));
     if (targetManipulator)
         targetManipulator->SetMode(targetType);
     if (Source())

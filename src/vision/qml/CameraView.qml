@@ -20,6 +20,8 @@ Item {
     property bool overlayShown: true
     // The picture as laid out, for the sub-session pictures.
     readonly property Item pictureArea: picturePanel
+    // Says on screen that the range is simulated; the stored pictures leave it out.
+    readonly property Item simulatedLabel: simulatedLabel
     signal targetSelected(int type)
 
     Binding {
@@ -139,6 +141,7 @@ Item {
             }
 
             Rectangle {
+                id: simulatedLabel
                 objectName: "simulatedLabel"
                 visible: view.driver !== null && view.driver.simulated
                 anchors.top: parent.top
