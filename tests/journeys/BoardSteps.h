@@ -20,8 +20,6 @@ inline bool PassFirstLaunchWithBoard(Journey& j)
     j.Tap("continueAsGuest");
     if (!j.WaitForScreen(QStringLiteral("MenuInterface_FirstLogin")))
         return false;
-    // The guest's profile arrives a moment after the screen; a kit chosen before is not kept.
-    j.Wait(2);
     // The choice sits below the set-up steps: tapped until it shows as chosen.
     const auto chosen = [&] {
         QQuickItem* kit = j.Find("kitBoard");
@@ -34,20 +32,6 @@ inline bool PassFirstLaunchWithBoard(Journey& j)
     EXPECT_TRUE(chosen()) << "the board kit chosen";
     j.Tap("firstLoginStart");
     return j.WaitForScreen(QStringLiteral("MenuInterface_TrainingTemplates"));
-}
-
-// The Train tab was made before the kit was known: shown again, its editor unlocks the boards.
-inline void ShowTrainAfresh(Journey& j)
-{
-    j.Wait(1);
-    if (j.IsShown("warningConfirm")) {
-        j.Tap("warningConfirm");
-        j.Tap("warningAgree");
-    }
-    j.Tap("tabProfile");
-    j.Wait(1);
-    j.Tap("tabTrain");
-    j.Wait(1);
 }
 
 // A new template on a board with a game mode, ended by shots (three FIRE calls of three shots with
@@ -76,7 +60,7 @@ inline bool PlanBoardDrill(Journey& j, const QString& name, const QString& board
     if (timer) {
         if (QQuickItem* on = j.Find("timerOn"); on && on->isEnabled())
             j.Tap("timerOn");
-        PickOption(j, "timerShots", 1);
+        PickOption(j, "timerShots", 3); // three shots each FIRE
         PickOption(j, "timerDelay", 1);
     }
     j.Tap("lengthShots");

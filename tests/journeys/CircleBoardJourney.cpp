@@ -127,7 +127,6 @@ TEST(Journey, CircleBoard)
     Journey j;
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(PassFirstLaunchWithBoard(j));
-    ShowTrainAfresh(j);
     Heard heard(j);
     RunBoardDrill(j, heard, QStringLiteral("Callout"), QStringLiteral("modeCallOut"), true);
     j.Tap("discardPost");
