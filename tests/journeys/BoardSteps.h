@@ -34,10 +34,11 @@ inline bool PassFirstLaunchWithBoard(Journey& j)
     return j.WaitForScreen(QStringLiteral("MenuInterface_TrainingTemplates"));
 }
 
-// A new template on a board with a game mode, ended by shots (three FIRE calls of three shots with
-// the timer, else three shots); the editor stays open with every task done.
+// A new template on a board with a game mode, ended by shots: by default three FIRE calls of three
+// shots with the timer, else three shots (the options of the shot count and of the shots per FIRE).
+// The editor stays open with every task done.
 inline bool PlanBoardDrill(Journey& j, const QString& name, const QString& board, const QString& mode, bool timer,
-                           bool first)
+                           bool first, int shotsOption = 1, int perFireOption = 3)
 {
     j.Wait(1);
     if (j.IsShown("warningConfirm")) {
@@ -60,11 +61,11 @@ inline bool PlanBoardDrill(Journey& j, const QString& name, const QString& board
     if (timer) {
         if (QQuickItem* on = j.Find("timerOn"); on && on->isEnabled())
             j.Tap("timerOn");
-        PickOption(j, "timerShots", 3); // three shots each FIRE
+        PickOption(j, "timerShots", perFireOption);
         PickOption(j, "timerDelay", 1);
     }
     j.Tap("lengthShots");
-    PickOption(j, "lengthShotCount", 1);
+    PickOption(j, "lengthShotCount", shotsOption);
     AddThroughDropdown(j, "drillDropdown", name + " drill");
     return j.WaitUntil([&] { return j.Find("editorProgress") && j.ShowsText(name + " drill"); }, "the planned drill");
 }

@@ -18,11 +18,11 @@ QStringList Called(Journey& j)
     const QString type = ShownText(j, "modeCallType");
     QStringList names;
     for (const auto& target : BoardDesign::Circles().targets) {
-        const bool byLetter = type.isEmpty() || type == QStringLiteral("LETTER");
+        const auto is = [&](const char* term) { return type == Localisation::Text(term).toUpper(); };
+        const bool byLetter = type.isEmpty() || is("BOARD.TYPE_LETTER");
         if ((byLetter && target.name.front() == text.front()) ||
-            (type == QStringLiteral("NUMBER") && target.name.mid(1) == text.mid(1)) ||
-            (type == QStringLiteral("COLOR") &&
-             ShownText(j, "modeCallColour") == Localisation::Text(target.colourTerm)))
+            (is("BOARD.TYPE_NUMBER") && target.name.mid(1) == text.mid(1)) ||
+            (is("BOARD.TYPE_COLOR") && ShownText(j, "modeCallColour") == Localisation::Text(target.colourTerm)))
             names << target.name;
     }
     return names;
@@ -43,13 +43,14 @@ void ShootCalls(Journey& j, const BoardSpots& spots, const QString& state)
     for (int call = 0; call < 3; ++call) {
         ASSERT_TRUE(j.WaitUntil(
             [&] {
-                return ShownText(j, "modeCallWord") == QStringLiteral("READY") &&
+                return ShownText(j, "modeCallWord") == Localisation::Text("TRAINING.READY") &&
                        !ShownText(j, "modeCallText").isEmpty();
             },
             "a call"));
         if (call == 0)
             j.Snapshot(state + QStringLiteral("ready"));
-        ASSERT_TRUE(j.WaitUntil([&] { return ShownText(j, "modeCallWord") == QStringLiteral("FIRE"); }, "FIRE"));
+        ASSERT_TRUE(
+            j.WaitUntil([&] { return ShownText(j, "modeCallWord") == Localisation::Text("TRAINING.FIRE"); }, "FIRE"));
         const QStringList called = Called(j);
         ASSERT_FALSE(called.isEmpty()) << ShownText(j, "modeCallText").toStdString();
         if (call == 0)
@@ -70,7 +71,8 @@ void ShootCalls(Journey& j, const BoardSpots& spots, const QString& state)
     }
 }
 
-void RunBoardDrill(Journey& j, Heard& heard, const QString& name, const QString& mode, bool first)
+void RunBoardDrill(Journey& j, Heard& heard, const QString& name, const QString& mode, bool first,
+                   const QString& prefix)
 {
     if (first) {
         ASSERT_TRUE(PlanBoardDrill(j, name, "targetBoard1", mode, /*timer=*/true, first));
@@ -82,7 +84,7 @@ void RunBoardDrill(Journey& j, Heard& heard, const QString& name, const QString&
     }
     j.Tap("editorStart");
     ASSERT_TRUE(j.WaitForScreen("Training-Multi"));
-    const QString state = name.toLower() + QStringLiteral(".");
+    const QString state = prefix + name.toLower() + QStringLiteral(".");
     j.Snapshot(state + QStringLiteral("locating"));
     ASSERT_TRUE(LocateBoard(j, state));
     QStringList names;
@@ -117,20 +119,33 @@ void RunBoardDrill(Journey& j, Heard& heard, const QString& name, const QString&
     j.Snapshot(state + QStringLiteral("summary"));
 }
 
+struct Case {
+    QSize window;
+    QString language;
+    QString prefix; // of the pictures' names
+};
+
+class CircleBoard : public ::testing::TestWithParam<Case> {};
+
 } // namespace
 
 // A guest with the board kit shoots a target call-out and a critical-thinking run on the circle
 // board: each locates the board after a failed try, reads the call from the screen, and scores the
 // called target while another one scores 0.
-TEST(Journey, CircleBoard)
+TEST_P(CircleBoard, CallsReadFromTheScreenScoreOnlyOnTheCalledTargets)
 {
-    Journey j;
+    const Case c = GetParam();
+    Journey j({.size = c.window, .language = c.language});
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(PassFirstLaunchWithBoard(j));
     Heard heard(j);
-    RunBoardDrill(j, heard, QStringLiteral("Callout"), QStringLiteral("modeCallOut"), true);
+    RunBoardDrill(j, heard, QStringLiteral("Callout"), QStringLiteral("modeCallOut"), true, c.prefix);
     j.Tap("discardPost");
     j.Tap("backToTrain");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
-    RunBoardDrill(j, heard, QStringLiteral("Thinking"), QStringLiteral("modeThinking"), false);
+    RunBoardDrill(j, heard, QStringLiteral("Thinking"), QStringLiteral("modeThinking"), false, c.prefix);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, CircleBoard,
+                         ::testing::Values(Case{{390, 844}, QStringLiteral("en"), {}},
+                                           Case{{360, 640}, QStringLiteral("es"), QStringLiteral("es.")}));
