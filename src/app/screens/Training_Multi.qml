@@ -34,7 +34,7 @@ Screen {
         countdown: countdown
         pictures: pictures
         shotTexture: "qrc:/qt/qml/Quorvalen/Session/engine/hit-marker.png"
-        disabledDuringScreenshots: [countdownCall, callPanel]
+        disabledDuringScreenshots: [countdownCall, callPanel, cameraView.simulatedLabel]
         onSetupTraining: session => summaryPanel.OnSessionLoad(session)
         onTrainingStored: stored => {
             if (!stored)
@@ -96,8 +96,9 @@ Screen {
                                 text: engine.calibrationUI ? summaryPanel.templateName : (stats.drill !== "" ? stats.drill : qsTrId("TRAINING.TITLE"))
                                 font.pixelSize: Theme.fontTitle
                                 font.weight: Font.DemiBold
+                                wrapMode: Text.Wrap
                                 elide: Text.ElideRight
-                                maximumLineCount: 1
+                                maximumLineCount: 2
                                 Layout.fillWidth: true
                             }
                             Label {
@@ -105,6 +106,8 @@ Screen {
                                 text: engine.calibrationUI ? summaryPanel.target : stats.session + "  ·  " + stats.gameMode
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontCaption
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideRight
                                 maximumLineCount: 2
                                 Layout.fillWidth: true
                             }
@@ -302,35 +305,32 @@ Screen {
             Item { Layout.fillHeight: true }
         }
 
-        // After a shot, its points; in rapid fire, the call to shoot at will.
+        // After a shot, its points; in rapid fire, the call to shoot at will. At the foot of the
+        // picture, below the targets, so that it never hides the hit it reports.
         Rectangle {
             visible: callPanel.shown === TrainingMultiTargetTimerDisplay.Points || modePanel.state === TrainingMultiTargetTimerDisplay.RapidFire
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Theme.gap
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: Theme.spacing
             width: points.implicitWidth + 2 * Theme.gap
-            height: points.implicitHeight + Theme.gap
+            height: points.implicitHeight + Theme.spacing
             radius: Theme.radius
             color: Theme.scrim
-            ColumnLayout {
+            RowLayout {
                 id: points
                 anchors.centerIn: parent
-                spacing: 0
+                spacing: Theme.gap
                 Label {
                     objectName: "boardLastScore"
                     text: modePanel.state === TrainingMultiTargetTimerDisplay.RapidFire ? (stats.lastScore !== "" ? stats.lastScore : "–") : modePanel.score
-                    font.pixelSize: Theme.fontHeadline * 1.5
+                    font.pixelSize: Theme.fontHeadline
                     font.weight: Font.Black
-                    horizontalAlignment: Text.AlignHCenter
-                    Layout.fillWidth: true
                 }
                 Label {
                     text: modePanel.state === TrainingMultiTargetTimerDisplay.RapidFire ? qsTrId("BOARD.RAPID_FIRE_CALL")
                         : qsTrId("TRAINING.SHOT_TIME_FORMAT").replace("{0}", modePanel.shotTime)
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontLabel
-                    horizontalAlignment: Text.AlignHCenter
-                    Layout.fillWidth: true
                 }
             }
         }

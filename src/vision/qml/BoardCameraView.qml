@@ -15,6 +15,8 @@ Item {
     property bool markerAllowed: true
     // The picture as laid out, for the sub-session pictures.
     readonly property Item pictureArea: picturePanel
+    // Says on screen that the range is simulated; the stored pictures leave it out.
+    readonly property Item simulatedLabel: simulatedLabel
 
     Binding {
         target: view.driver
@@ -145,6 +147,7 @@ Item {
         }
 
         Rectangle {
+            id: simulatedLabel
             objectName: "simulatedLabel"
             visible: view.driver !== null && view.driver.simulated
             anchors.top: parent.top

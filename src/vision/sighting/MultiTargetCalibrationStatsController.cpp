@@ -28,7 +28,14 @@ void MultiTargetCalibrationStatsController::OnSessionLoad(const TemplatePointer&
                                       {QString::number(session->sessionShotCount)})
                : Localisation::Format(Localisation::Text("BOARD.SUMMARY.MINUTES"),
                                       {QString::number(double(session->sessionDuration))});
-    timer = session->shotTimer.ToString(true);
+    if (const auto& shotTimer = session->shotTimer; shotTimer.enabled()) {
+        const QPoint bounds = shotTimer.timerBounds();
+        timer = Localisation::Format(Localisation::Text("BOARD.SUMMARY.TIMER"),
+                                     {QString::number(shotTimer.shots()), QString::number(bounds.x()),
+                                      QString::number(bounds.y())});
+    } else {
+        timer = Localisation::Text("BOARD.SUMMARY.NO_TIMER");
+    }
     if (session->multiSession) {
         const QString count =
             Localisation::Format(Term(multiSessionCountFormat), {QString::number(session->multiSessionCount)});
