@@ -75,7 +75,7 @@
     <message id="BOARD.TYPE_COLOR"><source>Color</source><translation>Color</translation></message>
     <message id="BOARD.STATS.SHOTS"><source>Shots</source><translation>Disparos</translation></message>
     <message id="BOARD.STATS.AVG_TIME"><source>Average time</source><translation>Tiempo medio</translation></message>
-    <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Intervalo medio</translation></message>
+    <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Intervalo</translation></message>
     <message id="BOARD.STATS.RANGE_VALUE"><source>{0} - {1}</source><translation>{0} - {1}</translation></message>
     <message id="BOARD.STATS.AVG_SCORE"><source>Average score</source><translation>Media</translation></message>
     <message id="BOARD.STATS.TOTAL"><source>Total score</source><translation>Puntos</translation></message>

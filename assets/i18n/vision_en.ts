@@ -43,6 +43,9 @@
     <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
 {1}-{2} sec Delay</source><translation>{0} shots
 {1}-{2} sec Delay</translation></message>
+    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
+{1}-{2} sec Delay</source><translation>1 shot
+{1}-{2} sec Delay</translation></message>
     <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>None</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>No firearm selected</translation></message>
 </context>

@@ -43,6 +43,9 @@
     <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
 {1}-{2} sec Delay</source><translation>{0} disparos
 {1}-{2} s de espera</translation></message>
+    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
+{1}-{2} sec Delay</source><translation>1 disparo
+{1}-{2} s de espera</translation></message>
     <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>Ninguno</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>Ningún arma elegida</translation></message>
 </context>

@@ -114,7 +114,10 @@ Screen {
                         }
                         SecondaryButton {
                             objectName: "stopRun"
-                            text: engine.calibrationUI ? qsTrId("TRAINING.LEAVE") : qsTrId("TRAINING.STOP")
+                            readonly property string label: engine.calibrationUI ? qsTrId("TRAINING.LEAVE") : qsTrId("TRAINING.STOP")
+                            // On a narrow panel the icon alone leaves the run's name room to read.
+                            text: side.width < 280 ? "" : label
+                            Accessible.name: label
                             iconName: engine.calibrationUI ? "arrow_back" : "stop"
                             enabled: !engine.ending
                             Layout.minimumWidth: implicitWidth
