@@ -70,5 +70,23 @@
     <message id="SUMMARY.POST"><source>Post</source><translation>Post</translation></message>
     <message id="SUMMARY.RESULTS"><source>Results</source><translation>Results</translation></message>
     <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Back to Train</translation></message>
+    <message id="BOARD.TYPE_LETTER"><source>Letter</source><translation>Letter</translation></message>
+    <message id="BOARD.TYPE_NUMBER"><source>Number</source><translation>Number</translation></message>
+    <message id="BOARD.TYPE_COLOR"><source>Color</source><translation>Color</translation></message>
+    <message id="BOARD.STATS.SHOTS"><source>Shots</source><translation>Shots</translation></message>
+    <message id="BOARD.STATS.AVG_TIME"><source>Average time</source><translation>Average time</translation></message>
+    <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Average split</translation></message>
+    <message id="BOARD.STATS.RANGE_VALUE"><source>{0} - {1}</source><translation>{0} - {1}</translation></message>
+    <message id="BOARD.STATS.AVG_SCORE"><source>Average score</source><translation>Average score</translation></message>
+    <message id="BOARD.STATS.TOTAL"><source>Total score</source><translation>Total score</translation></message>
+    <message id="BOARD.STATS.SESSION"><source>Session {0}/{1}</source><translation>Session {0}/{1}</translation></message>
+    <message id="BOARD.STATS.UNKNOWN_FIREARM"><source>Unknown Firearm</source><translation>Unknown Firearm</translation></message>
+    <message id="BOARD.AIM_HINT"><source>Hold the phone with its top to the right, fit the whole board in the picture and take a picture.</source><translation>Hold the phone with its top to the right, fit the whole board in the picture and take a picture.</translation></message>
+    <message id="BOARD.TAKE_PICTURE"><source>Take picture</source><translation>Take picture</translation></message>
+    <message id="BOARD.TRY_AGAIN"><source>Not found: try again</source><translation>Not found: try again</translation></message>
+    <message id="BOARD.FOUND_BUTTON"><source>Board found</source><translation>Board found</translation></message>
+    <message id="BOARD.START"><source>Start</source><translation>Start</translation></message>
+    <message id="BOARD.ANY_TARGET"><source>Any target</source><translation>Any target</translation></message>
+    <message id="BOARD.RAPID_FIRE_CALL"><source>Rapid fire: shoot at will</source><translation>Rapid fire: shoot at will</translation></message>
 </context>
 </TS>

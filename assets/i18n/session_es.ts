@@ -70,5 +70,23 @@
     <message id="SUMMARY.POST"><source>Post</source><translation>Publicar</translation></message>
     <message id="SUMMARY.RESULTS"><source>Results</source><translation>Resultados</translation></message>
     <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Volver a Entrenar</translation></message>
+    <message id="BOARD.TYPE_LETTER"><source>Letter</source><translation>Letra</translation></message>
+    <message id="BOARD.TYPE_NUMBER"><source>Number</source><translation>Número</translation></message>
+    <message id="BOARD.TYPE_COLOR"><source>Color</source><translation>Color</translation></message>
+    <message id="BOARD.STATS.SHOTS"><source>Shots</source><translation>Disparos</translation></message>
+    <message id="BOARD.STATS.AVG_TIME"><source>Average time</source><translation>Tiempo medio</translation></message>
+    <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Intervalo</translation></message>
+    <message id="BOARD.STATS.RANGE_VALUE"><source>{0} - {1}</source><translation>{0} - {1}</translation></message>
+    <message id="BOARD.STATS.AVG_SCORE"><source>Average score</source><translation>Media</translation></message>
+    <message id="BOARD.STATS.TOTAL"><source>Total score</source><translation>Puntos</translation></message>
+    <message id="BOARD.STATS.SESSION"><source>Session {0}/{1}</source><translation>Sesión {0}/{1}</translation></message>
+    <message id="BOARD.STATS.UNKNOWN_FIREARM"><source>Unknown Firearm</source><translation>Arma desconocida</translation></message>
+    <message id="BOARD.AIM_HINT"><source>Hold the phone with its top to the right, fit the whole board in the picture and take a picture.</source><translation>Sujeta el teléfono con la parte superior a la derecha, encuadra el tablero entero y toma una foto.</translation></message>
+    <message id="BOARD.TAKE_PICTURE"><source>Take picture</source><translation>Tomar foto</translation></message>
+    <message id="BOARD.TRY_AGAIN"><source>Not found: try again</source><translation>Volver a intentar</translation></message>
+    <message id="BOARD.FOUND_BUTTON"><source>Board found</source><translation>Tablero encontrado</translation></message>
+    <message id="BOARD.START"><source>Start</source><translation>Empezar</translation></message>
+    <message id="BOARD.ANY_TARGET"><source>Any target</source><translation>Cualquier diana</translation></message>
+    <message id="BOARD.RAPID_FIRE_CALL"><source>Rapid fire: shoot at will</source><translation>Fuego rápido: dispara a voluntad</translation></message>
 </context>
 </TS>

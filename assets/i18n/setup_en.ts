@@ -53,8 +53,8 @@
     <message id="EDITOR.LOCKED_KIT"><source>Needs the board kit: add it in Profile</source><translation>Needs the board kit: add it in Profile</translation></message>
     <message id="EDITOR.LOCKED_STANDARD"><source>Needs the target kit: add it in Profile</source><translation>Needs the target kit: add it in Profile</translation></message>
     <message id="EDITOR.SINGLE_HINT"><source>One paper target on the wall</source><translation>One paper target on the wall</translation></message>
-    <message id="EDITOR.MULTI1_HINT"><source>A board of five plates</source><translation>A board of five plates</translation></message>
-    <message id="EDITOR.MULTI2_HINT"><source>A board of eight plates</source><translation>A board of eight plates</translation></message>
+    <message id="EDITOR.MULTI1_HINT"><source>A board of twelve circles</source><translation>A board of twelve circles</translation></message>
+    <message id="EDITOR.MULTI2_HINT"><source>A board of eight silhouettes</source><translation>A board of eight silhouettes</translation></message>
     <message id="EDITOR.CALL_OUT_HINT"><source>A voice calls the plate to hit</source><translation>A voice calls the plate to hit</translation></message>
     <message id="EDITOR.THINKING_HINT"><source>Solve the cue, then hit the answer</source><translation>Solve the cue, then hit the answer</translation></message>
     <message id="EDITOR.RAPID_HINT"><source>Clear every plate as fast as you can</source><translation>Clear every plate as fast as you can</translation></message>

@@ -53,8 +53,8 @@
     <message id="EDITOR.LOCKED_KIT"><source>Needs the board kit: add it in Profile</source><translation>Necesita el kit de blancos: añádelo en Perfil</translation></message>
     <message id="EDITOR.LOCKED_STANDARD"><source>Needs the target kit: add it in Profile</source><translation>Necesita el kit de blanco: añádelo en Perfil</translation></message>
     <message id="EDITOR.SINGLE_HINT"><source>One paper target on the wall</source><translation>Un blanco de papel en la pared</translation></message>
-    <message id="EDITOR.MULTI1_HINT"><source>A board of five plates</source><translation>Un tablero de cinco placas</translation></message>
-    <message id="EDITOR.MULTI2_HINT"><source>A board of eight plates</source><translation>Un tablero de ocho placas</translation></message>
+    <message id="EDITOR.MULTI1_HINT"><source>A board of twelve circles</source><translation>Un tablero de doce círculos</translation></message>
+    <message id="EDITOR.MULTI2_HINT"><source>A board of eight silhouettes</source><translation>Un tablero de ocho siluetas</translation></message>
     <message id="EDITOR.CALL_OUT_HINT"><source>A voice calls the plate to hit</source><translation>Una voz dice la placa a la que tirar</translation></message>
     <message id="EDITOR.THINKING_HINT"><source>Solve the cue, then hit the answer</source><translation>Resuelve la pista y tira a la respuesta</translation></message>
     <message id="EDITOR.RAPID_HINT"><source>Clear every plate as fast as you can</source><translation>Derriba todas las placas lo antes posible</translation></message>

@@ -20,5 +20,33 @@
     <message id="CAMERA.FILL_PICTURE"><source>Fill the picture with the sheet. Use a pale wall, or fold the sheet back at the marks.</source><translation>Fill the picture with the sheet. Use a pale wall, or fold the sheet back at the marks.</translation></message>
     <message id="CAMERA.ZOOM"><source>Zoom</source><translation>Zoom</translation></message>
     <message id="CAMERA.PLACE_BY_HAND"><source>Place the target by hand</source><translation>Place the target by hand</translation></message>
+    <message id="BOARD.HINT_NO_BOARD"><source>No board in the picture. Fit the whole board in the picture, with light on it, and press again.</source><translation>No board in the picture. Fit the whole board in the picture, with light on it, and press again.</translation></message>
+    <message id="BOARD.HINT_PART_OF_BOARD"><source>Only part of the board is in the picture. Step back or zoom out until every square shows, then press again.</source><translation>Only part of the board is in the picture. Step back or zoom out until every square shows, then press again.</translation></message>
+    <message id="BOARD.HINT_TARGETS"><source>Not every target was found. Zoom until the board fills the picture, light it evenly and press again.</source><translation>Not every target was found. Zoom until the board fills the picture, light it evenly and press again.</translation></message>
+    <message id="BOARD.HINT_WRONG_BOARD"><source>This is not the board the run is for, or the phone is turned. Hold the phone with its top to the right and press again.</source><translation>This is not the board the run is for, or the phone is turned. Hold the phone with its top to the right and press again.</translation></message>
+    <message id="BOARD.FOUND"><source>Every target was found. Start when you are ready.</source><translation>Every target was found. Start when you are ready.</translation></message>
+    <message id="BOARD.COLOUR_RED"><source>Red</source><translation>Red</translation></message>
+    <message id="BOARD.COLOUR_BLUE"><source>Blue</source><translation>Blue</translation></message>
+    <message id="BOARD.COLOUR_GREEN"><source>Green</source><translation>Green</translation></message>
+    <message id="BOARD.COLOUR_YELLOW"><source>Yellow</source><translation>Yellow</translation></message>
+    <message id="BOARD.SUMMARY.SESSIONS"><source>{0} Sessions</source><translation>{0} Sessions</translation></message>
+    <message id="BOARD.SUMMARY.BREAK"><source>{0} sec Break</source><translation>{0} sec Break</translation></message>
+    <message id="BOARD.SUMMARY.NO_BREAK"><source>No Break</source><translation>No Break</translation></message>
+    <message id="BOARD.SUMMARY.SINGLE_SESSION"><source>Single Session</source><translation>Single Session</translation></message>
+    <message id="BOARD.SUMMARY.ROUNDS"><source>{0}
+{1}</source><translation>{0}
+{1}</translation></message>
+    <message id="BOARD.SUMMARY.DAY"><source>Day</source><translation>Day</translation></message>
+    <message id="BOARD.SUMMARY.NIGHT"><source>Night</source><translation>Night</translation></message>
+    <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} Shots</translation></message>
+    <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} Minutes</translation></message>
+    <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
+{1}-{2} sec Delay</source><translation>{0} shots
+{1}-{2} sec Delay</translation></message>
+    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
+{1}-{2} sec Delay</source><translation>1 shot
+{1}-{2} sec Delay</translation></message>
+    <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>None</translation></message>
+    <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>No firearm selected</translation></message>
 </context>
 </TS>

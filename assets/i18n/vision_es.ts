@@ -20,5 +20,33 @@
     <message id="CAMERA.FILL_PICTURE"><source>Fill the picture with the sheet. Use a pale wall, or fold the sheet back at the marks.</source><translation>Llena la imagen con la hoja. Usa una pared clara o dobla la hoja hacia atrás por las marcas.</translation></message>
     <message id="CAMERA.ZOOM"><source>Zoom</source><translation>Zoom</translation></message>
     <message id="CAMERA.PLACE_BY_HAND"><source>Place the target by hand</source><translation>Colocar la diana a mano</translation></message>
+    <message id="BOARD.HINT_NO_BOARD"><source>No board in the picture. Fit the whole board in the picture, with light on it, and press again.</source><translation>No hay ningún tablero en la imagen. Encuadra el tablero entero, con luz, y vuelve a pulsar.</translation></message>
+    <message id="BOARD.HINT_PART_OF_BOARD"><source>Only part of the board is in the picture. Step back or zoom out until every square shows, then press again.</source><translation>Solo se ve parte del tablero. Aléjate o reduce el zoom hasta ver todos los cuadrados y vuelve a pulsar.</translation></message>
+    <message id="BOARD.HINT_TARGETS"><source>Not every target was found. Zoom until the board fills the picture, light it evenly and press again.</source><translation>No se encontraron todas las dianas. Acerca el zoom hasta que el tablero llene la imagen, ilumínalo por igual y vuelve a pulsar.</translation></message>
+    <message id="BOARD.HINT_WRONG_BOARD"><source>This is not the board the run is for, or the phone is turned. Hold the phone with its top to the right and press again.</source><translation>No es el tablero de esta sesión, o el teléfono está girado. Sujeta el teléfono con la parte superior a la derecha y vuelve a pulsar.</translation></message>
+    <message id="BOARD.FOUND"><source>Every target was found. Start when you are ready.</source><translation>Se encontraron todas las dianas. Empieza cuando quieras.</translation></message>
+    <message id="BOARD.COLOUR_RED"><source>Red</source><translation>Rojo</translation></message>
+    <message id="BOARD.COLOUR_BLUE"><source>Blue</source><translation>Azul</translation></message>
+    <message id="BOARD.COLOUR_GREEN"><source>Green</source><translation>Verde</translation></message>
+    <message id="BOARD.COLOUR_YELLOW"><source>Yellow</source><translation>Amarillo</translation></message>
+    <message id="BOARD.SUMMARY.SESSIONS"><source>{0} Sessions</source><translation>{0} sesiones</translation></message>
+    <message id="BOARD.SUMMARY.BREAK"><source>{0} sec Break</source><translation>{0} s de pausa</translation></message>
+    <message id="BOARD.SUMMARY.NO_BREAK"><source>No Break</source><translation>Sin pausa</translation></message>
+    <message id="BOARD.SUMMARY.SINGLE_SESSION"><source>Single Session</source><translation>Una sesión</translation></message>
+    <message id="BOARD.SUMMARY.ROUNDS"><source>{0}
+{1}</source><translation>{0}
+{1}</translation></message>
+    <message id="BOARD.SUMMARY.DAY"><source>Day</source><translation>Día</translation></message>
+    <message id="BOARD.SUMMARY.NIGHT"><source>Night</source><translation>Noche</translation></message>
+    <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} disparos</translation></message>
+    <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} minutos</translation></message>
+    <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
+{1}-{2} sec Delay</source><translation>{0} disparos
+{1}-{2} s de espera</translation></message>
+    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
+{1}-{2} sec Delay</source><translation>1 disparo
+{1}-{2} s de espera</translation></message>
+    <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>Ninguno</translation></message>
+    <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>Ningún arma elegida</translation></message>
 </context>
 </TS>

@@ -5,6 +5,24 @@
 
 #include <chrono>
 
+namespace {
+
+// Pose, light and camera, the same for every kind of sheet.
+void Vary(RangeView& v, cv::RNG& rng)
+{
+    v.tiltX = rng.uniform(-8.0, 8.0);
+    v.tiltY = rng.uniform(-8.0, 8.0);
+    v.roll = rng.uniform(-5.0, 5.0);
+    const double wall = rng.uniform(40.0, 235.0);
+    v.wall = cv::Scalar(wall, wall * rng.uniform(0.9, 1.0), wall * rng.uniform(0.8, 1.0));
+    v.light = rng.uniform(0.75, 1.1);
+    v.lightSlope = {rng.uniform(-0.3, 0.3), rng.uniform(-0.3, 0.3)};
+    v.blur = rng.uniform(0.0, 1.5);
+    v.noise = rng.uniform(1.0, 5.0);
+}
+
+} // namespace
+
 BenchView MakeView(SingleTargetType type, cv::RNG& rng)
 {
     RangeView v;
@@ -12,17 +30,24 @@ BenchView MakeView(SingleTargetType type, cv::RNG& rng)
     v.paper = rng.uniform(0, 2) ? TargetDesign::A4 : TargetDesign::Letter;
     v.folded = true;
     v.widthShare = rng.uniform(0.45, 1.0);
-    v.tiltX = rng.uniform(-8.0, 8.0);
-    v.tiltY = rng.uniform(-8.0, 8.0);
-    v.roll = rng.uniform(-5.0, 5.0);
+    Vary(v, rng);
     const double slack = (1.0 - v.widthShare) * v.picture.width / 2;
     v.offset = {rng.uniform(-slack, slack + 1e-9), rng.uniform(-60.0, 60.0)};
-    const double wall = rng.uniform(40.0, 235.0);
-    v.wall = cv::Scalar(wall, wall * rng.uniform(0.9, 1.0), wall * rng.uniform(0.8, 1.0));
-    v.light = rng.uniform(0.75, 1.1);
-    v.lightSlope = {rng.uniform(-0.3, 0.3), rng.uniform(-0.3, 0.3)};
-    v.blur = rng.uniform(0.0, 1.5);
-    v.noise = rng.uniform(1.0, 5.0);
+    BenchView view;
+    view.scene = std::make_unique<RangeScene>(v);
+    view.jpegQuality = rng.uniform(60, 96);
+    return view;
+}
+
+BenchView MakeBoardView(BoardDesign::Kind kind, cv::RNG& rng)
+{
+    RangeView v;
+    v.board = kind;
+    v.folded = true;
+    v.widthShare = rng.uniform(0.45, 1.0);
+    Vary(v, rng);
+    const double slack = (1.0 - v.widthShare) * v.picture.height / 2;
+    v.offset = {rng.uniform(-30.0, 30.0), rng.uniform(-slack, slack + 1e-9)};
     BenchView view;
     view.scene = std::make_unique<RangeScene>(v);
     view.jpegQuality = rng.uniform(60, 96);

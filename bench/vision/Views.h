@@ -13,6 +13,9 @@ struct BenchView {
     int jpegQuality = 0;
 };
 BenchView MakeView(SingleTargetType type, cv::RNG& rng);
+// A board as a phone turned with its top to the right sees it, varied alike; the share is of the
+// picture's height, along which the board's width runs.
+BenchView MakeBoardView(BoardDesign::Kind kind, cv::RNG& rng);
 
 // One picture of the view, with noise and JPEG as the view has them.
 void RenderView(const BenchView& view, cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot>& dot = std::nullopt);

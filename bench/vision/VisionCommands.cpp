@@ -1,9 +1,10 @@
 // quorvalen-bench shots FILE [SCALE]: the single-target driver's shots in a recording, one
 // "seconds x y" line each, in the recording's pixels from the top left.
-// quorvalen-bench sheets DIR: the printable sheets, A4 and Letter, for both papers.
+// quorvalen-bench sheets DIR: the printable sheets, A4 and Letter, for both papers, and both boards.
 #include "Bench.h"
 #include "ShotRig.h"
 
+#include "vision/targets/BoardDesign.h"
 #include "vision/targets/TargetDesign.h"
 
 #include <QDir>
@@ -76,6 +77,19 @@ int Sheets(const QStringList& args)
     for (const Sheet& s : sheets) {
         const QString path = dir.filePath(QString::fromLatin1(s.file));
         if (!TargetDesign::WriteSheetPdf(path, s.type, s.paper, QString::fromLatin1(s.paperName))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::fprintf(stderr, "wrote %s\n", qPrintable(path));
+    }
+    struct Board {
+        const char* file;
+        BoardDesign::Kind kind;
+    };
+    for (const Board& b : {Board{"circle-board.pdf", BoardDesign::Kind::Circles},
+                           Board{"silhouette-board.pdf", BoardDesign::Kind::Silhouettes}}) {
+        const QString path = dir.filePath(QString::fromLatin1(b.file));
+        if (!BoardDesign::WriteSheetPdf(path, b.kind)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -84,6 +84,43 @@ TEST_F(Toggles, ASingleChoiceGroupLocksOnceAnOptionalOneEachTimeItIsShown)
     EXPECT_TRUE(targets[1].Interactable());
 }
 
+TEST_F(Toggles, AKitChosenWhileAnOptionalGroupIsShownUnlocksItAtOnce)
+{
+    Own(false, false);
+    Hub().UserData->WriteChanges();
+    Row lights(2), targets(2);
+    LightingToggleGroup lighting;
+    lighting.group = &lights.group;
+    lighting.SetPairs({{&lights[0], 0, false, false}, {&lights[1], 1, false, true}});
+    TargetTypeToggleGroup type;
+    type.group = &targets.group;
+    type.SetPairs({{&targets[0], 0, true, false}, {&targets[1], 1, false, true}});
+    Show(lighting, screen);
+    Show(type, screen);
+    ASSERT_FALSE(targets[1].Interactable());
+
+    Own(true, true);
+    Hub().UserData->WriteChanges();
+    t.Step();
+    EXPECT_TRUE(targets[0].Interactable());
+    EXPECT_TRUE(targets[1].Interactable());
+    EXPECT_FALSE(lights[1].Interactable()) << "a single-choice group keeps the locks it was made with";
+
+    // Hidden, it is left as it was; shown again it follows the profile once more.
+    screen.setVisible(false);
+    t.Step();
+    Own(false, false);
+    Hub().UserData->WriteChanges();
+    EXPECT_TRUE(targets[1].Interactable());
+    screen.setVisible(true);
+    t.Step();
+    EXPECT_FALSE(targets[1].Interactable());
+    Own(true, true);
+    Hub().UserData->WriteChanges();
+    t.Step();
+    EXPECT_TRUE(targets[1].Interactable());
+}
+
 TEST_F(Toggles, ASingleChoiceGroupReportsWhatTheUserTurnsOn)
 {
     Row row(2);

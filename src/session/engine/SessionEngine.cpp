@@ -84,6 +84,51 @@ void SessionEngine::SetPanels(bool countdownPanel, bool trainingPanel, bool info
     emit panelsChanged();
 }
 
+void SessionEngine::SetShotVisible(bool shot)
+{
+    if (shotVisible == shot)
+        return;
+    shotVisible = shot;
+    emit panelsChanged();
+}
+
+bool SessionEngine::Timed() const
+{
+    return shotTimer && shotTimer->IsEnabled();
+}
+
+bool SessionEngine::WaitingForFire() const
+{
+    return shotTimer && shotTimer->IsWaiting();
+}
+
+void SessionEngine::StartFireCycle(bool useReadyDelay)
+{
+    if (shotTimer)
+        shotTimer->DisplayFire(useReadyDelay);
+}
+
+void SessionEngine::CancelFireCycle()
+{
+    if (shotTimer)
+        shotTimer->CancelFire();
+}
+
+float SessionEngine::TimeSinceFire() const
+{
+    return shotTimer ? shotTimer->GetTimeSinceFire() : 0.0f;
+}
+
+int SessionEngine::ShotsPerFire() const
+{
+    return shotTimer ? shotTimer->ShotTimer().shots() : 1;
+}
+
+float SessionEngine::TimeShot(HitInfo& hit)
+{
+    return shotTimer ? shotTimer->OnShot(hit.score, 0) : -1.0f;
+}
+
 void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::DistanceType unit)
 {
     userSession = session;
@@ -136,9 +181,9 @@ void SessionEngine::StartSession()
     SetPanels(false, true, true, true);
     inSession = true;
     currentTime = 0;
-    if (shotTimer && shotTimer->IsEnabled()) {
+    if (Timed()) {
         shotsSinceShotTimer = 0;
-        shotTimer->DisplayFire(false);
+        StartFireCycle(false);
     } else {
         lastShotTime = Now();
     }
@@ -158,17 +203,11 @@ void SessionEngine::TakeHit(const std::shared_ptr<HitInfo>& hit)
 {
     if (!hit)
         return;
-    if (!inSession || (shotTimer && shotTimer->IsWaiting())) {
-        if (shotVisible) {
-            shotVisible = false;
-            emit panelsChanged();
-        }
+    if (!inSession || WaitingForFire()) {
+        SetShotVisible(false);
         return;
     }
-    if (!shotVisible) {
-        shotVisible = true;
-        emit panelsChanged();
-    }
+    SetShotVisible(true);
     if (sounds)
         sounds->PlayShot();
     hit->score = ScoreHit(zones, hit->location.toPointF(), zoneScale).score;
@@ -180,11 +219,19 @@ void SessionEngine::TrackShot(const std::shared_ptr<HitInfo>& hit)
     const ResultPointer result = CurrentResult();
     if (!result)
         return;
-    const bool timed = shotTimer && shotTimer->IsEnabled();
+    const bool timed = Timed();
     if (timed) {
-        hit->time = shotTimer->OnShot(hit->score, 0);
-        if (sounds)
-            sounds->PlayScoreAndTime(hit->score, hit->time);
+        const float time = TimeShot(*hit);
+        if (time < 0) {
+            hit->score = 0;
+            hit->time = 0;
+            if (sounds)
+                sounds->PlayMiss();
+        } else {
+            hit->time = time;
+            if (sounds)
+                sounds->PlayScoreAndTime(hit->score, hit->time);
+        }
     } else {
         if (sounds) {
             sounds->manager->StopAllWithTag(AudioQueueEntry::Tag::ScoreReadout);
@@ -204,9 +251,9 @@ void SessionEngine::TrackShot(const std::shared_ptr<HitInfo>& hit)
         BeginEndSession();
         return;
     }
-    if (timed && ++shotsSinceShotTimer >= shotTimer->ShotTimer().shots()) {
+    if (timed && ++shotsSinceShotTimer >= ShotsPerFire()) {
         shotsSinceShotTimer = 0;
-        shotTimer->DisplayFire(true);
+        StartFireCycle(true);
     }
 }
 
@@ -214,8 +261,7 @@ bool SessionEngine::HitSessionShotLimit() const
 {
     if (!userSession || userSession->sessionType != Constants::SessionType::Shot)
         return false;
-    const bool timed = shotTimer && shotTimer->IsEnabled();
-    const int perFire = timed ? shotTimer->ShotTimer().shots() : 1;
+    const int perFire = Timed() ? ShotsPerFire() : 1;
     const ResultPointer result = CurrentResult();
     return result && result->noOfShots >= userSession->sessionShotCount * perFire;
 }
@@ -238,7 +284,7 @@ void SessionEngine::Update(double deltaTime)
         BeginEndSession();
         return;
     }
-    if (shotTimer && shotTimer->IsEnabled() && !shotTimer->IsWaiting() && shotTimer->GetTimeSinceFire() > maxShotTime)
+    if (Timed() && !WaitingForFire() && TimeSinceFire() > maxShotTime)
         TrackMiss();
 }
 
@@ -254,8 +300,7 @@ void SessionEngine::BeginEndSession()
 Routine SessionEngine::EndSession()
 {
     inSession = false;
-    if (shotTimer)
-        shotTimer->CancelFire();
+    CancelFireCycle();
     FinishResult();
     emit panelsChanged();
     emit endSession();

@@ -120,8 +120,19 @@ protected:
     // After the picture: the next sub-session, or the end of the run.
     virtual void NextSession() = 0;
 
+    // The READY/FIRE cycle, the shot timer's unless an engine runs its own.
+    virtual bool Timed() const;
+    virtual bool WaitingForFire() const;
+    virtual void StartFireCycle(bool useReadyDelay);
+    virtual void CancelFireCycle();
+    virtual float TimeSinceFire() const;
+    virtual int ShotsPerFire() const;
+    // The seconds since FIRE, or -1 when the shot is not timed: it then counts as a miss.
+    virtual float TimeShot(HitInfo& hit);
+
     void Update(double deltaTime) override;
     void SetPanels(bool countdownPanel, bool trainingPanel, bool info, bool shot);
+    void SetShotVisible(bool shot);
     double Now() const;
 
     SessionSounds* sounds = nullptr;

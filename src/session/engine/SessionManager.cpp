@@ -52,9 +52,10 @@ void SessionManager::Start()
         return;
     PrepareRun(currentTraining->GetUserSession(), profile ? profile->distanceMetric : UserProfile().distanceMetric);
 
-    if (renderCamera) {
-        renderCamera->SetMode(true);
-        renderCamera->RunCamera();
+    OnLocatingStarts();
+    if (CameraDriver* driver = Driver()) {
+        driver->SetMode(true);
+        driver->RunCamera();
     }
     locating = true;
     cameraRunning = true;
@@ -73,11 +74,11 @@ void SessionManager::EndCalibration()
     locating = false;
     calibrationUI = false;
     targetVisible = false;
-    if (renderCamera)
-        renderCamera->SetMode(false);
+    if (CameraDriver* driver = Driver())
+        driver->SetMode(false);
     emit stateChanged();
     BeginCountdown();
-    emit cameraLock(true);
+    OnCalibrationEnded();
 }
 
 void SessionManager::StopTraining()
@@ -122,13 +123,18 @@ void SessionManager::NextSession()
     BeginCountdown();
 }
 
+CameraDriver* SessionManager::Driver() const
+{
+    return renderCamera;
+}
+
 void SessionManager::StopCamera()
 {
     runEnded = true;
     locating = false;
     cameraRunning = false;
-    if (renderCamera)
-        renderCamera->KillCamera();
+    if (CameraDriver* driver = Driver())
+        driver->KillCamera();
     emit stateChanged();
 }
 

@@ -62,6 +62,11 @@ protected:
     void Start() override;
     void OnDisable() override;
     void NextSession() override;
+    // The driver that the run starts, switches and stops.
+    virtual CameraDriver* Driver() const;
+    // Before the camera starts locating, and once the target's place is confirmed.
+    virtual void OnLocatingStarts() {}
+    virtual void OnCalibrationEnded() { emit cameraLock(true); }
 
 private:
     bool GetSession();

@@ -2,11 +2,18 @@
 
 #include "data/hub/DataManager.h"
 
-bool ToggleGroupWidget::IsUnlocked(const TogglePair& pair)
+namespace {
+// Single targets, board.
+std::pair<bool, bool> OwnedKits()
 {
     const auto profile = DataManager::Instance()->UserData_Value();
-    const bool standard = profile && profile->standardSystem;
-    const bool board = profile && profile->proSystem;
+    return {profile && profile->standardSystem, profile && profile->proSystem};
+}
+} // namespace
+
+bool ToggleGroupWidget::IsUnlocked(const TogglePair& pair)
+{
+    const auto [standard, board] = OwnedKits();
     return (!pair.needsStandard || standard) && (!pair.needsMultitarget || board);
 }
 
@@ -82,9 +89,16 @@ bool ToggleGroupWidget::SelectType(qint32 type)
 
 void ToggleGroupWidget::LockByKit()
 {
+    lockedFor_ = OwnedKits();
     for (const TogglePair& pair : pairs_)
         if (pair.toggle)
             pair.toggle->SetInteractable(IsUnlocked(pair));
+}
+
+void ToggleGroupWidget::FollowKit()
+{
+    if (OwnedKits() != lockedFor_)
+        LockByKit();
 }
 
 void ToggleGroupWidget::AttachToggles()

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What the typed toggle groups share: their toggles, each standing for one value of an
@@ -51,6 +52,9 @@ protected:
     // Turns the toggle of the first pair of this type on, without its event; false when none.
     bool SelectType(qint32 type);
     void LockByKit();
+    // Locks again when the kits owned changed since the last lock, such as a kit chosen while the
+    // group was shown.
+    void FollowKit();
     void AttachToggles();
     virtual void OnToggleChanged(bool isOn) = 0;
 
@@ -58,6 +62,8 @@ private:
     std::vector<TogglePair> pairs_;
     std::vector<QMetaObject::Connection> watches_;
     bool attached_ = false;
+    // The kits owned at the last lock: single targets, board.
+    std::pair<bool, bool> lockedFor_{false, false};
 };
 
 // One value of T is always meant to be chosen. Its locks are fixed when it is created.
@@ -90,7 +96,7 @@ protected:
     }
 };
 
-// The value is T or none, none while no toggle is on. Its locks follow the profile each time it is
+// The value is T or none, none while no toggle is on. Its locks follow the profile while it is
 // shown. Once a value is set or chosen, the user cannot empty it again.
 template <typename T>
 class AbstractOptionalToggleGroup : public ToggleGroupWidget {
@@ -127,8 +133,10 @@ protected:
     {
         LockByKit();
         AttachToggles();
+        SetReceivesUpdates(true);
     }
     void OnEnable() override { OnActivate(); }
+    void Update(double) override { FollowKit(); }
     void OnToggleChanged(bool isOn) override
     {
         if (!isOn)

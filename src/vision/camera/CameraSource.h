@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vision/targets/BoardDesign.h"
 #include "vision/targets/SingleTargetType.h"
 
 #include <QObject>
@@ -63,6 +64,7 @@ public:
 
     // The simulated range only: the sheet on its wall, and a laser dot for 100 ms.
     virtual void SetPaper(SingleTargetType type) { Q_UNUSED(type) }
+    virtual void SetBoard(BoardDesign::Kind kind) { Q_UNUSED(kind) }
     virtual bool CanFire() const { return false; }
     virtual void Fire(cv::Point2d pixel) { Q_UNUSED(pixel) }
 

@@ -26,12 +26,30 @@ RangeView SimulatedRange::DefaultView(SingleTargetType type)
     return view;
 }
 
+RangeView SimulatedRange::BoardView(BoardDesign::Kind kind)
+{
+    RangeView view = DefaultView(SingleTargetType::White);
+    view.board = kind;
+    view.widthShare = 0.9;
+    view.offset = {-6, 8};
+    return view;
+}
+
 void SimulatedRange::SetPaper(SingleTargetType type)
 {
-    if (scene_ && paper_ == type)
+    if (scene_ && !board_ && paper_ == type)
         return;
     paper_ = type;
+    board_.reset();
     scene_ = std::make_unique<RangeScene>(DefaultView(type));
+}
+
+void SimulatedRange::SetBoard(BoardDesign::Kind kind)
+{
+    if (scene_ && board_ == kind)
+        return;
+    board_ = kind;
+    scene_ = std::make_unique<RangeScene>(BoardView(kind));
 }
 
 void SimulatedRange::Start()

@@ -25,16 +25,20 @@ public:
     void Stop() override;
 
     void SetPaper(SingleTargetType type) override;
+    void SetBoard(BoardDesign::Kind kind) override;
     bool CanFire() const override { return true; }
     void Fire(cv::Point2d pixel) override;
 
     static RangeView DefaultView(SingleTargetType type);
+    // A board on the wall, seen by a phone turned with its top to the right.
+    static RangeView BoardView(BoardDesign::Kind kind);
 
 private:
     void FrameStep(double deltaTime) override;
 
     std::unique_ptr<RangeScene> scene_;
     SingleTargetType paper_ = SingleTargetType::White;
+    std::optional<BoardDesign::Kind> board_;
     cv::RNG rng_{20240601};
     cv::Mat picture_;
     double nextPicture_ = 0;

@@ -182,7 +182,7 @@ void CameraDriver::UpdateLayout()
 {
     // Screen pixels per picture pixel, the same both ways; the whole picture is shown.
     const double W = viewSize_.width(), H = viewSize_.height();
-    const double R1 = pictureSize_.height, R2 = pictureSize_.width;
+    const double R1 = ShownSize().height, R2 = ShownSize().width;
     const double s = std::min(W / R2, H / R1);
     scaleX = scaleY = float(s);
     const double w = R2 * s, h = R1 * s;
@@ -192,11 +192,22 @@ void CameraDriver::UpdateLayout()
     emit layoutChanged();
 }
 
+cv::Size CameraDriver::ShownSize() const
+{
+    return turned_ ? cv::Size(pictureSize_.height, pictureSize_.width) : pictureSize_;
+}
+
+cv::Point2d CameraDriver::ToShown(cv::Point2d pixel) const
+{
+    return turned_ ? cv::Point2d(pictureSize_.height - pixel.y, pixel.x) : pixel;
+}
+
 cv::Point3d CameraDriver::PixelToWorld(double x, double y) const
 {
-    const double flipped = pictureSize_.height - y;
+    const cv::Point2d shown = ToShown({x, y});
+    const double flipped = ShownSize().height - shown.y;
     const cv::Point3d s = mainCamera.WorldToScreenPoint(bottomLeft);
-    return mainCamera.ScreenToWorldPoint({s.x + float(x) * scaleX, s.y + float(flipped) * scaleY, s.z});
+    return mainCamera.ScreenToWorldPoint({s.x + float(shown.x) * scaleX, s.y + float(flipped) * scaleY, s.z});
 }
 
 HitPointer CameraDriver::MakeShot(cv::Point2d dot)
@@ -213,8 +224,9 @@ void CameraDriver::FireAt(QPointF item)
 {
     if (!source_ || !source_->CanFire() || pictureRect_.width() <= 0)
         return;
-    const double s = pictureRect_.width() / pictureSize_.width;
-    source_->Fire({(item.x() - pictureRect_.x()) / s, (item.y() - pictureRect_.y()) / s});
+    const double s = pictureRect_.width() / ShownSize().width;
+    const cv::Point2d shown((item.x() - pictureRect_.x()) / s, (item.y() - pictureRect_.y()) / s);
+    source_->Fire(turned_ ? cv::Point2d(shown.y, pictureSize_.height - shown.x) : shown);
 }
 
 QPointF CameraDriver::WorldToItem(QPointF world) const

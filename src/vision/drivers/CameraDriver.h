@@ -32,6 +32,8 @@ class CameraDriver : public Component {
     Q_PROPERTY(QString message READ Message NOTIFY stateChanged)
     Q_PROPERTY(QPointF shotPosition READ ShotPosition NOTIFY shotMoved)
     Q_PROPERTY(bool shotShown READ IsShotShown NOTIFY shotMoved)
+    // Degrees clockwise that the view turns the camera's pictures to show them.
+    Q_PROPERTY(int pictureTurn READ PictureTurn CONSTANT)
     QML_ANONYMOUS
 
 public:
@@ -72,6 +74,9 @@ public:
 
     // The pixel-to-world mapping of a dot at picture pixel (x, y), y down.
     cv::Point3d PixelToWorld(double x, double y) const;
+    // A length in picture pixels, in world units.
+    double PixelLengthToWorld(double pixels) const { return pixels * scaleX / mainCamera.Unit(); }
+    int PictureTurn() const { return turned_ ? 90 : 0; }
     // The dot of the latest shot, in picture pixels.
     cv::Point2d LastDotPixel() const { return lastDot_; }
     CameraSource* Source() const { return source_; }
@@ -101,6 +106,9 @@ protected:
     HitPointer MakeShot(cv::Point2d dot);
     void ApplyZoom();
     void StopCamera();
+    // The view shows the pictures turned a quarter clockwise: a phone held with its top to the right
+    // sees a landscape scene sideways. World points follow what is shown.
+    void SetTurned(bool turned) { turned_ = turned; }
 
     double currentZoom = 0.0;
     bool granted = false;
@@ -118,6 +126,8 @@ private:
     void TakePictures();
     bool CheckPicture(const cv::Mat& picture);
     void SetOwnProblem(const char* term);
+    cv::Size ShownSize() const;
+    cv::Point2d ToShown(cv::Point2d pixel) const;
 
     QPointer<CameraSource> source_;
     QPointer<QObject> videoSink_;
@@ -131,4 +141,5 @@ private:
     cv::Point3d shotPosition_{0, 0, 0};
     bool shotShown_ = false;
     cv::Point2d lastDot_{0, 0};
+    bool turned_ = false;
 };

@@ -17,10 +17,12 @@ double Radians(double degrees)
 RangeScene::RangeScene(const RangeView& view) : view_(view)
 {
     const double W = view.picture.width, H = view.picture.height;
+    const bool board = view.board.has_value();
+    const QSizeF paper = board ? BoardDesign::Paper : view.paper;
     // A phone zoomed in on a sheet a few metres away: a narrow field of view.
     const double focal = 2.5 * W;
-    const double paperW = view.paper.width();
-    const double distance = focal * paperW / (view.widthShare * W);
+    const double paperW = paper.width();
+    const double distance = focal * paperW / (view.widthShare * (board ? H : W));
     const double ax = Radians(view.tiltX), ay = Radians(view.tiltY), az = Radians(view.roll);
     const cv::Matx33d rx(1, 0, 0, 0, std::cos(ax), -std::sin(ax), 0, std::sin(ax), std::cos(ax));
     const cv::Matx33d ry(std::cos(ay), 0, std::sin(ay), 0, 1, 0, -std::sin(ay), 0, std::cos(ay));
@@ -29,17 +31,20 @@ RangeScene::RangeScene(const RangeView& view) : view_(view)
     // The plane z = 0 of the sheet, seen from `distance` away: a homography from mm to pixels.
     const cv::Matx33d k(focal, 0, W / 2 + view.offset.x, 0, focal, H / 2 + view.offset.y, 0, 0, 1);
     const cv::Matx33d rt(r(0, 0), r(0, 1), 0, r(1, 0), r(1, 1), 0, r(2, 0), r(2, 1), distance);
-    toPicture_ = k * rt;
+    // The phone's top to the right: the board's top is at the picture's left, its left at the bottom.
+    const cv::Matx33d turn = board ? cv::Matx33d(0, 1, 0, -1, 0, 0, 0, 0, 1) : cv::Matx33d::eye();
+    toPicture_ = k * rt * turn;
 
     // Sharp enough for the picture, and no finer, so the warp does not alias.
     const double pictureScale = PixelsPerMm();
     const double textureScale = std::max(2.0, 1.5 * pictureScale);
-    const QImage sheet = TargetDesign::RenderSheet(view.type, view.paper, textureScale, view.folded);
+    const QImage sheet = board ? BoardDesign::RenderSheet(*view.board, textureScale, view.folded)
+                               : TargetDesign::RenderSheet(view.type, view.paper, textureScale, view.folded);
     const cv::Mat texture(sheet.height(), sheet.width(), CV_8UC4, const_cast<uchar*>(sheet.constBits()),
                           size_t(sheet.bytesPerLine()));
-    const double top = view.folded ? TargetDesign::FoldLine : 0.0;
-    const cv::Matx33d fromTexture(1 / textureScale, 0, -paperW / 2, 0, 1 / textureScale, top - view.paper.height() / 2,
-                                  0, 0, 1);
+    const double top = view.folded ? (board ? BoardDesign::FoldLine : TargetDesign::FoldLine) : 0.0;
+    const cv::Matx33d fromTexture(1 / textureScale, 0, -paperW / 2, 0, 1 / textureScale, top - paper.height() / 2, 0, 0,
+                                  1);
     const cv::Matx33d warp = toPicture_ * fromTexture;
 
     still_.create(view.picture, CV_8UC4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vision/targets/BoardDesign.h"
 #include "vision/targets/TargetDesign.h"
 
 #include <opencv2/core.hpp>
@@ -10,6 +11,9 @@
 // How a camera sees a sheet on a wall: the pose of the sheet and the light on it.
 struct RangeView {
     SingleTargetType type = SingleTargetType::White;
+    // A board in place of the single target. A board is shot with the phone turned, its top to the
+    // right, so the board lies sideways in the picture and `widthShare` is over the picture's height.
+    std::optional<BoardDesign::Kind> board;
     QSizeF paper = TargetDesign::Letter;
     bool folded = true;             // folded back at the marks, through the ramp
     cv::Size picture{720, 960};     // what a phone held upright sees

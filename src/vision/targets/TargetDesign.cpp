@@ -48,24 +48,6 @@ void GappedRing(QPainter& p, QPointF centre, double radius, double width, double
     }
 }
 
-// Text of `height` mm (cap height of the digits), centred on `at`.
-void Label(QPainter& p, QPointF at, const QString& text, double height, const QColor& colour, bool bold = true)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(100);
-    font.setBold(bold);
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF box = path.boundingRect();
-    const double k = height / 73.0; // the digits stand 73 % of the pixel size
-    QTransform t;
-    t.translate(at.x() - box.center().x() * k, at.y() - box.center().y() * k);
-    t.scale(k, k);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(t.map(path));
-}
-
 double ZoneMiddle(int score)
 {
     return (10 - score + 0.5) * RingStep;
@@ -88,11 +70,11 @@ void PaintWhite(QPainter& p, QSizeF paper)
     Disc(p, c, RingStep, WhiteCentre);
     for (int k = 1; k < BullZones; ++k)
         Ring(p, c, k * RingStep, WhiteInnerRingWidth, Qt::white);
-    Label(p, c, QStringLiteral("10"), 6.0, Grey(30));
+    PaintLabel(p, c, QStringLiteral("10"), 6.0, Grey(30));
     for (int score = 4; score <= 9; ++score) {
         const double r = ZoneMiddle(score);
-        Label(p, c + QPointF(r, 0), QString::number(score), 5.0, Grey(30));
-        Label(p, c - QPointF(r, 0), QString::number(score), 5.0, Grey(30));
+        PaintLabel(p, c + QPointF(r, 0), QString::number(score), 5.0, Grey(30));
+        PaintLabel(p, c - QPointF(r, 0), QString::number(score), 5.0, Grey(30));
     }
 
     QLinearGradient ramp(QPointF(RampInset, 0), QPointF(paper.width() - RampInset, 0));
@@ -106,9 +88,9 @@ void PaintWhite(QPainter& p, QSizeF paper)
     p.drawLine(QPointF(12, FoldLine), QPointF(17, FoldLine));
     p.drawLine(QPointF(paper.width() - 17, FoldLine), QPointF(paper.width() - 12, FoldLine));
 
-    Label(p, QPointF(c.x(), c.y() + 116), QStringLiteral("WHITE TARGET  -  PRINT AT 100 %"), 3.0, Grey(90));
-    Label(p, QPointF(c.x(), c.y() + 122), QStringLiteral("ON A PALE WALL, OR FOLD BACK AT THE MARKS"), 2.6, Grey(90),
-          false);
+    PaintLabel(p, QPointF(c.x(), c.y() + 116), QStringLiteral("WHITE TARGET  -  PRINT AT 100 %"), 3.0, Grey(90));
+    PaintLabel(p, QPointF(c.x(), c.y() + 122), QStringLiteral("ON A PALE WALL, OR FOLD BACK AT THE MARKS"), 2.6,
+               Grey(90), false);
 }
 
 // Stops of a smooth fade from the ground's level at 0 to white at 1.
@@ -171,19 +153,19 @@ void PaintGrey(QPainter& p, QSizeF paper)
     p.drawLine(c - QPointF(inner, 0), c - QPointF(outer, 0));
     p.drawLine(c + QPointF(0, inner), c + QPointF(0, outer));
     p.drawLine(c - QPointF(0, inner), c - QPointF(0, outer));
-    Label(p, c, QStringLiteral("10"), 6.0, Qt::black);
+    PaintLabel(p, c, QStringLiteral("10"), 6.0, Qt::black);
     const double diagonal = std::numbers::sqrt2 / 2;
     for (int score = 7; score <= 9; ++score) {
         const double r = ZoneMiddle(score);
-        Label(p, c + QPointF(-r * diagonal, -r * diagonal), QString::number(score), 5.0, Qt::black);
-        Label(p, c + QPointF(r * diagonal, r * diagonal), QString::number(score), 5.0, Qt::black);
+        PaintLabel(p, c + QPointF(-r * diagonal, -r * diagonal), QString::number(score), 5.0, Qt::black);
+        PaintLabel(p, c + QPointF(r * diagonal, r * diagonal), QString::number(score), 5.0, Qt::black);
     }
     for (int score = 4; score <= 6; ++score) {
         const double r = ZoneMiddle(score);
-        Label(p, c + QPointF(r, 0), QString::number(score), 5.0, Qt::white);
-        Label(p, c - QPointF(r, 0), QString::number(score), 5.0, Qt::white);
+        PaintLabel(p, c + QPointF(r, 0), QString::number(score), 5.0, Qt::white);
+        PaintLabel(p, c - QPointF(r, 0), QString::number(score), 5.0, Qt::white);
     }
-    Label(p, QPointF(c.x(), c.y() + 120), QStringLiteral("GREY TARGET  -  PRINT AT 100 %"), 3.0, Grey(90));
+    PaintLabel(p, QPointF(c.x(), c.y() + 120), QStringLiteral("GREY TARGET  -  PRINT AT 100 %"), 3.0, Grey(90));
 }
 
 } // namespace
@@ -210,15 +192,8 @@ void PaintSheet(QPainter& painter, SingleTargetType type, QSizeF paper)
 
 QImage RenderSheet(SingleTargetType type, QSizeF paper, double pixelsPerMm, bool folded)
 {
-    const double top = folded ? FoldLine : 0.0;
-    QImage image(int(std::lround(paper.width() * pixelsPerMm)), int(std::lround((paper.height() - top) * pixelsPerMm)),
-                 QImage::Format_RGBA8888);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(pixelsPerMm, pixelsPerMm);
-    painter.translate(0, -top);
-    PaintSheet(painter, type, paper);
-    return image;
+    return RenderPaper(paper, pixelsPerMm, folded ? FoldLine : 0.0,
+                       [&](QPainter& painter) { PaintSheet(painter, type, paper); });
 }
 
 QImage TemplatePicture()
@@ -235,20 +210,57 @@ QImage TemplatePicture()
 
 bool WriteSheetPdf(const QString& path, SingleTargetType type, QSizeF paper, const QString& paperName)
 {
+    return WritePdf(path, QPageSize(paper, QPageSize::Millimeter, paperName, QPageSize::ExactMatch),
+                    type == SingleTargetType::White ? QStringLiteral("White target") : QStringLiteral("Grey target"),
+                    [&](QPainter& painter) { PaintSheet(painter, type, paper); });
+}
+
+void PaintLabel(QPainter& p, QPointF at, const QString& text, double height, const QColor& colour, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(100);
+    font.setBold(bold);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    const double k = height / 73.0; // the digits stand 73 % of the pixel size
+    QTransform t;
+    t.translate(at.x() - box.center().x() * k, at.y() - box.center().y() * k);
+    t.scale(k, k);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(t.map(path));
+}
+
+QImage RenderPaper(QSizeF paper, double pixelsPerMm, double top, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(int(std::lround(paper.width() * pixelsPerMm)), int(std::lround((paper.height() - top) * pixelsPerMm)),
+                 QImage::Format_RGBA8888);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pixelsPerMm, pixelsPerMm);
+    painter.translate(0, -top);
+    paint(painter);
+    return image;
+}
+
+bool WritePdf(const QString& path, const QPageSize& page, const QString& title,
+              const std::function<void(QPainter&)>& paint)
+{
     QPdfWriter writer(path);
     if (!QFile(path).exists() && !QFile(path).open(QIODevice::WriteOnly))
         return false;
-    writer.setPageSize(QPageSize(paper, QPageSize::Millimeter, paperName, QPageSize::ExactMatch));
+    writer.setPageSize(page);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     writer.setResolution(1200);
     writer.setCreator(QStringLiteral("Quorvalen"));
-    writer.setTitle(type == SingleTargetType::White ? QStringLiteral("White target") : QStringLiteral("Grey target"));
+    writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     const double dotsPerMm = writer.resolution() / 25.4;
     painter.scale(dotsPerMm, dotsPerMm);
-    PaintSheet(painter, type, paper);
+    paint(painter);
     return painter.end();
 }
 

@@ -5,9 +5,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
+class QPageSize;
 
 #include "vision/targets/SingleTargetType.h"
 
@@ -73,5 +75,14 @@ QImage TemplatePicture();
 
 // A true-to-size printable sheet. False when the file cannot be written.
 bool WriteSheetPdf(const QString& path, SingleTargetType type, QSizeF paper, const QString& paperName);
+
+// What every printed sheet shares, the boards' too. Painters work in mm from the paper's top-left.
+// Text of `height` mm (the cap height of the digits), centred on `at`.
+void PaintLabel(QPainter& p, QPointF at, const QString& text, double height, const QColor& colour, bool bold = true);
+// A sheet as a picture of `pixelsPerMm`, from `top` mm below the paper's top edge.
+QImage RenderPaper(QSizeF paper, double pixelsPerMm, double top, const std::function<void(QPainter&)>& paint);
+// A true-to-size printable page. False when the file cannot be written.
+bool WritePdf(const QString& path, const QPageSize& page, const QString& title,
+              const std::function<void(QPainter&)>& paint);
 
 } // namespace TargetDesign

@@ -1,0 +1,61 @@
+#include "vision/sighting/MultiTargetCalibrationStatsController.h"
+
+#include "data/hub/DataManager.h"
+#include "data/text/StringConversions.h"
+#include "platform/text/Localisation.h"
+
+namespace {
+
+QString Term(const QString& term)
+{
+    return Localisation::Text(term.toUtf8().constData());
+}
+
+} // namespace
+
+void MultiTargetCalibrationStatsController::OnSessionLoad(const TemplatePointer& session)
+{
+    if (!session)
+        return;
+    templateName = session->name;
+    drill = session->drill.value_or(QString());
+    gameMode = StringConversions::ToString(session->gameMode, true);
+    lighting = Localisation::Text(session->lighting == Constants::Environment::Night ? "BOARD.SUMMARY.NIGHT"
+                                                                                     : "BOARD.SUMMARY.DAY");
+    range = StringConversions::GetDistanceString(*session);
+    type = session->sessionType == Constants::SessionType::Shot
+               ? Localisation::Format(Localisation::Text("BOARD.SUMMARY.SHOTS"),
+                                      {QString::number(session->sessionShotCount)})
+               : Localisation::Format(Localisation::Text("BOARD.SUMMARY.MINUTES"),
+                                      {QString::number(double(session->sessionDuration))});
+    if (const auto& shotTimer = session->shotTimer; shotTimer.enabled()) {
+        const QPoint bounds = shotTimer.timerBounds();
+        timer = Localisation::Format(
+            Localisation::Text(shotTimer.shots() == 1 ? "BOARD.SUMMARY.TIMER_ONE_SHOT" : "BOARD.SUMMARY.TIMER"),
+            {QString::number(shotTimer.shots()), QString::number(bounds.x()), QString::number(bounds.y())});
+    } else {
+        timer = Localisation::Text("BOARD.SUMMARY.NO_TIMER");
+    }
+    if (session->multiSession) {
+        const QString count =
+            Localisation::Format(Term(multiSessionCountFormat), {QString::number(session->multiSessionCount)});
+        const QString pause = session->multiSessionBreak > 0
+                                  ? Localisation::Format(Term(multiSessionBreakFormat),
+                                                         {QString::number(double(session->multiSessionBreak))})
+                                  : Term(multiSessionNoBreakFormat);
+        multiSession = Localisation::Format(Term(multiSessionFormat), {count, pause});
+    } else {
+        multiSession = Term(singleSessionFormat);
+    }
+    target = StringConversions::ToString(session->target, true);
+    firearm = Localisation::Text("BOARD.SUMMARY.NO_FIREARM");
+    emit loaded();
+    auto* hub = DataManager::Instance();
+    if (hub && session->firearmID && hub->Firearms)
+        hub->Firearms->Get(*session->firearmID, this, [this](const std::shared_ptr<::Firearm>& found) {
+            if (found && !found->name.isEmpty()) {
+                firearm = found->name;
+                emit loaded();
+            }
+        });
+}
