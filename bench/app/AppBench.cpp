@@ -1,5 +1,6 @@
 // Start-up, tab switching and the cost of a resting screen.
 #include "Bench.h"
+#include "BenchApp.h"
 
 #include "app/shell/Application.h"
 #include "platform/runtime/Runtime.h"
@@ -46,12 +47,6 @@ double TimeToFirstFrame(const QString& program, const QStringList& arguments)
     return -1;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 int BareWindow(const QStringList&)
 {
     QQuickView view;
@@ -76,9 +71,10 @@ void FirstFrame()
         app.push_back(TimeToFirstFrame(AppPath(), {QStringLiteral("--data-dir"), data.path()}));
         bare.push_back(TimeToFirstFrame(QCoreApplication::applicationFilePath(), {QStringLiteral("bare-window")}));
     }
-    Bench::Report(QStringLiteral("app.first_frame_ms"), Median(app), QStringLiteral("ms"));
-    Bench::Report(QStringLiteral("app.bare_first_frame_ms"), Median(bare), QStringLiteral("ms"));
-    Bench::Report(QStringLiteral("app.first_frame_ratio"), Median(app) / Median(bare), QStringLiteral("ratio"));
+    Bench::Report(QStringLiteral("app.first_frame_ms"), Bench::Median(app), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("app.bare_first_frame_ms"), Bench::Median(bare), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("app.first_frame_ratio"), Bench::Median(app) / Bench::Median(bare),
+                  QStringLiteral("ratio"));
 }
 QUORVALEN_MEASUREMENT("app.first_frame", FirstFrame);
 
@@ -113,20 +109,11 @@ QUORVALEN_MEASUREMENT("app.idle_cpu", IdleCpu);
 void TabSwitch()
 {
     QTemporaryDir data;
-    AppOptions options;
-    options.dataDir = data.path();
-    Application app(options);
-    QString failure;
-    if (!app.Start(failure)) {
-        qCritical().noquote() << failure;
+    auto started = Bench::StartApp(data.path());
+    if (!started)
         return;
-    }
-    auto pump = [](const std::function<bool()>& done) {
-        QElapsedTimer limit;
-        limit.start();
-        while (!done() && limit.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    };
+    Application& app = *started;
+    const auto pump = [](const std::function<bool()>& done) { Bench::Pump(done, 10000); };
     pump([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingTemplates"); });
     const QStringList tabs = {QStringLiteral("MenuInterface_Compete"), QStringLiteral("MenuInterface_Metrics"),
                               QStringLiteral("MenuInterface_Feed"), QStringLiteral("MenuInterface_Profile"),
@@ -149,7 +136,7 @@ void TabSwitch()
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
     }
-    Bench::Report(QStringLiteral("ui.tab_switch"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("ui.tab_switch"), Bench::Median(times), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("ui.tab_switch", TabSwitch);
 

@@ -1,6 +1,7 @@
 // Figures of the Progress tab over a long history: opening the template cards and the history
 // list, and the cost of a frame while the history scrolls.
 #include "Bench.h"
+#include "BenchApp.h"
 
 #include "app/shell/Application.h"
 #include "data/hub/DataManager.h"
@@ -21,25 +22,6 @@
 #include <memory>
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
-QQuickItem* FindShown(QQuickItem* item, const QString& name)
-{
-    if (!item || !item->isVisible() || item->opacity() <= 0.0)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The real app on a fresh data folder, past its first launch, holding `runs` runs with
 // `results` results over `templates` templates, spread over the last year.
@@ -65,17 +47,7 @@ public:
     bool Ok() const { return ok_; }
     QQuickWindow* Window() const { return app_->Window(); }
 
-    bool Pump(const std::function<bool()>& done, int limitMs = 20000)
-    {
-        QElapsedTimer limit;
-        limit.start();
-        while (!done()) {
-            if (limit.elapsed() > limitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done, int limitMs = 20000) { return Bench::Pump(done, limitMs); }
     // Until the frame after the present state has been drawn.
     bool NextSwap()
     {
@@ -84,7 +56,7 @@ public:
         return Pump([&] { return swaps_ > from; });
     }
 
-    QQuickItem* Find(const QString& name) const { return FindShown(app_->Window()->contentItem(), name); }
+    QQuickItem* Find(const QString& name) const { return Bench::FindShown(app_->Window()->contentItem(), name); }
 
     bool Tap(const QString& name)
     {
@@ -238,7 +210,7 @@ void MetricsOpen()
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    Bench::Report(QStringLiteral("review.metrics_open"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("review.metrics_open"), Bench::Median(times), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("review.metrics_open", MetricsOpen);
 
@@ -269,7 +241,7 @@ void HistoryOpen()
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    Bench::Report(QStringLiteral("review.history_open"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("review.history_open"), Bench::Median(times), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("review.history_open", HistoryOpen);
 
@@ -307,7 +279,7 @@ double ScrollFrame(int runs, int results)
             return -1;
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return Median(frames);
+    return Bench::Median(frames);
 }
 
 void ScrollRatio()

@@ -3,6 +3,7 @@
 // gunshot's start at the player, the pictures lost in a minute of shooting, and the memory that a
 // hundred runs leave behind.
 #include "Bench.h"
+#include "BenchApp.h"
 
 #include "app/shell/Application.h"
 #include "data/hub/DataManager.h"
@@ -139,24 +140,6 @@ private:
     cv::RNG rng_{11};
 };
 
-void Pump(const std::function<bool()>& done, int limitMs = 20000)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        // What an event loop deletes between events; processing events from here alone does not.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-void PumpFor(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    Pump([&] { return timer.elapsed() >= ms; }, ms + 1000);
-}
-
 double ResidentMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -194,16 +177,9 @@ public:
     explicit RunRig(bool prerendered)
     {
         PacedCamera::clock.start();
-        AppOptions options;
-        options.dataDir = data_.path();
-        options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");
-        app_ = std::make_unique<Application>(options);
-        QString failure;
-        if (!app_->Start(failure)) {
-            qCritical().noquote() << failure;
-            app_.reset();
+        app_ = Bench::StartApp(data_.path(), qEnvironmentVariableIsSet("QUORVALEN_VERBOSE"));
+        if (!app_)
             return;
-        }
         app_->Window()->resize(390, 844);
         CameraService::Get().SetFactory(
             [this, prerendered](QObject* parent) { return camera_ = new PacedCamera(parent, prerendered); });
@@ -213,7 +189,8 @@ public:
                     latencies.push_back(double(PacedCamera::clock.nsecsElapsed() - camera_->ArrivedAt()) / 1e6);
             });
         // The first-launch pages may stay: a run needs no account.
-        Pump([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_LandingScreen"); });
+        Bench::Pump(
+            [] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_LandingScreen"); });
         auto* hub = DataManager::Instance();
         if (auto profile = hub->UserData_Value())
             profile->trainingSettings.countdownTimer = 0;
@@ -238,23 +215,23 @@ public:
         CalibrationStarter starter;
         starter.StartFromTemplate(tmpl);
         SessionManager* engine = nullptr;
-        Pump([&] {
+        Bench::Pump([&] {
             engine = FindComponent<SessionManager>(app_->Window()->contentItem());
             return engine && engine->Locating() && camera_ && camera_->Sequence() > 0;
         });
         if (!engine || !camera_)
             return false;
         engine->EndCalibration();
-        Pump([&] { return engine->InSession(); });
+        Bench::Pump([&] { return engine->InSession(); });
         // The detector learns the scene from its first pictures, as it does during a countdown.
-        PumpFor(1000);
+        Bench::PumpFor(1000);
         shoot(*camera_);
-        Pump(
+        Bench::Pump(
             [] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingHistory"); });
         const bool ended = UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingHistory");
         UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_TrainingTemplates"), std::function<void()>(),
                                             false);
-        Pump([] {
+        Bench::Pump([] {
             return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingTemplates");
         });
         camera_ = nullptr;
@@ -265,7 +242,7 @@ public:
     double SettledMb()
     {
         app_->GetRuntime().Engine()->collectGarbage();
-        PumpFor(500);
+        Bench::PumpFor(500);
         return ResidentMb();
     }
 
@@ -282,7 +259,7 @@ void ShootEvery600Ms(PacedCamera& camera, int shots)
 {
     for (int i = 0; i < shots; ++i) {
         camera.Shoot();
-        PumpFor(600);
+        Bench::PumpFor(600);
     }
 }
 
@@ -299,7 +276,7 @@ void ShotLatency()
         minute.start();
         while (minute.elapsed() < 59000) {
             camera.Shoot();
-            PumpFor(600);
+            Bench::PumpFor(600);
         }
         droppedAfter = camera.Dropped();
     });

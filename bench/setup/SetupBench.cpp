@@ -1,6 +1,7 @@
 // Figures of the Train tab: opening a large template library, and starting the app as a returning
 // guest with many runs stored.
 #include "Bench.h"
+#include "BenchApp.h"
 
 #include "app/shell/Application.h"
 #include "backend/embedded/EmbeddedClient.h"
@@ -54,53 +55,15 @@ void SeedReturningGuest(const QString& dir, int templates, int runs)
     prefs.Save();
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
-void Pump(const std::function<bool()>& done)
-{
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-}
-
 bool TrainShows()
 {
     return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingTemplates");
 }
 
-bool HasShownItem(QQuickItem* item, const QString& name)
-{
-    if (!item->isVisible())
-        return false;
-    if (item->objectName() == name)
-        return true;
-    const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return HasShownItem(child, name); });
-}
-
 // The library's first tile is shown, so the user can use it.
 bool FirstTileShown(Application& app)
 {
-    return HasShownItem(app.Window()->contentItem(), QStringLiteral("templateTile_0"));
-}
-
-// The app on this data folder, started; none, with the reason logged, when it could not start.
-std::unique_ptr<Application> StartApp(const QString& dir)
-{
-    AppOptions options;
-    options.dataDir = dir;
-    auto app = std::make_unique<Application>(options);
-    QString failure;
-    if (!app->Start(failure)) {
-        qCritical().noquote() << failure;
-        return nullptr;
-    }
-    return app;
+    return Bench::FindShown(app.Window()->contentItem(), QStringLiteral("templateTile_0")) != nullptr;
 }
 
 void LibraryOpen()
@@ -108,11 +71,11 @@ void LibraryOpen()
     const int templates = 200;
     QTemporaryDir data;
     SeedReturningGuest(data.path(), templates, 0);
-    auto started = StartApp(data.path());
+    auto started = Bench::StartApp(data.path());
     if (!started)
         return;
     Application& app = *started;
-    Pump([&] { return TrainShows() && FirstTileShown(app); });
+    Bench::Pump([&] { return TrainShows() && FirstTileShown(app); });
     if (!FirstTileShown(app)) {
         qCritical().noquote() << "The library did not open; the app is on" << UIManager::Instance()->ActiveScreenName();
         return;
@@ -122,18 +85,18 @@ void LibraryOpen()
     std::vector<double> times;
     for (int round = 0; round < 5; ++round) {
         UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_Compete"), std::function<void()>(), false);
-        Pump([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_Compete"); });
+        Bench::Pump([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_Compete"); });
         QElapsedTimer timer;
         timer.start();
         // Coming back rebuilds every tile from the stored library.
         UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_TrainingTemplates"), std::function<void()>(),
                                             false);
-        Pump([&] { return TrainShows() && FirstTileShown(app); });
+        Bench::Pump([&] { return TrainShows() && FirstTileShown(app); });
         swapped = false;
-        Pump([&] { return swapped; });
+        Bench::Pump([&] { return swapped; });
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    Bench::Report(QStringLiteral("setup.library_open"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("setup.library_open"), Bench::Median(times), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("setup.library_open", LibraryOpen);
 
@@ -145,17 +108,17 @@ void StartToTrain()
         SeedReturningGuest(data.path(), 10, 1000);
         QElapsedTimer timer;
         timer.start();
-        auto started = StartApp(data.path());
+        auto started = Bench::StartApp(data.path());
         if (!started)
             return;
         Application& app = *started;
         bool swapped = false;
-        Pump([&] { return TrainShows() && FirstTileShown(app); });
+        Bench::Pump([&] { return TrainShows() && FirstTileShown(app); });
         QObject::connect(app.Window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        Pump([&] { return swapped; });
+        Bench::Pump([&] { return swapped; });
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    Bench::Report(QStringLiteral("app.start_to_train_in_process"), Median(times), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("app.start_to_train_in_process"), Bench::Median(times), QStringLiteral("ms"));
 
     // From launching the program, as a user's tap does: the process, Qt, the fonts and the app.
     std::vector<double> launches;
@@ -179,7 +142,7 @@ void StartToTrain()
             process.kill();
         launches.push_back(ms);
     }
-    Bench::Report(QStringLiteral("app.start_to_train"), Median(launches), QStringLiteral("ms"));
+    Bench::Report(QStringLiteral("app.start_to_train"), Bench::Median(launches), QStringLiteral("ms"));
 }
 QUORVALEN_MEASUREMENT("app.start_to_train", StartToTrain);
 

@@ -1,0 +1,66 @@
+#include "BenchApp.h"
+
+#include "app/shell/Application.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace Bench {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+bool Pump(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+        if (limit.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void PumpFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Pump([&] { return timer.elapsed() >= ms; }, ms + 1000);
+}
+
+QQuickItem* FindShown(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0.0)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = FindShown(child, name))
+            return found;
+    return nullptr;
+}
+
+std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose)
+{
+    AppOptions options;
+    options.dataDir = dataDir;
+    options.verbose = verbose;
+    auto app = std::make_unique<Application>(options);
+    QString failure;
+    if (!app->Start(failure)) {
+        qCritical().noquote() << failure;
+        return nullptr;
+    }
+    return app;
+}
+
+} // namespace Bench

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the benchmarks that drive the real app share: starting it, running its events, finding what
+// it shows, and the median of repeated timings.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Application;
+class QQuickItem;
+
+namespace Bench {
+
+// The median of the timings, or -1 when there are none.
+double Median(std::vector<double> values);
+
+// Runs the app's events until `done` holds or `limitMs` have passed; false on the limit. Objects
+// deleted later are deleted between events, as an event loop does, for nothing here runs one.
+bool Pump(const std::function<bool()>& done, int limitMs = 20000);
+void PumpFor(int ms);
+
+// The first shown item of that name below `item`, or none.
+QQuickItem* FindShown(QQuickItem* item, const QString& name);
+
+// The app on this data folder, started; none, with the reason logged, when it could not start.
+std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose = false);
+
+} // namespace Bench
