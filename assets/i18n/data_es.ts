@@ -10,6 +10,10 @@
     <message id="CONSTANTS.DISTANCE.FEET"><source>feet</source><translation>pies</translation></message>
     <message id="CONSTANTS.DISTANCE.FT"><source>ft</source><translation>ft</translation></message>
     <message id="CONSTANTS.DISTANCE.FORMAT"><source>{0}-{1} {2}</source><translation>{0}-{1} {2}</translation></message>
+    <message id="CONSTANTS.SHOT_TIMER.NONE"><source>None</source><translation>Ninguno</translation></message>
+    <message id="CONSTANTS.SHOT_TIMER.SHOTS"><source>{0} shots</source><translation>{0} disparos</translation></message>
+    <message id="CONSTANTS.SHOT_TIMER.ONE_SHOT"><source>1 shot</source><translation>1 disparo</translation></message>
+    <message id="CONSTANTS.SHOT_TIMER.DELAY"><source>{0}-{1} sec Delay</source><translation>{0}-{1} s de espera</translation></message>
     <message id="CONSTANTS.LIGHTING.FORMAT"><source>{0} lighting</source><translation>Iluminación: {0}</translation></message>
     <message id="CONSTANTS.LIGHTING.DAY"><source>Day</source><translation>día</translation></message>
     <message id="CONSTANTS.LIGHTING.NIGHT"><source>Night</source><translation>noche</translation></message>

@@ -70,9 +70,9 @@
     <message id="SUMMARY.POST"><source>Post</source><translation>Post</translation></message>
     <message id="SUMMARY.RESULTS"><source>Results</source><translation>Results</translation></message>
     <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Back to Train</translation></message>
-    <message id="BOARD.TYPE_LETTER"><source>Letter</source><translation>Letter</translation></message>
-    <message id="BOARD.TYPE_NUMBER"><source>Number</source><translation>Number</translation></message>
-    <message id="BOARD.TYPE_COLOR"><source>Color</source><translation>Color</translation></message>
+    <message id="BOARD.TYPE_LETTER"><source>By letter</source><translation>By letter</translation></message>
+    <message id="BOARD.TYPE_NUMBER"><source>By number</source><translation>By number</translation></message>
+    <message id="BOARD.TYPE_COLOR"><source>By color</source><translation>By color</translation></message>
     <message id="BOARD.STATS.SHOTS"><source>Shots</source><translation>Shots</translation></message>
     <message id="BOARD.STATS.AVG_TIME"><source>Average time</source><translation>Average time</translation></message>
     <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Average split</translation></message>

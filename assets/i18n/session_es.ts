@@ -70,9 +70,9 @@
     <message id="SUMMARY.POST"><source>Post</source><translation>Publicar</translation></message>
     <message id="SUMMARY.RESULTS"><source>Results</source><translation>Resultados</translation></message>
     <message id="SUMMARY.BACK_TO_TRAIN"><source>Back to Train</source><translation>Volver a Entrenar</translation></message>
-    <message id="BOARD.TYPE_LETTER"><source>Letter</source><translation>Letra</translation></message>
-    <message id="BOARD.TYPE_NUMBER"><source>Number</source><translation>Número</translation></message>
-    <message id="BOARD.TYPE_COLOR"><source>Color</source><translation>Color</translation></message>
+    <message id="BOARD.TYPE_LETTER"><source>By letter</source><translation>Por letra</translation></message>
+    <message id="BOARD.TYPE_NUMBER"><source>By number</source><translation>Por número</translation></message>
+    <message id="BOARD.TYPE_COLOR"><source>By color</source><translation>Por color</translation></message>
     <message id="BOARD.STATS.SHOTS"><source>Shots</source><translation>Disparos</translation></message>
     <message id="BOARD.STATS.AVG_TIME"><source>Average time</source><translation>Tiempo medio</translation></message>
     <message id="BOARD.STATS.AVG_SPLIT"><source>Average split</source><translation>Intervalo</translation></message>

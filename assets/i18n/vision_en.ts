@@ -40,13 +40,6 @@
     <message id="BOARD.SUMMARY.NIGHT"><source>Night</source><translation>Night</translation></message>
     <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} Shots</translation></message>
     <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} Minutes</translation></message>
-    <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
-{1}-{2} sec Delay</source><translation>{0} shots
-{1}-{2} sec Delay</translation></message>
-    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
-{1}-{2} sec Delay</source><translation>1 shot
-{1}-{2} sec Delay</translation></message>
-    <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>None</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>No firearm selected</translation></message>
 </context>
 </TS>

@@ -40,13 +40,6 @@
     <message id="BOARD.SUMMARY.NIGHT"><source>Night</source><translation>Noche</translation></message>
     <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} disparos</translation></message>
     <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} minutos</translation></message>
-    <message id="BOARD.SUMMARY.TIMER"><source>{0} shots
-{1}-{2} sec Delay</source><translation>{0} disparos
-{1}-{2} s de espera</translation></message>
-    <message id="BOARD.SUMMARY.TIMER_ONE_SHOT"><source>1 shot
-{1}-{2} sec Delay</source><translation>1 disparo
-{1}-{2} s de espera</translation></message>
-    <message id="BOARD.SUMMARY.NO_TIMER"><source>None</source><translation>Ninguno</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>Ningún arma elegida</translation></message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <cmath>
 #include <limits>
 
 MultiTargetSessionManager::MultiTargetSessionManager(QObject* parent) : SessionManager(parent)
@@ -131,4 +132,17 @@ int MultiTargetSessionManager::ShotsPerFire() const
 float MultiTargetSessionManager::TimeShot(HitInfo& hit)
 {
     return gameModeManager ? gameModeManager->OnShot(hit) : -1.0f;
+}
+
+void MultiTargetSessionManager::Update(double deltaTime)
+{
+    SessionManager::Update(deltaTime);
+    const ResultPointer result = inSession ? CurrentResult() : nullptr;
+    if (!result)
+        return;
+    const int shown = int(std::floor(currentTime));
+    if (shown == result->secondsElapsed)
+        return;
+    result->secondsElapsed = shown;
+    emit updateUI(result);
 }

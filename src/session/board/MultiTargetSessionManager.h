@@ -45,6 +45,8 @@ protected:
     float TimeSinceFire() const override;
     int ShotsPerFire() const override;
     float TimeShot(HitInfo& hit) override;
+    // The board's panel has no clock of its own: it shows the result's whole seconds as they pass.
+    void Update(double deltaTime) override;
 
 private:
     bool Circles() const;

@@ -120,7 +120,7 @@ void MultiTargetSessionStatsController::ConfigureTitles(const TemplatePointer& s
     for (StatLabel* label : {&labels.shotsTaken, &labels.avgShotTime, &labels.avgRating, &labels.totalScore})
         label->title = Term(label->titleFormat);
     labels.distance.title = Localisation::Format(Term(labels.distance.titleFormat),
-                                                 {StringConversions::ToString(session->distanceUnit, true, true)});
+                                                 {StringConversions::ToString(session->distanceUnit, true, false)});
     labels.timeElapsed.title = session->sessionType == Constants::SessionType::Time
                                    ? Term(labels.timeRemaining.titleFormat)
                                    : Term(labels.timeElapsed.titleFormat);

@@ -17,7 +17,7 @@ void DisplayTemplateDetails::Show(const UserSession& session)
     target_ = StringConversions::ToString(session.target);
     game_ = StringConversions::ToString(session.gameMode);
     board_ = session.target != Constants::TargetType::Single;
-    timer_ = session.shotTimer.ToString(false);
+    timer_ = StringConversions::GetShotTimerString(session);
     auto* hub = DataManager::Instance();
     const auto profile = hub->UserData->PeekValue();
     const auto unit = profile ? profile->distanceMetric : session.distanceUnit;
