@@ -227,8 +227,10 @@ Item {
                 Label {
                     objectName: "historyRowLabel" + row.index
                     text: row.modelData.label
+                    // A long date format breaks before the round count rather than hiding it.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
-                    wrapMode: Text.NoWrap
                     Layout.fillWidth: true
                 }
                 IconButton {

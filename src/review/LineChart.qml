@@ -14,7 +14,9 @@ Item {
     property int xLabelWidth: Theme.touch
     readonly property int axisHeight: Theme.gap + Theme.spacing
     readonly property real plotWidth: Math.max(1, width - axisWidth - Theme.spacing)
-    readonly property real plotHeight: Math.max(1, height - axisHeight)
+    // Room above the top guide for half a label and a point, so that neither touches what is above.
+    readonly property int plotTop: Theme.spacing
+    readonly property real plotHeight: Math.max(1, height - axisHeight - plotTop)
     // Bumped by every redraw the data asks for, so that the bindings below read it again.
     readonly property int version: chartData ? chartData.redraws : -1
     readonly property real xMin: version >= 0 ? chartData.XMin() : 0
@@ -23,7 +25,7 @@ Item {
     readonly property real yMax: version >= 0 ? chartData.YMax() : 1
 
     function px(x) { return axisWidth + (x - xMin) / (xMax - xMin) * plotWidth }
-    function py(y) { return plotHeight - (y - yMin) / (yMax - yMin) * plotHeight }
+    function py(y) { return plotTop + plotHeight - (y - yMin) / (yMax - yMin) * plotHeight }
 
     implicitHeight: Theme.listHeight * 0.6
 
@@ -91,7 +93,7 @@ Item {
             Component.onCompleted: xLabel.SetLabelText(shown)
             // The labels at the ends stay inside the chart.
             x: Math.max(0, Math.min(chart.width - width, (chart.version >= 0 ? chart.px(chart.chartData.XLabelValue(index)) : 0) - width / 2))
-            y: chart.plotHeight + Theme.spacing / 2
+            y: chart.plotTop + chart.plotHeight + Theme.spacing / 2
             width: chart.xLabelWidth
             text: xLabel.textLabel
             color: xLabel.color
@@ -103,7 +105,7 @@ Item {
     }
     Rectangle {
         x: chart.axisWidth
-        y: 0
+        y: chart.plotTop
         width: 1
         height: chart.plotHeight
         color: Theme.line

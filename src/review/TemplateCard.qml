@@ -127,17 +127,28 @@ Card {
                     required property var modelData
                     spacing: Theme.spacing / 2
                     Layout.fillWidth: true
-                    RowLayout {
+                    // Anchored rather than laid out: a row layout left the average below its line
+                    // when the text arrived after the first layout.
+                    Item {
                         Layout.fillWidth: true
+                        implicitHeight: Math.max(chartTitle.implicitHeight, chartAverage.implicitHeight)
                         Label {
+                            id: chartTitle
                             text: chartBlock.modelData.title
                             color: Theme.textMuted
-                            Layout.fillWidth: true
+                            anchors.left: parent.left
+                            anchors.right: chartAverage.left
+                            anchors.rightMargin: Theme.spacing
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                         Label {
+                            id: chartAverage
                             objectName: chartBlock.modelData.name + "Average"
                             text: chartBlock.modelData.controller.averageText
                             font.weight: Font.DemiBold
+                            wrapMode: Text.NoWrap
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                     LineChart {
