@@ -1,9 +1,12 @@
 #include "VisionFixtures.h"
 
 #include "vision/detection/MultiTargetDetection.h"
+#include "vision/detection/Thinning.h"
 #include "vision/targets/BoardDesign.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc.hpp>
 
 namespace {
 
@@ -142,5 +145,33 @@ TEST(MultiTargetDetection, GridOrderIsColumnsOfFourFromTheBottom)
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(int(list[size_t(i)].center.x) / 100, i / 4) << i;
         EXPECT_EQ(list[size_t(i)].center.y, 100.0 * (3 - i % 4)) << i;
+    }
+}
+
+// The board's thinning must give the image library's result pixel for pixel: on the lines of both
+// boards as the detector sees them, and on random blobs with thick strokes, holes and borders.
+TEST(MultiTargetDetection, ThinningMatchesTheLibrarysPixelForPixel)
+{
+    std::vector<cv::Mat> pictures;
+    for (const BoardDesign::Kind kind : {BoardDesign::Kind::Circles, BoardDesign::Kind::Silhouettes}) {
+        cv::Mat grey, lines;
+        cv::cvtColor(Picture(RangeScene(BoardView(kind))), grey, cv::COLOR_RGBA2GRAY);
+        cv::adaptiveThreshold(grey, lines, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY_INV, 9, 7);
+        pictures.push_back(lines);
+    }
+    cv::RNG rng(11);
+    for (int i = 0; i < 4; ++i) {
+        cv::Mat blobs(97 + i, 131, CV_8UC1, cv::Scalar(0));
+        for (int k = 0; k < 25; ++k)
+            cv::circle(blobs, {rng.uniform(-5, 136), rng.uniform(-5, 102)}, rng.uniform(1, 15),
+                       cv::Scalar(k % 5 == 4 ? 0 : 255), rng.uniform(-1, 6));
+        pictures.push_back(blobs);
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        cv::Mat ours, theirs;
+        Thinning::ZhangSuen(pictures[i], ours);
+        cv::ximgproc::thinning(pictures[i], theirs, cv::ximgproc::THINNING_ZHANGSUEN);
+        EXPECT_EQ(cv::countNonZero(ours != theirs), 0) << "picture " << i;
+        EXPECT_GT(cv::countNonZero(ours), 0) << "picture " << i;
     }
 }

@@ -1,11 +1,11 @@
 #include "vision/detection/MultiTargetDetection.h"
 
+#include "vision/detection/Thinning.h"
 #include "vision/targets/BoardDesign.h"
 
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -195,7 +195,7 @@ const std::vector<TargetInfo>& MultiTargetDetection::DetectMultiTarget(const cv:
     cv::transpose(picture, transposed_);
     cv::cvtColor(transposed_, grey_, cv::COLOR_RGBA2GRAY);
     cv::adaptiveThreshold(grey_, lines_, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY_INV, 9, 7);
-    cv::ximgproc::thinning(lines_, lines_, cv::ximgproc::THINNING_ZHANGSUEN);
+    Thinning::ZhangSuen(lines_, lines_);
 
     squares.clear();
     squares_filtered.clear();
