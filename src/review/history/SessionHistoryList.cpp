@@ -20,12 +20,20 @@ void SessionHistoryListItem::Configure(const TemplatePointer& boundSession, Call
     boundSession_ = boundSession;
     viewCallback_ = std::move(viewCallback);
     deleteCallback_ = std::move(deleteCallback);
-    const QLocale locale(Runtime::Current().Text().Language());
-    label_ = boundSession ? Localisation::Format(QStringLiteral("{0} ({1})"),
-                                                 {locale.toString(boundSession->CreatedAt(),
-                                                                  QStringLiteral("MMM dd yyyy - hh:mm:ss AP")),
-                                                  QString::number(SubSessionCount(*boundSession))})
-                          : QString();
+    label_.reset();
+}
+
+QString SessionHistoryListItem::Label() const
+{
+    if (!label_) {
+        const QLocale locale(Runtime::Current().Text().Language());
+        label_ = boundSession_ ? Localisation::Format(QStringLiteral("{0} ({1})"),
+                                                      {locale.toString(boundSession_->CreatedAt(),
+                                                                       QStringLiteral("MMM dd yyyy - hh:mm:ss AP")),
+                                                       QString::number(SubSessionCount(*boundSession_))})
+                               : QString();
+    }
+    return *label_;
 }
 
 void SessionHistoryListItem::ViewSession()
@@ -96,7 +104,7 @@ bool SessionHistoryListController::HandleFilteredData(List filtered)
     if (filtered.empty())
         return false;
     const QDateTime reference = endDate() ? *endDate() : QDateTime(now().date(), QTime(0, 0));
-    const QDateTime cutoff = reference.addDays(-dayCutoff);
+    const qint64 cutoff = Json::ToMs(reference.addDays(-dayCutoff));
     QPointer<SessionHistoryListController> self(this);
     for (auto it = filtered.rbegin(); it != filtered.rend(); ++it) {
         auto* row = new SessionHistoryListItem(this);
@@ -110,7 +118,7 @@ bool SessionHistoryListController::HandleFilteredData(List filtered)
                 if (self)
                     self->OnDelete(run);
             });
-        row->active = !((*it)->CreatedAt() < cutoff);
+        row->active = (*it)->createdAt >= cutoff;
         all_ << row;
     }
     ListShown();

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 // The number of sub-sessions a run had: a run of one round stores no count.
 int SubSessionCount(const UserSession& run);
@@ -30,14 +31,15 @@ public:
     Q_INVOKABLE void ViewSession();
     Q_INVOKABLE void DeleteSession();
 
-    QString Label() const { return label_; }
+    // Made when the view first asks for it: a long history draws only a screenful of rows.
+    QString Label() const;
     const TemplatePointer& Session() const { return boundSession_; }
     bool active = true;
 
 private:
     TemplatePointer boundSession_;
     Callback viewCallback_, deleteCallback_;
-    QString label_;
+    mutable std::optional<QString> label_;
 };
 
 // The user's runs, newest first, filtered by date and distance; runs older than `dayCutoff` days

@@ -57,14 +57,16 @@ protected:
             return false;
         // Times are compared by their date and clock values as they stand, without zone changes.
         auto clockValue = [](const QDateTime& time) { return QDateTime(time.date(), time.time(), Qt::UTC); };
+        const std::optional<QDateTime> start = startDate_ ? std::optional(clockValue(*startDate_)) : std::nullopt;
+        const std::optional<QDateTime> end = endDate_ ? std::optional(clockValue(*endDate_)) : std::nullopt;
         std::erase_if(data, [&](const std::shared_ptr<T>& item) {
             if (!item)
                 return true;
-            const QDateTime created = clockValue(item->CreatedAt());
-            if (startDate_ && created < clockValue(*startDate_))
-                return true;
-            if (endDate_ && created > clockValue(*endDate_))
-                return true;
+            if (start || end) {
+                const QDateTime created = clockValue(item->CreatedAt());
+                if ((start && created < *start) || (end && created > *end))
+                    return true;
+            }
             if (distanceBounds_ && (item->Distance() < distanceBounds_->x() || item->Distance() > distanceBounds_->y()))
                 return true;
             return false;
