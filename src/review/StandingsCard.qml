@@ -39,7 +39,7 @@ Card {
                 id: line
                 required property var modelData
                 required property int index
-                objectName: "standingsRow_" + index
+                objectName: standings.objectName + ".row" + index
                 Layout.fillWidth: true
                 spacing: Theme.spacing
                 Rectangle {
@@ -56,17 +56,17 @@ Card {
                         spacing: Theme.spacing / 2
                         Layout.fillWidth: true
                         Label {
-                            objectName: "standingsName_" + line.index
+                            objectName: standings.objectName + ".name" + line.index
                             text: line.modelData.name
                             font.weight: Font.DemiBold
                             wrapMode: Text.NoWrap
                             Layout.fillWidth: true
                         }
-                        Icon { visible: line.modelData.fastestBadge; name: "bolt"; color: Theme.medalGold; size: Theme.fontTitle; Accessible.name: qsTrId("COMPETE.STATS.FASTEST_BADGE") }
-                        Icon { visible: line.modelData.tensBadge; name: "gps_fixed"; color: Theme.medalGold; size: Theme.fontTitle; Accessible.name: qsTrId("COMPETE.STATS.TENS_BADGE") }
+                        Icon { objectName: standings.objectName + ".fastest" + line.index; visible: line.modelData.fastestBadge; name: "bolt"; color: Theme.medalGold; size: Theme.fontTitle; Accessible.name: qsTrId("COMPETE.STATS.FASTEST_BADGE") }
+                        Icon { objectName: standings.objectName + ".tens" + line.index; visible: line.modelData.tensBadge; name: "gps_fixed"; color: Theme.medalGold; size: Theme.fontTitle; Accessible.name: qsTrId("COMPETE.STATS.TENS_BADGE") }
                     }
                     Label {
-                        objectName: "standingsFigures_" + line.index
+                        objectName: standings.objectName + ".figures" + line.index
                         text: qsTrId("COMPETE.STATS.FIGURES").arg(line.modelData.avgScore).arg(line.modelData.avgTime)
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontCaption
@@ -75,7 +75,7 @@ Card {
                     }
                 }
                 Label {
-                    objectName: "standingsPoints_" + line.index
+                    objectName: standings.objectName + ".points" + line.index
                     text: standings.showWins ? line.modelData.wins : line.modelData.points
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.Bold

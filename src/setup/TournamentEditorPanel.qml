@@ -88,6 +88,7 @@ Rectangle {
                         return
                     const p = dragArea.mapToItem(panel, mouse.x, mouse.y)
                     ghost.y = p.y - ghost.height / 2
+                    ghost.overDelete = deleteStrip.contains(deleteStrip.mapFromItem(dragArea, mouse.x, mouse.y))
                     const index = rowAt(mouse.y)
                     entry.draggable.DragOver(mouse.y >= 0 && index < editor.matchParent.count ? index : -1)
                 }
@@ -192,23 +193,27 @@ Rectangle {
         }
     }
 
-    // The dragged row, following the pointer.
+    // The dragged row, following the pointer; it turns to the delete colour over the strip, which
+    // stays visible through it.
     Rectangle {
         id: ghost
         property alias text: ghostName.text
+        property bool overDelete: false
         visible: false
-        x: Theme.margin
-        width: panel.width - 2 * Theme.margin
+        x: Theme.margin + Theme.gap
+        width: panel.width - 2 * (Theme.margin + Theme.gap)
         height: Theme.touch
         radius: Theme.radiusSmall
+        opacity: 0.9
         color: Theme.raisedPressed
-        border.color: Theme.accent
+        border.color: overDelete ? Theme.danger : Theme.accent
+        border.width: 2
         z: 10
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: Theme.spacing
             spacing: Theme.spacing
-            Icon { name: "drag_indicator"; color: Theme.accent }
+            Icon { name: ghost.overDelete ? "delete" : "drag_indicator"; color: ghost.overDelete ? Theme.danger : Theme.accent }
             Label { id: ghostName; wrapMode: Text.NoWrap; Layout.fillWidth: true }
         }
     }

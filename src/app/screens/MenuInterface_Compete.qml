@@ -90,12 +90,14 @@ TabScreen {
                     objectName: modelData.name
                     group: pages
                     text: modelData.text
+                    font.pixelSize: Theme.fontLabel
                     leftPadding: Theme.spacing
                     rightPadding: Theme.spacing
-                    implicitWidth: Theme.touch
                     toggle.isOn: compete.page === index
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    // Each as wide as its word, so that the longest is not broken.
+                    Layout.preferredWidth: measure.advanceWidth + leftPadding + rightPadding
+                    TextMetrics { id: measure; font: choice.font; text: choice.text }
                     onClicked: compete.page = choice.index
                 }
             }
