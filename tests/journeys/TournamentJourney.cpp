@@ -27,7 +27,7 @@ TEST(Journey, Tournament)
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.PassFirstLaunch());
     OpenCompete(j);
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("matchesEmpty"); }, "the invitation to a first match"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("emptyState"); }, "the invitation to a first match"));
     j.Snapshot("empty");
 
     // A new match: the opponent and both firearms are asked for, and count as tasks.

@@ -112,7 +112,7 @@ TabScreen {
                 anchors.fill: parent
                 visible: compete.page === 0
                 ColumnLayout {
-                    objectName: "matchesEmpty"
+                    objectName: "emptyState"
                     visible: matches.loaded && matches.count === 0
                     anchors.centerIn: parent
                     width: Math.min(parent.width - 2 * Theme.margin, 360)
