@@ -27,7 +27,7 @@ Rectangle {
     BackButtonHandler { onBack: selection.Close() }
     MouseArea { anchors.fill: parent } // nothing under the panel takes a tap
 
-    PlayerSelectionDropdown { id: opponents; stringPopup: panel.stringPrompt; nullStringColor: Theme.textMuted }
+    PlayerSelectionDropdown { id: opponents; stringPopup: panel.stringPrompt }
     FirearmDropdown { id: firearmOne; stringPopup: panel.stringPrompt }
     FirearmDropdown { id: firearmTwo; stringPopup: panel.stringPrompt }
 

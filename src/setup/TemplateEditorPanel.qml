@@ -115,7 +115,7 @@ Rectangle {
                 id: playerBox
                 setting: playerRow
                 visible: panel.compete && playerRow.enabled
-                PlayerSelectionDropdown { id: opponents; stringPopup: panel.stringPrompt; nullStringColor: Theme.textMuted }
+                PlayerSelectionDropdown { id: opponents; stringPopup: panel.stringPrompt }
                 OptionDropdown { objectName: "editorOpponent"; control: opponents.playerDropdown; label: qsTrId("COMPETE.OPPONENT"); Layout.fillWidth: true }
             }
             FirearmSetting { id: firearm1Row; item: firearm1Box; dropdown: firearmsOne; headerTextTerm: "COMPETE.YOUR_FIREARM"; readableName: "COMPETE.YOUR_FIREARM" }

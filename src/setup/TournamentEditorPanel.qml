@@ -56,7 +56,7 @@ Rectangle {
         Item {
             id: order
             Layout.fillWidth: true
-            implicitHeight: Math.max(rows.implicitHeight, panel.pitch)
+            implicitHeight: editor.matchParent.count > 0 ? rows.implicitHeight : Theme.touch * 1.5
 
             MouseArea {
                 id: dragArea
@@ -141,13 +141,28 @@ Rectangle {
                     // qmllint enable unqualified
                 }
             }
-            ListState {
+            // No match yet: where the rows will be, a line on how they come.
+            Rectangle {
                 objectName: "tournamentNoRows"
                 visible: editor.matchParent.count === 0
                 anchors.fill: parent
-                iconName: "playlist_add"
-                title: ""
-                message: qsTrId("TOURNAMENT.PICK_HINT")
+                radius: Theme.radiusSmall
+                color: "transparent"
+                border.color: Theme.line
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.gap
+                    anchors.rightMargin: Theme.gap
+                    spacing: Theme.spacing
+                    Icon { name: "playlist_add"; color: Theme.textMuted }
+                    Label {
+                        text: qsTrId("TOURNAMENT.PICK_HINT")
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontLabel
+                        maximumLineCount: 2
+                        Layout.fillWidth: true
+                    }
+                }
             }
         }
 

@@ -32,6 +32,9 @@ void SeedHistory()
     auto club = Compete::TournamentTemplate::New(QStringLiteral("Club night"));
     club->matchTemplateIDs = {"t-duel", "t-speed"};
     hub->Templates->Value()->tournaments.push_back(club);
+    auto old = Compete::TournamentTemplate::New(QStringLiteral("Old cup")); // its matches deleted since
+    old->matchTemplateIDs = {"t-deleted-1", "t-deleted-2"};
+    hub->Templates->Value()->tournaments.push_back(old);
     hub->Templates->WriteChanges();
 
     auto history = hub->CompeteHistory->Value();
@@ -53,6 +56,11 @@ void SeedHistory()
                      Match("t-speed", {Player(me, "Dana", {Result({{5, 2.0f}}, 3)}),
                                        Player(sam->ID(), "Sam", {Result({{10, 1.0f, 11}, {10, 1.1f, 11}}, 4)})})}));
     history->tournaments.push_back(Tournament(club->ID(), {}));
+    // A very long name, against Sam in a later duel that Sam wins.
+    history->tournaments.push_back(Tournament(
+        club->ID(), {Match("t-duel", {Player("p-long", "Maximiliano Alejandro de la Fuente-Rodríguez Tercero",
+                                             {Result({{6, 3.0f}}, 3)}),
+                                      Player(sam->ID(), "Sam", {Result({{8, 2.5f}}, 3)})})}));
     hub->CompeteHistory->WriteChanges();
 }
 
@@ -80,11 +88,13 @@ TEST(Journey, CompeteStats)
     EXPECT_EQ(TextOf(j, "lastMatchCard.figures1"), "Avg score .00 · Avg time .00 s");
     EXPECT_TRUE(j.IsShown("lastMatchCard.fastest0"));
     EXPECT_FALSE(j.IsShown("lastMatchCard.fastest1")); // no hit, no fastest shot
-    // The latest tournament with a match: one win each, Sam first.
+    // The latest tournament: Sam's one win over the long name, which fits its row.
     EXPECT_EQ(TextOf(j, "lastTournamentCard.name0"), "Sam");
     EXPECT_EQ(TextOf(j, "lastTournamentCard.points0"), "1");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.name1"), "Dana");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.points1"), "1");
+    EXPECT_EQ(TextOf(j, "lastTournamentCard.points1"), "0");
+    const QQuickItem* longName = j.Find("lastTournamentCard.name1");
+    ASSERT_TRUE(longName);
+    EXPECT_TRUE(longName->property("truncated").toBool());
     // A card per template, in the order first played, each with its latest run.
     EXPECT_EQ(TextOf(j, "matchCard_0.name1"), "Riley");
     EXPECT_EQ(TextOf(j, "matchCard_1.name0"), "Alex");
@@ -96,21 +106,44 @@ TEST(Journey, CompeteStats)
     j.Snapshot("stats");
 
     j.Tap("recordsPage");
-    // Runs of tens: Alex 3; Dana and Sam 2 in either order; Riley 0.
+    // Runs of tens: Alex 3; Dana and Sam 2 in either order; then Riley and the long name with none.
     ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "tensPlayer_0") == "Alex"; }, "the tens table"));
     EXPECT_EQ(TextOf(j, "tensValue_0"), "3 in a row");
     EXPECT_EQ(QSet<QString>({TextOf(j, "tensPlayer_1"), TextOf(j, "tensPlayer_2")}), QSet<QString>({"Dana", "Sam"}));
     EXPECT_EQ(TextOf(j, "tensValue_2"), "2 in a row");
-    EXPECT_EQ(TextOf(j, "tensPlayer_3"), "Riley");
-    // Fastest shots: Dana 0.4, Alex 0.5, Sam 0.6; Riley never hit and has no row.
+    EXPECT_EQ(TextOf(j, "tensValue_3"), "0 in a row");
+    // Fastest shots: Dana 0.4, Alex 0.5, Sam 0.6, the long name 3; Riley never hit and has no row.
     EXPECT_EQ(TextOf(j, "fastestPlayer_0"), "Dana");
     EXPECT_EQ(TextOf(j, "fastestValue_0"), "0.4 s");
     EXPECT_EQ(TextOf(j, "fastestPlayer_1"), "Alex");
     EXPECT_EQ(TextOf(j, "fastestValue_1"), "0.5 s");
     EXPECT_EQ(TextOf(j, "fastestPlayer_2"), "Sam");
     EXPECT_EQ(TextOf(j, "fastestValue_2"), "0.6 s");
-    EXPECT_FALSE(j.IsShown("fastestPlayer_3"));
+    EXPECT_EQ(TextOf(j, "fastestValue_3"), "3 s");
+    EXPECT_FALSE(j.ShowsText("Riley"));
     j.Snapshot("records");
+
+    // The compete preferences: kept at once.
+    j.Tap("competePreferences");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("competeTurnBreak"); }, "the compete preferences"));
+    Choose(j, "competeTurnBreak", 1);
+    EXPECT_EQ(DataManager::Instance()->UserData->Value()->competeSettings.breakTimeBetweenUsersSingleTarget, 10);
+    j.Snapshot("preferences");
+    j.PressBack();
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("competeTurnBreak"); }, "the preferences to close"));
+
+    // A tournament none of whose matches is left cannot start, and says so.
+    j.Tap("tournamentsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentTile_1"); }, "both tournaments"));
+    EXPECT_TRUE(j.ShowsText("None of its matches exists any more"));
+    j.Snapshot("tournaments");
+    j.Tap("tournamentTile_1");
+    j.Tap("tournamentDetailsStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupConfirm"); }, "the refusal"));
+    EXPECT_FALSE(j.IsShown("playerSelection"));
+    j.Snapshot("tournament_refused");
+    j.Tap("popupConfirm");
+    EXPECT_FALSE(DataManager::Instance()->GetCurrentCompetition());
 
     // A match against a new opponent: both Alexes are offered, told apart by their place.
     j.Tap("matchesPage");
