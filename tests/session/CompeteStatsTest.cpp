@@ -153,3 +153,26 @@ TEST(CompeteStats, RunsAreGroupedByTemplateInOrderOfFirstAppearance)
     ASSERT_EQ(tournaments.size(), 2u);
     EXPECT_EQ(tournaments[0].second, (Json::List<Compete::Tournament>{t1, t3}));
 }
+
+TEST(CompeteStats, BadgesGoToTheFasterAndTheLongerRunBothOnATieAndNeverWithoutAHit)
+{
+    auto stats = [](int score, float fastest, int tens) {
+        PlayerStats s;
+        s.totalScore = score;
+        s.SetLowestShotTime(fastest);
+        s.SetHighestBulls(tens);
+        return s;
+    };
+    const PlayerStats quick = stats(30, 0.4f, 2), slow = stats(25, 0.9f, 2),
+                      none = stats(0, PlayerStats::NoShotTime, 0),
+                      miss = stats(0, 1.5f, 0); // a recorded miss: a time, but no score
+    EXPECT_TRUE(CompeteStatParser::EarnsFastestShot(quick, slow));
+    EXPECT_FALSE(CompeteStatParser::EarnsFastestShot(slow, quick));
+    EXPECT_TRUE(CompeteStatParser::EarnsFastestShot(quick, stats(20, 0.4f, 0))); // equal: both
+    EXPECT_TRUE(CompeteStatParser::EarnsFastestShot(slow, none));
+    EXPECT_FALSE(CompeteStatParser::EarnsFastestShot(none, none));
+    EXPECT_FALSE(CompeteStatParser::EarnsFastestShot(miss, none));
+    EXPECT_TRUE(CompeteStatParser::EarnsMostTens(quick, slow));
+    EXPECT_TRUE(CompeteStatParser::EarnsMostTens(slow, quick));
+    EXPECT_FALSE(CompeteStatParser::EarnsMostTens(none, none)); // nobody earned it: nobody holds it
+}

@@ -39,10 +39,11 @@ QVariantMap Card(const QString& title, const std::vector<PlayerStats>& stats,
     QVariantList rows;
     for (size_t i = 0; i < stats.size() && i < 2; ++i) {
         const PlayerStats& me = stats[i];
-        const PlayerStats* other = stats.size() > 1 ? &stats[1 - i] : nullptr;
-        const bool fastest =
-            me.totalScore > 0 && me.HasShotTime() && (!other || me.lowestShotTime <= other->lowestShotTime);
-        const bool tens = me.highestBulls > 0 && (!other || me.highestBulls >= other->highestBulls);
+        // Alone on a card, a player is measured against nobody: one without shots.
+        const PlayerStats none;
+        const PlayerStats& other = stats.size() > 1 ? stats[1 - i] : none;
+        const bool fastest = CompeteStatParser::EarnsFastestShot(me, other);
+        const bool tens = CompeteStatParser::EarnsMostTens(me, other);
         rows << QVariantMap{{QStringLiteral("place"), int(i) + 1},
                             {QStringLiteral("name"), NameOf(me, players, profilePlayers)},
                             {QStringLiteral("avgScore"), TwoDecimals(me.avgScore)},

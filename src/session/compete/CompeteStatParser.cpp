@@ -174,3 +174,13 @@ CompeteStatParser::DivideByTemplate(const Json::List<Compete::Tournament>& tourn
 {
     return Group(tournaments);
 }
+
+bool CompeteStatParser::EarnsFastestShot(const PlayerStats& me, const PlayerStats& other)
+{
+    return me.totalScore > 0 && me.HasShotTime() && me.lowestShotTime <= other.lowestShotTime;
+}
+
+bool CompeteStatParser::EarnsMostTens(const PlayerStats& me, const PlayerStats& other)
+{
+    return me.highestBulls > 0 && me.highestBulls >= other.highestBulls;
+}

@@ -67,6 +67,11 @@ public:
     static MatchGroups DivideByTemplate(const Json::List<Compete::Match>& matches);
     static TournamentGroups DivideByTemplate(const Json::List<Compete::Tournament>& tournaments);
 
+    // The two badges of a standings card, each earned against the other player: the fastest shot
+    // needs a scored hit, the longest run of tens a ten; equal values earn it for both.
+    static bool EarnsFastestShot(const PlayerStats& me, const PlayerStats& other);
+    static bool EarnsMostTens(const PlayerStats& me, const PlayerStats& other);
+
 private:
     struct Totals {
         int points = 0, shots = 0, score = 0;
