@@ -176,3 +176,34 @@ TEST(Journey, CompeteStats)
     EXPECT_EQ(run->GetTemplates().front()->name, "Duel");
     EXPECT_EQ(DataManager::Instance()->UserData->Value()->players.back()->name, "Jordan"); // kept for next time
 }
+
+// The smallest phone, in Spanish: the pages, the statistics, the records, the tournament editor and
+// the player selection keep their layout.
+TEST(Journey, CompeteSmallSpanish)
+{
+    Journey j({.size = QSize(360, 640), .language = QStringLiteral("es")});
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.PassFirstLaunch());
+    OpenCompete(j);
+    SeedHistory();
+    j.Tap("statsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
+    j.Snapshot("es-small-stats");
+    j.Tap("recordsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tensPlayer_0"); }, "the records"));
+    j.Snapshot("es-small-records");
+
+    j.Tap("tournamentsPage");
+    j.Tap("tournamentMenu_0");
+    j.Tap("tournamentMenuEdit");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentRow_1"); }, "the tournament's rows"));
+    j.Snapshot("es-small-tournament");
+    j.Tap("tournamentClose");
+
+    j.Tap("matchesPage");
+    j.Tap("templateTile_0");
+    j.Tap("detailsStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("selectionStart"); }, "the player selection"));
+    Choose(j, "selectionOpponent", 1);
+    j.Snapshot("es-small-selection");
+}

@@ -2,10 +2,12 @@
 
 #include "data/hub/DataManager.h"
 #include "platform/text/Localisation.h"
-#include "review/charts/LineChartController.h"
 #include "review/compete/StandingsFigures.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 
 // The statistics screen.
 
@@ -215,6 +217,12 @@ std::vector<PlayerStats> RecordsDisplayController::GetStats(const Compete::Histo
 
 namespace {
 
+// "0.##" in the language's numbers: 0.456 reads 0.46, 2 reads 2.
+QString UpToTwoDecimals(double value)
+{
+    return QLocale().toString(std::round(value * 100.0) / 100.0, 'g', 15);
+}
+
 // The best value per name, best first.
 template <typename Better>
 std::vector<std::pair<QString, float>> BestPerName(const std::vector<PlayerStats>& stats,
@@ -257,6 +265,6 @@ RecordsDisplayController::FindLowestShotTimes(const Compete::History& history) c
     const QString format = Localisation::Text(valueFormat.toUtf8().constData());
     for (const auto& [name, time] : BestPerName(
              shot, [](const PlayerStats& s) { return s.lowestShotTime; }, std::less<float>()))
-        rows.push_back({name, Localisation::Format(format, {LineChartController::FormatAverage(time)})});
+        rows.push_back({name, Localisation::Format(format, {UpToTwoDecimals(time)})});
     return rows;
 }
