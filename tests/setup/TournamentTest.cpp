@@ -138,7 +138,8 @@ TEST_F(Tournaments, ClosingWithChangesAsksAndAMoveBackToItsPlaceIsNoChange)
     Hub().Templates->WriteChanges();
 
     editor.Activate(stored->ID());
-    EXPECT_EQ(Names(), (QStringList{"Duel", "Speed"})); // the deleted match is gone from the rows
+    EXPECT_EQ(Names(), (QStringList{"Duel", "Speed"}));                    // the deleted match is gone from the rows
+    EXPECT_EQ(editor.SelectableIds(), (QStringList{Id(0), Id(1), Id(3)})); // its target only
     ASSERT_TRUE(Row(0)->BeginDrag());
     Row(0)->DragOver(1);
     Row(0)->DragOver(0);

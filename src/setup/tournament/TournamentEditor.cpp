@@ -90,9 +90,12 @@ void TournamentEditorController::Activate(const TournamentTemplatePtr& tournamen
 {
     tournament_ = tournament;
     isNew_ = isNew;
-    target_ = isNew ? std::nullopt : std::optional(tournament->target);
     unsaved_ = false;
+    target_.reset();
     RebuildRows();
+    // A stored tournament keeps to its target while it has a row.
+    if (!isNew && matchParent_->Count() > 0)
+        target_ = tournament->target;
     RebuildSelectable();
     SetShown(true);
     emit shownChanged();
