@@ -1,6 +1,11 @@
 #include "BenchApp.h"
 
 #include "app/shell/Application.h"
+#include "backend/embedded/EmbeddedClient.h"
+#include "data/hub/DataManager.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -61,6 +66,23 @@ std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose)
         return nullptr;
     }
     return app;
+}
+
+void SeedReturningGuest(const QString& dir, const std::function<void()>& fill)
+{
+    ManualClock clock;
+    Runtime runtime(RuntimeOptions{dir, &clock, false});
+    RegisterDataServices(runtime, [dir] { return Backend::MakeEmbeddedClient({dir}); });
+    auto* hub = DataManager::Instance();
+    auto& prefs = runtime.Preferences();
+    prefs.SetInt(QStringLiteral("LoginManager/IsGuest"), 1);
+    prefs.SetInt(QStringLiteral("ReturningLogin"), 1);
+    auto profile = hub->UserData->Value();
+    profile->doneWithSetup = profile->standardSystem = true;
+    hub->UserData->WriteChanges();
+    if (fill)
+        fill();
+    prefs.Save();
 }
 
 } // namespace Bench

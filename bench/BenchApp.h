@@ -28,4 +28,8 @@ QQuickItem* FindShown(QQuickItem* item, const QString& name);
 // The app on this data folder, started; none, with the reason logged, when it could not start.
 std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose = false);
 
+// Leaves in `dir` what a returning guest's phone holds: a finished first login, a profile with the
+// single-target kit, and whatever `fill` stores through the data hub it is given.
+void SeedReturningGuest(const QString& dir, const std::function<void()>& fill);
+
 } // namespace Bench

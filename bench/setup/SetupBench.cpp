@@ -24,35 +24,26 @@
 
 namespace {
 
-// Leaves in `dir` what a returning guest's phone holds: a finished first login, `templates`
-// training templates and `runs` finished runs.
+// A returning guest with `templates` training templates and `runs` finished runs.
 void SeedReturningGuest(const QString& dir, int templates, int runs)
 {
-    ManualClock clock;
-    Runtime runtime(RuntimeOptions{dir, &clock, false});
-    RegisterDataServices(runtime, [dir] { return Backend::MakeEmbeddedClient({dir}); });
-    auto* hub = DataManager::Instance();
-    auto& prefs = runtime.Preferences();
-    prefs.SetInt(QStringLiteral("LoginManager/IsGuest"), 1);
-    prefs.SetInt(QStringLiteral("ReturningLogin"), 1);
-    auto profile = hub->UserData->Value();
-    profile->doneWithSetup = profile->standardSystem = true;
-    hub->UserData->WriteChanges();
-    auto library = UserTemplates::New();
-    auto folder = library->GetTrainingTemplates();
-    for (int i = 0; i < templates; ++i) {
-        auto session = UserSession::New(std::nullopt);
-        session->name = QStringLiteral("Template %1").arg(i);
-        session->drill = Constants::Drills::Drill1;
-        session->shotTimer = UserSession::ShotTimer::Enabled(5, 1, 3);
-        folder->templates.push_back(session);
-    }
-    hub->Templates->SetValue(library);
-    auto list = hub->Sessions->Value();
-    for (int i = 0; i < runs && !folder->templates.empty(); ++i)
-        list->push_back(folder->templates[size_t(i) % folder->templates.size()]->Copy());
-    hub->Sessions->WriteChanges();
-    prefs.Save();
+    Bench::SeedReturningGuest(dir, [&] {
+        auto* hub = DataManager::Instance();
+        auto library = UserTemplates::New();
+        auto folder = library->GetTrainingTemplates();
+        for (int i = 0; i < templates; ++i) {
+            auto session = UserSession::New(std::nullopt);
+            session->name = QStringLiteral("Template %1").arg(i);
+            session->drill = Constants::Drills::Drill1;
+            session->shotTimer = UserSession::ShotTimer::Enabled(5, 1, 3);
+            folder->templates.push_back(session);
+        }
+        hub->Templates->SetValue(library);
+        auto list = hub->Sessions->Value();
+        for (int i = 0; i < runs && !folder->templates.empty(); ++i)
+            list->push_back(folder->templates[size_t(i) % folder->templates.size()]->Copy());
+        hub->Sessions->WriteChanges();
+    });
 }
 
 bool TrainShows()

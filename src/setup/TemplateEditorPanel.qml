@@ -4,9 +4,16 @@ import QtQuick.Layouts
 import Quorvalen.Setup
 import Quorvalen.Ui
 
-// The template editor over the Train tab: numbered rows, the progress of their tasks, and start.
+// The template editor: numbered rows, the progress of their tasks, and start. Over the Train tab
+// it edits training templates with their firearm; over the Compete tab (`compete`) match
+// templates, and a new match also asks for the opponent and both players' firearms.
 Rectangle {
     id: panel
+    property bool compete: false
+    // The compete rows' choosers, read by the match start.
+    readonly property alias opponent: opponents
+    readonly property alias firearmOne: firearmsOne
+    readonly property alias firearmTwo: firearmsTwo
     required property StringPopupController stringPrompt
     required property BoolPopupController quitPrompt
     required property ConfirmationPopupController unfinishedPrompt
@@ -18,8 +25,14 @@ Rectangle {
     TemplateEditorController {
         id: editor
         item: panel
-        settings: [firearmRow, drillRow, targetRow, gameModeRow, shotTimerRow, distanceRow, lightingRow, sessionTypeRow, multiSessionRow, saveRow]
-        firearm: firearmRow
+        settings: panel.compete
+                  ? [playerRow, firearm1Row, firearm2Row, drillRow, targetRow, gameModeRow, shotTimerRow, distanceRow, lightingRow, sessionTypeRow, multiSessionRow, saveRow]
+                  : [firearmRow, drillRow, targetRow, gameModeRow, shotTimerRow, distanceRow, lightingRow, sessionTypeRow, multiSessionRow, saveRow]
+        isCompete: panel.compete
+        firearm: panel.compete ? null : firearmRow
+        player: panel.compete ? playerRow : null
+        firearm1: panel.compete ? firearm1Row : null
+        firearm2: panel.compete ? firearm2Row : null
         drill: drillRow
         target: targetRow
         gameMode: gameModeRow
@@ -48,7 +61,8 @@ Rectangle {
             spacing: Theme.spacing
             IconButton { objectName: "editorClose"; iconName: "close"; label: qsTrId("EDITOR.CLOSE"); onClicked: editor.Close() }
             Label {
-                text: editor.state === 0 ? qsTrId("EDITOR.TITLE_NEW") : qsTrId("EDITOR.TITLE_EDIT")
+                text: panel.compete ? (editor.state === 0 ? qsTrId("COMPETE.EDITOR_NEW") : qsTrId("COMPETE.EDITOR_EDIT"))
+                                    : (editor.state === 0 ? qsTrId("EDITOR.TITLE_NEW") : qsTrId("EDITOR.TITLE_EDIT"))
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -96,10 +110,36 @@ Rectangle {
             width: scroll.availableWidth - 2 * Theme.margin
             spacing: Theme.margin
 
+            PlayerSelectionSetting { id: playerRow; item: playerBox; dropdown: opponents; headerTextTerm: "COMPETE.OPPONENT"; readableName: "COMPETE.OPPONENT" }
+            SettingRow {
+                id: playerBox
+                setting: playerRow
+                visible: panel.compete && playerRow.enabled
+                PlayerSelectionDropdown { id: opponents; stringPopup: panel.stringPrompt }
+                OptionDropdown { objectName: "editorOpponent"; control: opponents.playerDropdown; label: qsTrId("COMPETE.OPPONENT"); Layout.fillWidth: true }
+            }
+            FirearmSetting { id: firearm1Row; item: firearm1Box; dropdown: firearmsOne; headerTextTerm: "COMPETE.YOUR_FIREARM"; readableName: "COMPETE.YOUR_FIREARM" }
+            SettingRow {
+                id: firearm1Box
+                setting: firearm1Row
+                visible: panel.compete && firearm1Row.enabled
+                FirearmDropdown { id: firearmsOne; stringPopup: panel.stringPrompt }
+                OptionDropdown { objectName: "editorFirearmOne"; control: firearmsOne.firearmDropdown; label: qsTrId("COMPETE.YOUR_FIREARM"); Layout.fillWidth: true }
+            }
+            FirearmSetting { id: firearm2Row; item: firearm2Box; dropdown: firearmsTwo; headerTextTerm: "COMPETE.OPPONENT_FIREARM"; readableName: "COMPETE.OPPONENT_FIREARM" }
+            SettingRow {
+                id: firearm2Box
+                setting: firearm2Row
+                visible: panel.compete && firearm2Row.enabled
+                FirearmDropdown { id: firearmsTwo; stringPopup: panel.stringPrompt }
+                OptionDropdown { objectName: "editorFirearmTwo"; control: firearmsTwo.firearmDropdown; label: qsTrId("COMPETE.OPPONENT_FIREARM"); Layout.fillWidth: true }
+            }
+
             FirearmSetting { id: firearmRow; item: firearmBox; dropdown: firearms; headerTextTerm: "SETUP.FIREARM"; readableName: "SETUP.FIREARM" }
             SettingRow {
                 id: firearmBox
                 setting: firearmRow
+                visible: !panel.compete && firearmRow.enabled
                 FirearmDropdown { id: firearms; stringPopup: panel.stringPrompt }
                 OptionDropdown { objectName: "firearmDropdown"; control: firearms.firearmDropdown; label: qsTrId("SETUP.FIREARM"); Layout.preferredWidth: 1; Layout.fillWidth: true }
             }

@@ -5,6 +5,7 @@ import Quorvalen.Setup
 import Quorvalen.Ui
 
 // One template's settings at a glance; a tap opens its details, the menu button its edit menu.
+// A picking tile (the tournament editor's list) has no menu: a tap picks it.
 Basic.AbstractButton {
     id: tile
     required property string modelData
@@ -12,6 +13,8 @@ Basic.AbstractButton {
     property alias folderView: entry.folderView
     property alias popups: entry.popups
     readonly property DisplayTemplateDetails details: entry.display
+    property bool picking: false
+    signal picked(string templateId)
     objectName: "templateTile_" + index
     implicitWidth: Theme.touch * 3
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -19,7 +22,7 @@ Basic.AbstractButton {
     topPadding: Theme.spacing
     Accessible.role: Accessible.Button
     Accessible.name: details.name
-    onClicked: entry.Details()
+    onClicked: picking ? tile.picked(tile.modelData) : entry.Details()
 
     TemplateFolderEntry { id: entry; templateId: tile.modelData; display.showFirearm: false }
 
@@ -42,6 +45,7 @@ Basic.AbstractButton {
                 Layout.fillWidth: true
             }
             IconButton {
+                visible: !tile.picking
                 objectName: "templateMenu_" + tile.index
                 iconName: "more_vert"
                 label: qsTrId("SETUP.MORE")

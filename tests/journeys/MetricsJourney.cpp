@@ -6,14 +6,6 @@ using namespace progress;
 
 namespace {
 
-void Choose(Journey& j, const QString& dropdown, int option)
-{
-    j.Tap(dropdown);
-    j.Wait(0.3);
-    j.Tap(QStringLiteral("option_%1").arg(option));
-    j.Wait(0.3);
-}
-
 QString CardName(Journey& j, int index)
 {
     QQuickItem* card = j.Find(QStringLiteral("templateCard%1").arg(index));

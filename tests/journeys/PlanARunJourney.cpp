@@ -1,23 +1,8 @@
-#include "Journey.h"
+#include "FormSteps.h"
 
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Opens a dropdown and picks its last option, the one that adds an entry.
-void AddThroughDropdown(Journey& j, const QString& dropdown, const QString& name)
-{
-    j.Tap(dropdown);
-    j.Wait(0.5); // the list grows open
-    const int count = j.Find(dropdown)->property("count").toInt();
-    j.Tap(QStringLiteral("option_%1").arg(count - 1));
-    j.Type("popupEntry", name);
-    j.Tap("popupApply");
-}
-
-} // namespace
 
 // A new guest plans a run from nothing: a template with a new firearm and a new drill that saves
 // itself once every step is done; then edits, renames, duplicates and deletes templates, and

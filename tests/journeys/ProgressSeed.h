@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormSteps.h"
 #include "Journey.h"
 #include "data/hub/DataManager.h"
 #include "data/hub/FirebaseManager.h"
@@ -175,12 +176,6 @@ inline void OpenProgress(Journey& j)
     }
     j.Tap("tabProgress");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Metrics"));
-}
-
-inline QString TextOf(Journey& j, const QString& name)
-{
-    QQuickItem* item = j.Find(name);
-    return item ? item->property("text").toString() : QStringLiteral("<none: %1>").arg(name);
 }
 
 } // namespace progress

@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 
 #include "platform/text/Localisation.h"
+#include "setup/compete/PlayerSelectionSetting.h"
 
 using G = Constants::GameModeType;
 
@@ -155,4 +156,117 @@ TEST_F(Editor, AOneTimeRunIsHandedOverUnstoredAndABlankNameStillCounts)
     EXPECT_EQ(save.DoneTasks(), 1);
     save.SetTemplateName("");
     EXPECT_EQ(save.DoneTasks(), 0);
+}
+
+// The match editor: the same rows without the training firearm, filed in the match folder, and
+// for a new match the opponent and both players' firearms, which count as tasks but are never
+// stored and never save by themselves.
+class MatchEditor : public EditorFixture {
+protected:
+    MatchEditor()
+    {
+        Hub().UserData->AddOneTimeListener(nullptr, [](const auto&) {}); // loaded, as at start-up
+        Hub().UserData->Value()->standardSystem = Hub().UserData->Value()->proSystem = true;
+        player.SetDropdown(&opponents);
+        opponents.stringPopup = &strings;
+        gun1.dropdown = &firearms1;
+        gun2.dropdown = &firearms2;
+        for (auto [row, term] : std::initializer_list<std::pair<TemplateSetting*, const char*>>{
+                 {&player, "COMPETE.OPPONENT"}, {&gun1, "COMPETE.YOUR_FIREARM"}, {&gun2, "COMPETE.OPPONENT_FIREARM"}})
+            row->headerTextTerm = row->readableName = term;
+        for (Component* c :
+             std::initializer_list<Component*>{&opponents, &firearms1, &firearms2, &player, &gun1, &gun2})
+            Show(*c, screen);
+        QVariantList compete{QVariant::fromValue(static_cast<QObject*>(&player)),
+                             QVariant::fromValue(static_cast<QObject*>(&gun1)),
+                             QVariant::fromValue(static_cast<QObject*>(&gun2))};
+        compete.append(rows.mid(1)); // every row but the training firearm
+        editor.SetSettings(compete);
+        editor.isCompete = true;
+        editor.firearm = nullptr;
+        editor.player = &player;
+        editor.firearm1 = &gun1;
+        editor.firearm2 = &gun2;
+        gun = Firearm::New(QStringLiteral("Pistol"));
+        Hub().Firearms->Push(gun);
+    }
+    std::shared_ptr<TemplateFolder> Matches() { return Library()->GetMatchTemplates(); }
+    void ChooseOpponent(const QString& name)
+    {
+        opponents.Dropdown()->Choose(opponents.AddIndex());
+        strings.SetEntry(name);
+        strings.ConfirmEntry();
+    }
+
+    PlayerSelectionDropdown opponents;
+    FirearmDropdown firearms1, firearms2;
+    PlayerSelectionSetting player;
+    FirearmSetting gun1, gun2;
+    std::shared_ptr<Firearm> gun;
+};
+
+TEST_F(MatchEditor, TheOpponentAndFirearmsAreTasksOfANewMatchThatNeverSaveAndGoWhenItCloses)
+{
+    editor.OpenNew("Duel");
+    int done = 0, total = 0;
+    editor.ComputeTaskListState(done, total);
+    EXPECT_EQ(total, 7); // opponent, two firearms, drill, target, length, name
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(player.Header(), "1. " + Localisation::Text("COMPETE.OPPONENT"));
+    EXPECT_EQ(drill.Header(), "4. " + Localisation::Text("SETUP.DRILL"));
+
+    ChooseOpponent("Sam");
+    firearms1.SetValue(gun);
+    firearms2.SetValue(gun);
+    targets[0].Click();
+    minutes.SetValue(5);
+    EXPECT_EQ(writes, 0);
+    drills.AddAndSelectDrill("Box drill"); // the last task: saved into the match folder
+    ASSERT_EQ(Matches()->templates.size(), 1u);
+    EXPECT_TRUE(Training()->templates.empty());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Matches()->templates[0]->firearmID.value_or(""), ""); // the players' firearms are not the template's
+
+    // Complete already: a new choice of opponent or firearm is no reason to write.
+    firearms2.SetValue(nullptr);
+    firearms2.SetValue(gun);
+    opponents.Dropdown()->Choose(0);
+    opponents.Dropdown()->Choose(1);
+    EXPECT_EQ(writes, 1);
+
+    editor.Close();
+    EXPECT_FALSE(editor.IsShown());
+    EXPECT_FALSE(opponents.HasSelection());
+    EXPECT_FALSE(firearms1.Value());
+    EXPECT_FALSE(firearms2.Value());
+
+    // A stored match is started from the library, which asks for the players: no compete rows.
+    editor.OpenExisting(Matches()->templates[0]->ID());
+    EXPECT_FALSE(player.IsShown());
+    EXPECT_FALSE(gun1.IsShown());
+    editor.ComputeTaskListState(done, total);
+    EXPECT_EQ(done, total);
+    EXPECT_EQ(total, 4);
+    EXPECT_EQ(drill.Header(), "1. " + Localisation::Text("SETUP.DRILL"));
+}
+
+TEST_F(MatchEditor, StartingHandsOverTheStoredMatchWithTheChoicesStillThere)
+{
+    editor.OpenNew("Duel");
+    targets[0].Click();
+    minutes.SetValue(5);
+    drills.AddAndSelectDrill("Box drill");
+    editor.Calibrate(); // the opponent is still open
+    EXPECT_TRUE(unfinished.IsShown());
+    EXPECT_TRUE(unfinished.message.contains("1. " + Localisation::Text("COMPETE.OPPONENT")));
+    EXPECT_TRUE(started.empty());
+    unfinished.Accept();
+
+    ChooseOpponent("Sam");
+    firearms1.SetValue(gun);
+    firearms2.SetValue(gun);
+    editor.Calibrate();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], Matches()->templates[0]);
+    EXPECT_EQ(opponents.SelectedName(), "Sam"); // read by the match start before the editor closes
 }

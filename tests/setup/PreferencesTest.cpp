@@ -2,6 +2,7 @@
 #include "backend/embedded/EmbeddedClient.h"
 #include "data/hub/DataManager.h"
 #include "platform/storage/PreferenceStore.h"
+#include "setup/preferences/CompeteSettingsController.h"
 #include "setup/preferences/TrainingSettingsController.h"
 #include "ui/widgets/ToggleGroups.h"
 
@@ -241,4 +242,89 @@ TEST_F(Preferences, TheSpokenPreviewsStayWithinTheirRanges)
         ASSERT_GE(score, 4);
         ASSERT_LE(score, 10);
     }
+}
+
+// The compete panel: the same rules over the profile's compete settings, with its own sound set.
+class CompetePreferences : public Preferences {
+protected:
+    CompetePreferences()
+    {
+        QVariantList waits;
+        for (int seconds : {5, 10, 20, 30, 60})
+            waits << QVariantMap{{"value", seconds}, {"label", "{0} s"}, {"locLabel", "PREFS.SECONDS"}};
+        for (IntDropdown* wait : {&turnBreak, &countdownWait, &matchBreak})
+            wait->SetEntriesVariant(waits);
+        competeBeeps.trueToggle = &competeBeepsPair.on;
+        competeBeeps.falseToggle = &competeBeepsPair.off;
+        auto* ui = compete.Ui();
+        ui->breakTimeBetweenUsersSingleTarget = &turnBreak;
+        ui->matchCountdownTime = &countdownWait;
+        ui->breakTimeBetweenMatches = &matchBreak;
+        ui->gunShotSound = &competeGunshot;
+        ui->countdownSound = &competeBeeps;
+        ui->readySound = &competeReady;
+        ui->fireSound = &competeFire;
+    }
+    void OpenCompete()
+    {
+        for (Component* c : std::initializer_list<Component*>{&turnBreak, &countdownWait, &matchBreak, &competeGunshot,
+                                                              &competeBeeps, &competeReady, &competeFire, &compete}) {
+            c->SetItem(&item);
+            c->componentComplete();
+        }
+        t.Step();
+    }
+    UserProfile::CompeteSettingsContainer& Compete() { return Hub().UserData->Value()->competeSettings; }
+
+    IntDropdown turnBreak, countdownWait, matchBreak;
+    GunshotSoundDropdown competeGunshot;
+    SoundModeDropdown competeReady, competeFire;
+    Pair competeBeepsPair;
+    BoolToggleGroup competeBeeps;
+    CompeteSettingsController compete;
+};
+
+TEST_F(CompetePreferences, OpeningLoadsTheCompeteSettingsAndEachChangeWritesThemAlone)
+{
+    auto& s = Compete();
+    s.breakTimeBetweenUsersSingleTarget = 10;
+    s.matchCountdownTime = 30;
+    s.breakTimeBetweenMatches = 60;
+    s.countdownSound = false;
+    const auto training = Settings().gunShotSound;
+    writes = 0;
+    OpenCompete();
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(player->calls.isEmpty());
+    EXPECT_EQ(compete.sounds, audio->GetCompeteSounds());
+    EXPECT_EQ(turnBreak.Value(), 10);
+    EXPECT_EQ(countdownWait.Value(), 30);
+    EXPECT_EQ(matchBreak.Value(), 60);
+    EXPECT_TRUE(competeBeepsPair.off.IsOn());
+
+    // A wait is written without touching what plays.
+    audio->PlayScore(3, 0.0f);
+    t.Step(kFrame);
+    turnBreak.Dropdown()->Choose(0);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Compete().breakTimeBetweenUsersSingleTarget, 5);
+    EXPECT_EQ(player->Current(), "digit_3");
+    countdownWait.Dropdown()->Choose(1);
+    matchBreak.Dropdown()->Choose(3);
+    EXPECT_EQ(Compete().matchCountdownTime, 10);
+    EXPECT_EQ(Compete().breakTimeBetweenMatches, 30);
+    const QString stored = t.runtime().Preferences().GetString(Constants::Tables::Profiles);
+    const auto saved = QJsonDocument::fromJson(stored.toUtf8()).object().value("competeSettings").toObject();
+    EXPECT_EQ(saved.value("breakTimeBetweenMatches").toInt(), 30);
+
+    // A sound stops what plays and is heard from the compete set; training's stays as it was.
+    writes = 0;
+    competeGunshot.Dropdown()->Choose(2);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Compete().gunShotSound, GunShotSoundType::Steel);
+    EXPECT_EQ(Settings().gunShotSound, training);
+    EXPECT_EQ(Clips(audio->SoundQueue()), QStringList{"steel"});
+    competeBeepsPair.on.Click();
+    EXPECT_TRUE(Compete().countdownSound);
+    EXPECT_EQ(Clips(audio->SoundQueue()), QStringList{"beep"});
 }

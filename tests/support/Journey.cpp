@@ -248,6 +248,33 @@ void Journey::TapAt(const QString& objectName, QPointF point)
     Frame();
 }
 
+void Journey::Drag(const QString& from, const QString& to, const std::function<void()>& beforeRelease)
+{
+    QQuickItem* target = nullptr;
+    if (!WaitUntil([&] { return (target = Find(to)) != nullptr; }, QStringLiteral("an item named ") + to))
+        return;
+    Drag(from, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)), beforeRelease);
+}
+
+void Journey::Drag(const QString& from, QPointF windowPoint, const std::function<void()>& beforeRelease)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil([&] { return (item = Find(from)) != nullptr; }, QStringLiteral("an item named ") + from))
+        return;
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(app_->Window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
+    Frame();
+    constexpr int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(app_->Window(), (start + (windowPoint - start) * double(i) / steps).toPoint());
+        Frame();
+    }
+    if (beforeRelease)
+        beforeRelease();
+    QTest::mouseRelease(app_->Window(), Qt::LeftButton, Qt::NoModifier, windowPoint.toPoint());
+    Frame();
+}
+
 void Journey::Type(const QString& objectName, const QString& text)
 {
     Tap(objectName);

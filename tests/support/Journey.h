@@ -50,6 +50,10 @@ public:
     // A tap at a point of the item, in its own coordinates.
     void TapAt(const QString& objectName, QPointF point);
     void Type(const QString& objectName, const QString& text);
+    // A finger pressed on one item's centre and slid, a step at a time, to another's centre, or
+    // to a point of the window (which may lie outside it); `beforeRelease` sees the drag at its end.
+    void Drag(const QString& from, const QString& to, const std::function<void()>& beforeRelease = {});
+    void Drag(const QString& from, QPointF windowPoint, const std::function<void()>& beforeRelease = {});
     void PressBack();
     // The user will say what `path` holds (a 16 kHz mono WAV): at once when the microphone
     // records, else each time it starts to record, until something else is said.

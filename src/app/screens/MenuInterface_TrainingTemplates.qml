@@ -67,44 +67,14 @@ TabScreen {
             onClicked: folder.CreateNewTemplate()
         }
     }
-    // Only the tiles in view are made, so a long library opens as fast as a short one.
-    GridView {
-        id: grid
+    TemplateGrid {
         visible: folder.count > 0
         anchors.fill: parent
         anchors.leftMargin: Theme.margin - Theme.spacing / 2
         anchors.rightMargin: Theme.margin - Theme.spacing / 2
-        clip: true
-        cellWidth: width / 2
-        cellHeight: Theme.touch * 4
-        model: folder.templateIds
-        // The header and the tiles read the grid, the folder and the hub by id.
-        // qmllint disable unqualified
-        header: Label {
-            width: grid.width
-            leftPadding: Theme.spacing / 2
-            topPadding: Theme.spacing
-            bottomPadding: Theme.spacing
-            text: qsTrId("SETUP.TEMPLATES") + " " + folder.countText
-            font.weight: Font.DemiBold
-            color: Theme.textMuted
-        }
-        delegate: Item {
-            id: cell
-            required property string modelData
-            required property int index
-            width: grid.cellWidth
-            height: grid.cellHeight
-            TemplateTile {
-                modelData: cell.modelData
-                index: cell.index
-                folderView: folder
-                popups: hub
-                anchors.fill: parent
-                anchors.margins: Theme.spacing / 2
-            }
-        }
-        // qmllint enable unqualified
+        folderView: folder
+        popups: hub
+        headerText: qsTrId("SETUP.TEMPLATES")
     }
 
     TemplateEditorPanel {

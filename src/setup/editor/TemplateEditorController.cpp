@@ -39,7 +39,9 @@ void TemplateEditorController::Awake()
 std::shared_ptr<TemplateFolder> TemplateEditorController::Folder() const
 {
     const auto library = DataManager::Instance()->Templates->Value();
-    return library ? library->GetTrainingTemplates() : nullptr;
+    if (!library)
+        return nullptr;
+    return isCompete ? library->GetMatchTemplates() : library->GetTrainingTemplates();
 }
 
 // Opening.
@@ -69,7 +71,7 @@ void TemplateEditorController::OpenExisting(const QString& templateId)
     for (const auto& session : folder->templates)
         if (session && session->ID() == templateId)
             return OpenExisting(session);
-    qWarning().noquote() << QStringLiteral("No training template %1 to edit").arg(templateId);
+    qWarning().noquote() << QStringLiteral("No template %1 to edit").arg(templateId);
 }
 
 void TemplateEditorController::OpenExisting(const UserSessionPtr& stored)
@@ -96,6 +98,8 @@ void TemplateEditorController::Open(bool saveEnabled)
 
 void TemplateEditorController::SetShown(bool shown)
 {
+    if (!shown)
+        ClearCompeteChoices();
     if (Item())
         Item()->setVisible(shown);
     if (shown_ != shown) {
@@ -115,6 +119,13 @@ void TemplateEditorController::LoadSettings(const UserSession& session, bool sav
     for (TemplateSetting* row : std::initializer_list<TemplateSetting*>{firearm.data(), drill.data(), shotTimer.data()})
         if (row)
             row->SetEnabled(true);
+    // The opponent and the players' firearms are chosen for a new match only; a stored one is
+    // started from the library, which asks for them.
+    for (TemplateSetting* row :
+         std::initializer_list<TemplateSetting*>{player.data(), firearm1.data(), firearm2.data()})
+        if (row)
+            row->SetEnabled(!existing);
+    ClearCompeteChoices();
     if (firearm && firearm->dropdown) // a firearm that is gone leaves the task open
         firearm->dropdown->SetValueWithoutNotify(hub->Firearms->Get(session.firearmID.value_or(QString())));
     if (drill && drill->dropdown)
@@ -164,11 +175,32 @@ void TemplateEditorController::ApplyShotTimerLock(std::optional<Constants::GameM
     }
 }
 
+void TemplateEditorController::ClearCompeteChoices()
+{
+    if (player && player->Dropdown())
+        player->Dropdown()->Clear();
+    for (FirearmSetting* row : {firearm1.data(), firearm2.data()})
+        if (row && row->dropdown) {
+            row->dropdown->SetValueWithoutNotify(nullptr);
+            emit row->tasksChanged();
+        }
+}
+
 void TemplateEditorController::AddListeners()
 {
     if (listening_)
         return;
     listening_ = true;
+    // The compete rows change no template: they refresh the counts and never save by themselves.
+    auto recount = [this] {
+        if (!loading_ && template_)
+            HandleTemplateUpdate(false);
+    };
+    if (player)
+        connect(player, &PlayerSelectionSetting::valueChanged, this, recount);
+    for (FirearmSetting* row : {firearm1.data(), firearm2.data()})
+        if (row)
+            connect(row, &FirearmSetting::valueChanged, this, recount);
     // Each row event writes into the working copy and then counts the tasks, saving when all are done.
     auto then = [this](auto change) {
         return [this, change](auto&&... values) {

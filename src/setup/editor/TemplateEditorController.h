@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/compete/PlayerSelectionSetting.h"
 #include "setup/editor/TemplateSettings.h"
 #include "setup/library/TemplateLibrary.h"
 #include "ui/popups/BoolPopupController.h"
@@ -11,16 +12,23 @@
 #include <memory>
 #include <vector>
 
-// The panel on which one training template is made or changed. It loads the template into its
-// rows without triggering them, writes every change a row reports into its working copy, numbers
-// the shown rows and counts their tasks, and saves as soon as every task is done. Starting asks
-// for the open tasks first; closing an unfinished template asks before its changes go.
+// The panel on which one training or match template is made or changed. It loads the template
+// into its rows without triggering them, writes every change a row reports into its working copy,
+// numbers the shown rows and counts their tasks, and saves as soon as every task is done. Starting
+// asks for the open tasks first; closing an unfinished template asks before its changes go.
+// The match editor files into the match folder and, for a new match, also asks for the opponent
+// and both players' firearms: they count as tasks, are read by the match start, are never stored
+// with the template, and are cleared whenever the editor closes.
 class TemplateEditorController : public Component {
     Q_OBJECT
     // The rows in on-screen order.
     Q_PROPERTY(QVariantList settings READ Settings WRITE SetSettings)
     Q_PROPERTY(DrillSetting* drill MEMBER drill)
     Q_PROPERTY(FirearmSetting* firearm MEMBER firearm)
+    Q_PROPERTY(bool isCompete MEMBER isCompete)
+    Q_PROPERTY(PlayerSelectionSetting* player MEMBER player)
+    Q_PROPERTY(FirearmSetting* firearm1 MEMBER firearm1)
+    Q_PROPERTY(FirearmSetting* firearm2 MEMBER firearm2)
     Q_PROPERTY(TargetTypeSetting* target MEMBER target)
     Q_PROPERTY(GameModeSetting* gameMode MEMBER gameMode)
     Q_PROPERTY(ShotTimerSetting* shotTimer MEMBER shotTimer)
@@ -42,7 +50,11 @@ public:
     using Component::Component;
 
     QPointer<DrillSetting> drill;
-    QPointer<FirearmSetting> firearm;
+    QPointer<FirearmSetting> firearm; // the training firearm
+    bool isCompete = false;
+    QPointer<PlayerSelectionSetting> player; // the match editor's compete rows
+    QPointer<FirearmSetting> firearm1;
+    QPointer<FirearmSetting> firearm2;
     QPointer<TargetTypeSetting> target;
     QPointer<GameModeSetting> gameMode;
     QPointer<ShotTimerSetting> shotTimer;
@@ -112,6 +124,7 @@ private:
     QString UnfinishedList() const;
     void SetShown(bool shown);
     void AddListeners();
+    void ClearCompeteChoices();
 
     std::vector<QPointer<TemplateSetting>> allSettings_;
     UserSessionPtr template_;

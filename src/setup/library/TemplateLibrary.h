@@ -26,6 +26,11 @@ class TemplatePopupContainer : public QObject {
     // The template editor, when the screen has one: it is reached by its OpenNew(name) and
     // OpenExisting(templateId) operations.
     Q_PROPERTY(QObject* templateDetailEdit MEMBER templateDetailEdit)
+    // The tournament side: its editor (reached by Activate(tournamentId) and ActivateNew(name)),
+    // details popup and edit menu.
+    Q_PROPERTY(QObject* tournamentEditor MEMBER tournamentEditor)
+    Q_PROPERTY(PopupController* tournamentDetails MEMBER tournamentDetails)
+    Q_PROPERTY(PopupController* tournamentEditPopup MEMBER tournamentEditPopup)
     QML_ELEMENT
 
 public:
@@ -35,6 +40,9 @@ public:
     QPointer<PopupController> templateEdit; // the edit menu
     QPointer<PopupController> templateView; // the details popup
     QPointer<QObject> templateDetailEdit;
+    QPointer<QObject> tournamentEditor;
+    QPointer<PopupController> tournamentDetails;
+    QPointer<PopupController> tournamentEditPopup;
 
     TemplateEditPopupController* EditMenu() const;
     TemplateDetailsPopupController* DetailsPopup() const;

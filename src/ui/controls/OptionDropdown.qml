@@ -17,6 +17,8 @@ Basic.ComboBox {
     rightPadding: Theme.gap + Theme.iconSize
     model: control.options
     currentIndex: control.currentIndex
+    // New options reset the box's own index; the control's stays, so it is bound again.
+    onModelChanged: combo.currentIndex = Qt.binding(() => combo.control.currentIndex)
     enabled: control.interactable
     onActivated: index => {
         combo.control.Choose(index);

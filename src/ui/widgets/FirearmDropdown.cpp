@@ -3,10 +3,7 @@
 #include "data/hub/DataManager.h"
 #include "ui/widgets/PopupTerms.h"
 
-FirearmDropdown::FirearmDropdown(QObject* parent) : Component(parent), dropdown_(new DropdownControl(this))
-{
-    connect(dropdown_, &DropdownControl::currentIndexChanged, this, &FirearmDropdown::selectionChanged);
-}
+FirearmDropdown::FirearmDropdown(QObject* parent) : Component(parent), dropdown_(new DropdownControl(this)) {}
 
 void FirearmDropdown::Awake()
 {
@@ -56,8 +53,10 @@ void FirearmDropdown::SetValueWithoutNotify(const FirearmPtr& firearm)
                 option = int(i) + 1;
                 break;
             }
-    dropdown_->SetValueWithoutNotify(option);
+    // The firearm is noted before anyone hears of the move, so that a listener reads it.
     selected_ = AtOption(option);
+    dropdown_->SetValueWithoutNotify(option);
+    emit selectionChanged();
 }
 
 void FirearmDropdown::setValueByID(const QString& id)
@@ -70,6 +69,7 @@ void FirearmDropdown::setValueByID(const QString& id)
 void FirearmDropdown::HandleValueChanged(int index)
 {
     selected_ = AtOption(index);
+    emit selectionChanged();
     Raise();
     if (index + 1 == dropdown_->Count()) {
         dropdown_->SetValue(0); // runs this handler again, which reports no firearm

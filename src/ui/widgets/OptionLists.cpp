@@ -43,3 +43,11 @@ QVariantList OptionLists::DelayRanges()
         list.append(Entry(range, "{0} - {1} s", "WIDGET.DELAY_FORMAT"));
     return list;
 }
+
+QVariantList OptionLists::WaitSeconds()
+{
+    QVariantList list;
+    for (int v : {5, 10, 15, 20, 30, 45, 60})
+        list.append(Entry(v, "{0} s", "PREFS.SECONDS"));
+    return list;
+}

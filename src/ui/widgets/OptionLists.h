@@ -12,6 +12,7 @@ class OptionLists : public QObject {
     Q_PROPERTY(QVariantList shotsPerFire READ ShotsPerFire CONSTANT)
     Q_PROPERTY(QVariantList minutes READ Minutes CONSTANT)
     Q_PROPERTY(QVariantList delayRanges READ DelayRanges CONSTANT)
+    Q_PROPERTY(QVariantList waitSeconds READ WaitSeconds CONSTANT)
     QML_ELEMENT
     QML_SINGLETON
 
@@ -26,4 +27,7 @@ public:
     static QVariantList Minutes();
     // The shot timer's random delay before "FIRE", from 1-2 to 5-10 seconds.
     static QVariantList DelayRanges();
+    // A preference's wait before or between turns and matches, 5 to 60 seconds; nothing to choose
+    // first, since a preference always has a value.
+    static QVariantList WaitSeconds();
 };
