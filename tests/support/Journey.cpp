@@ -248,6 +248,23 @@ void Journey::TapAt(const QString& objectName, QPointF point)
     Frame();
 }
 
+void Journey::Drag(const QString& objectName, QPointF by)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil([&] { return (item = Find(objectName)) != nullptr; }, QStringLiteral("an item named ") + objectName))
+        return;
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(app_->Window(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    Frame();
+    constexpr int Steps = 12;
+    for (int step = 1; step <= Steps; ++step) {
+        QTest::mouseMove(app_->Window(), (from + by * step / Steps).toPoint());
+        Frame();
+    }
+    QTest::mouseRelease(app_->Window(), Qt::LeftButton, Qt::NoModifier, (from + by).toPoint());
+    Frame();
+}
+
 void Journey::Type(const QString& objectName, const QString& text)
 {
     Tap(objectName);

@@ -49,6 +49,8 @@ public:
     void Tap(const QString& objectName);
     // A tap at a point of the item, in its own coordinates.
     void TapAt(const QString& objectName, QPointF point);
+    // A finger pressed on the item's centre, moved by `by` in steps, and lifted.
+    void Drag(const QString& objectName, QPointF by);
     void Type(const QString& objectName, const QString& text);
     void PressBack();
     // The user will say what `path` holds (a 16 kHz mono WAV): at once when the microphone
