@@ -35,7 +35,9 @@ ProfileController::ProfileController(QObject* parent)
 
 ProfileController::~ProfileController()
 {
-    qDeleteAll(rows_);
+    // The screen\'s rows may still read them while the screen goes.
+    for (QObject* row : rows_)
+        row->deleteLater();
 }
 
 void ProfileController::SetJumpToTutorialFlag(bool jump)
@@ -246,7 +248,7 @@ void ProfileController::BuildRows(const Json::List<Firearm>& firearms)
     for (const auto& firearm : firearms) {
         if (!firearm)
             continue;
-        auto* row = new GunRowController(this);
+        auto* row = new GunRowController();
         row->Setup(firearm, [self](GunRowController* r) {
             if (self)
                 self->PromptFirearmRemoval(r);
@@ -289,7 +291,7 @@ void ProfileController::AddFirearm(const QString& name)
     auto firearm = Firearm::New(trimmed);
     hub->Firearms->Push(firearm);
     hub->Firearms->WriteChanges();
-    auto* row = new GunRowController(this);
+    auto* row = new GunRowController();
     QPointer<ProfileController> self(this);
     row->Setup(firearm, [self](GunRowController* r) {
         if (self)

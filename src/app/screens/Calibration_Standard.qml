@@ -39,6 +39,7 @@ Screen {
                     Layout.fillWidth: true
                 }
                 Label {
+                    visible: !manager.done || manager.calibrationUI
                     text: manager.calibrationUI ? qsTrId("TRAINING.PLACE_HINT") : qsTrId("SIGHTING.AIM_HINT")
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontCaption

@@ -62,7 +62,7 @@ Screen {
                             Layout.fillWidth: true
                             Label {
                                 objectName: "distanceLabel_" + rowCard.index
-                                text: rowCard.modelData.distanceLabel
+                                text: rowCard.modelData?.distanceLabel ?? ""
                                 font.pixelSize: Theme.fontTitle
                                 font.weight: Font.DemiBold
                                 Layout.fillWidth: true
@@ -80,7 +80,7 @@ Screen {
                             IconButton {
                                 objectName: "closerDistance_" + rowCard.index
                                 iconName: "remove"
-                                enabled: rowCard.modelData.value > 0
+                                enabled: (rowCard.modelData?.value ?? 0) > 0
                                 label: qsTrId("WIDGET.DECREASE")
                                 onClicked: rowCard.modelData.DecreaseValue()
                             }
@@ -93,7 +93,7 @@ Screen {
                                 color: Theme.surface
                                 Layout.fillWidth: true
                                 Rectangle {
-                                    width: Math.max(parent.height, parent.width * rowCard.modelData.fill)
+                                    width: Math.max(parent.height, parent.width * (rowCard.modelData?.fill ?? 0))
                                     height: parent.height
                                     radius: parent.radius
                                     color: Theme.accent
@@ -107,7 +107,7 @@ Screen {
                             IconButton {
                                 objectName: "furtherDistance_" + rowCard.index
                                 iconName: "add"
-                                enabled: rowCard.modelData.value < rowCard.modelData.maximum
+                                enabled: (rowCard.modelData?.value ?? 0) < (rowCard.modelData?.maximum ?? 0)
                                 label: qsTrId("WIDGET.INCREASE")
                                 onClicked: rowCard.modelData.IncreaseValue()
                             }

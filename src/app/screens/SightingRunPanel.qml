@@ -45,10 +45,10 @@ ColumnLayout {
                 width: list.width
                 height: list.rowHeight
                 radius: Theme.radiusSmall
-                color: modelData.status === SightingDistanceEntry.Pending ? Theme.surface : Theme.raised
-                border.width: modelData.status === SightingDistanceEntry.InProgress ? 2 : 1
-                border.color: modelData.status === SightingDistanceEntry.InProgress ? Theme.accent
-                            : modelData.status === SightingDistanceEntry.Complete ? Theme.success : Theme.line
+                color: row.modelData?.status === SightingDistanceEntry.Pending ? Theme.surface : Theme.raised
+                border.width: row.modelData?.status === SightingDistanceEntry.InProgress ? 2 : 1
+                border.color: row.modelData?.status === SightingDistanceEntry.InProgress ? Theme.accent
+                            : row.modelData?.status === SightingDistanceEntry.Complete ? Theme.success : Theme.line
                 Behavior on color { ColorAnimation { duration: Theme.normal } }
                 RowLayout {
                     anchors.fill: parent
@@ -57,19 +57,19 @@ ColumnLayout {
                     spacing: Theme.spacing
                     Icon {
                         objectName: "dragRow_" + row.index
-                        name: row.modelData.interactable ? "drag_indicator" : row.modelData.status === SightingDistanceEntry.Complete ? "check_circle" : "radio_button_checked"
-                        color: row.modelData.status === SightingDistanceEntry.Complete ? Theme.success : row.modelData.interactable ? Theme.textMuted : Theme.accent
+                        name: row.modelData?.interactable ? "drag_indicator" : row.modelData?.status === SightingDistanceEntry.Complete ? "check_circle" : "radio_button_checked"
+                        color: row.modelData?.status === SightingDistanceEntry.Complete ? Theme.success : row.modelData?.interactable ? Theme.textMuted : Theme.accent
                     }
                     Label {
                         objectName: "sightingDistance_" + row.index
-                        text: row.modelData.distanceLabel
+                        text: row.modelData?.distanceLabel ?? ""
                         font.weight: Font.DemiBold
                         Layout.fillWidth: true
                     }
                     Label {
                         objectName: "sightingStatus_" + row.index
-                        text: row.modelData.statusLabel
-                        color: row.modelData.status === SightingDistanceEntry.Complete ? Theme.success : Theme.textMuted
+                        text: row.modelData?.statusLabel ?? ""
+                        color: row.modelData?.status === SightingDistanceEntry.Complete ? Theme.success : Theme.textMuted
                         font.pixelSize: Theme.fontLabel
                     }
                 }

@@ -12,7 +12,9 @@ SightingRun::SightingRun(QObject* parent) : Component(parent) {}
 
 SightingRun::~SightingRun()
 {
-    qDeleteAll(rows_);
+    // The screen\'s rows may still read them while the screen goes.
+    for (QObject* row : rows_)
+        row->deleteLater();
 }
 
 std::shared_ptr<SightingSession> SightingRun::Sighting() const
@@ -47,7 +49,7 @@ void SightingRun::Start()
         row->deleteLater();
     if (const auto sighting = Sighting())
         for (qint32 distance : sighting->GetDistances()) {
-            auto* row = new SightingDistanceEntry(this);
+            auto* row = new SightingDistanceEntry();
             row->Configure(distance, Unit());
             rows_ << row;
         }
@@ -208,6 +210,11 @@ void SightingRun::MoveRow(int from, int to)
     rows_.move(from, to);
     dragged_ = to;
     emit rowsChanged();
+}
+
+QList<QObject*> SightingRun::RowObjects() const
+{
+    return {rows_.begin(), rows_.end()};
 }
 
 void SightingRun::EndDrag()

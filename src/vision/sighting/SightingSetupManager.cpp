@@ -14,7 +14,9 @@
 
 SightingSetupManager::~SightingSetupManager()
 {
-    qDeleteAll(rows_);
+    // The screen\'s rows may still read them while the screen goes.
+    for (QObject* row : rows_)
+        row->deleteLater();
 }
 
 std::vector<int> SightingSetupManager::LoadDefaultDistances()
@@ -84,7 +86,7 @@ void SightingSetupManager::AddSlider(std::optional<int> distance)
 {
     if (rows_.size() >= qsizetype(Constants::UserSessionRanges.size()))
         return;
-    auto* row = new SightingDistanceSlider(this);
+    auto* row = new SightingDistanceSlider();
     connect(row, &SightingDistanceSlider::onValueChanged, this, &SightingSetupManager::HandleUIChanged);
     rows_ << row;
     if (distance)
@@ -97,8 +99,10 @@ void SightingSetupManager::RemoveSlider(int index)
 {
     if (index < 0 || index >= rows_.size())
         return;
-    rows_.takeAt(index)->deleteLater();
+    SightingDistanceSlider* row = rows_.takeAt(index);
     emit rowsChanged();
+    // After the view has let go of it.
+    row->deleteLater();
     HandleUIChanged();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/runtime/Component.h"
 #include "vision/sighting/SightingRows.h"
 
-#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
@@ -13,7 +12,8 @@
 class SightingSetupManager : public Component {
     Q_OBJECT
     Q_PROPERTY(QString headerLabel READ HeaderLabel NOTIFY headerChanged)
-    Q_PROPERTY(QQmlListProperty<SightingDistanceSlider> rows READ RowList NOTIFY rowsChanged)
+    // A new list at each change, so that a view remakes its rows.
+    Q_PROPERTY(QList<QObject*> rows READ RowObjects NOTIFY rowsChanged)
     Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
     Q_PROPERTY(bool addEnabled READ AddEnabled NOTIFY validated)
     Q_PROPERTY(bool startEnabled READ StartEnabled NOTIFY validated)
@@ -42,7 +42,7 @@ public:
     void HandleUIChanged();
 
     QString HeaderLabel() const { return header_; }
-    QQmlListProperty<SightingDistanceSlider> RowList() { return {this, &rows_}; }
+    QList<QObject*> RowObjects() const { return {rows_.begin(), rows_.end()}; }
     int RowCount() const { return int(rows_.size()); }
     bool AddEnabled() const { return addEnabled_; }
     bool StartEnabled() const { return startEnabled_; }
