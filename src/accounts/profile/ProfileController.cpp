@@ -261,6 +261,14 @@ void ProfileController::BuildRows(const Json::List<Firearm>& firearms)
         row->deleteLater();
 }
 
+QVariantList ProfileController::FirearmObjects() const
+{
+    QVariantList list;
+    for (GunRowController* row : rows_)
+        list << QVariant::fromValue(row);
+    return list;
+}
+
 void ProfileController::RenumberRows()
 {
     for (int i = 0; i < rows_.size(); ++i)

@@ -28,7 +28,7 @@ class ProfileController : public Component {
     Q_PROPERTY(QString currentUOMText READ CurrentUOMText NOTIFY profileChanged)
     Q_PROPERTY(bool guest READ Guest NOTIFY profileChanged)
     // A new list at each change, so that a view remakes its rows.
-    Q_PROPERTY(QList<QObject*> firearms READ FirearmObjects NOTIFY firearmsChanged)
+    Q_PROPERTY(QVariantList firearms READ FirearmObjects NOTIFY firearmsChanged)
     Q_PROPERTY(int firearmCount READ FirearmCount NOTIFY firearmsChanged)
     Q_PROPERTY(bool firearmsLoaded READ FirearmsLoaded NOTIFY firearmsChanged)
     Q_PROPERTY(DropdownControl* profileVisibilityDropdown READ ProfileVisibilityDropdown CONSTANT)
@@ -102,7 +102,7 @@ public:
     bool BoardFeatures() const;
     QString CurrentUOMText() const;
     bool Guest() const;
-    QList<QObject*> FirearmObjects() const { return {rows_.begin(), rows_.end()}; }
+    QVariantList FirearmObjects() const;
     int FirearmCount() const { return int(rows_.size()); }
     bool FirearmsLoaded() const { return firearmsLoaded_; }
     const QList<GunRowController*>& Rows() const { return rows_; }

@@ -9,11 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-void ProgressController::Awake()
-{
-    firstDayOfWeek = QLocale().firstDayOfWeek();
-}
-
 void ProgressController::Activate(bool active)
 {
     DataManager* hub = DataManager::Instance();

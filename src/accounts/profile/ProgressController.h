@@ -5,6 +5,7 @@
 #include "review/charts/LineChartController.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -41,7 +42,7 @@ public:
     QString hoursFormat = QStringLiteral("{0}h");
     // The present and the culture's first day; a test sets its own.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    Qt::DayOfWeek firstDayOfWeek;
+    Qt::DayOfWeek firstDayOfWeek = QLocale().firstDayOfWeek();
 
     // The panel computes once per activation, when the results are there.
     void Activate(bool active);
@@ -55,7 +56,6 @@ signals:
     void computed();
 
 protected:
-    void Awake() override;
     void OnDisable() override { Activate(false); }
 
 private:

@@ -9,6 +9,8 @@ import Quorvalen.Ui
 Rectangle {
     id: panel
     required property VideoContent content
+    // What the video shows, under it.
+    property string description
     visible: content.shown
     color: content.fullScreen ? "black" : Theme.ground
 
@@ -163,6 +165,16 @@ Rectangle {
                     }
                 }
             }
+        }
+        Label {
+            objectName: "tutorialDescription"
+            visible: !panel.content.fullScreen && text !== ""
+            text: panel.description
+            color: Theme.textMuted
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
         }
         Item { visible: !panel.content.fullScreen; Layout.fillHeight: true }
     }

@@ -25,7 +25,7 @@ TabScreen {
         yAxisTitle: ""
     }
     LineChartData { id: weekData }
-    VideoContent { id: videoContent }
+    VideoContent { id: videoContent; item: tutorialPage }
     LanguageDropdown { id: languages }
 
     ColumnLayout {
@@ -244,19 +244,43 @@ TabScreen {
                         { name: "run", title: qsTrId("TUTORIAL.RUN_TITLE"), text: qsTrId("TUTORIAL.RUN_TEXT"), board: false, single: true },
                         { name: "board", title: qsTrId("TUTORIAL.BOARD_TITLE"), text: qsTrId("TUTORIAL.BOARD_TEXT"), board: true, single: false }
                     ]
-                    delegate: ButtonBase {
+                    delegate: Card {
                         id: entry
                         required property var modelData
                         objectName: "tutorial_" + modelData.name
+                        readonly property string base: "qrc:/qt/qml/Quorvalen/Accounts/tutorials/" + modelData.name
                         // The board's tutorial is for those who own the board; the single target's
                         // run is for those who shoot on it.
                         visible: modelData.board ? profile.proSystem : modelData.single ? profile.standardSystem || !profile.proSystem : true
-                        text: modelData.title
-                        iconName: "play_circle_outline"
+                        padding: Theme.spacing
                         Layout.fillWidth: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.title
                         Accessible.description: modelData.text
-                        onClicked: videoContent.Open(modelData.title, "qrc:/qt/qml/Quorvalen/Accounts/tutorials/" + modelData.name + ".mp4",
-                                                     "qrc:/qt/qml/Quorvalen/Accounts/tutorials/" + modelData.name + ".png")
+                        RowLayout {
+                            width: parent.width
+                            spacing: Theme.gap
+                            Image {
+                                source: entry.base + ".png"
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                                Layout.preferredWidth: Theme.touch * 1.6
+                                Layout.preferredHeight: Theme.touch * 1.6
+                                Icon { anchors.centerIn: parent; name: "play_circle_outline"; size: Theme.iconSize * 1.5; color: Theme.accent }
+                            }
+                            ColumnLayout {
+                                spacing: 2
+                                Layout.fillWidth: true
+                                Label { text: entry.modelData.title; font.weight: Font.DemiBold; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                                Label { text: entry.modelData.text; color: Theme.textMuted; font.pixelSize: Theme.fontCaption; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            }
+                        }
+                        TapHandler {
+                            onTapped: {
+                                player.description = entry.modelData.text
+                                videoContent.Open(entry.modelData.title, entry.base + ".mp4", entry.base + ".png")
+                            }
+                        }
                     }
                 }
             }

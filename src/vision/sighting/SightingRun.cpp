@@ -212,9 +212,12 @@ void SightingRun::MoveRow(int from, int to)
     emit rowsChanged();
 }
 
-QList<QObject*> SightingRun::RowObjects() const
+QVariantList SightingRun::RowObjects() const
 {
-    return {rows_.begin(), rows_.end()};
+    QVariantList list;
+    for (SightingDistanceEntry* row : rows_)
+        list << QVariant::fromValue(row);
+    return list;
 }
 
 void SightingRun::EndDrag()

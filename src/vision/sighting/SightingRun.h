@@ -29,7 +29,7 @@ class SightingRun : public Component {
     Q_PROPERTY(bool done READ IsDone NOTIFY labelChanged)
     Q_PROPERTY(int sightingIndex READ SightingIndex NOTIFY labelChanged)
     // A new list at each change, so that a view remakes its rows in the new order.
-    Q_PROPERTY(QList<QObject*> rows READ RowObjects NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ RowObjects NOTIFY rowsChanged)
     Q_PROPERTY(double preparationDelay MEMBER preparationDelay)
     Q_PROPERTY(int shotsPerDistance MEMBER shotsPerDistance)
     QML_ELEMENT
@@ -69,7 +69,7 @@ public:
     QString LabelText() const { return labelText_; }
     QString EndButtonLabel() const { return endButtonLabel_; }
     int SightingIndex() const { return sightingIndex_; }
-    QList<QObject*> RowObjects() const;
+    QVariantList RowObjects() const;
     const QList<SightingDistanceEntry*>& Rows() const { return rows_; }
     const std::optional<std::vector<QVector2D>>& HitOffsets() const { return hitOffsets_; }
 

@@ -127,13 +127,24 @@ void SightingSetupManager::OnStartCalibration()
         qCritical().noquote() << QStringLiteral("No sighting was started");
         return;
     }
-    const auto profile = hub->UserData_Value();
-    // A shooter who names no kit at all sights in on the single target, which needs none.
-    const bool portrait = !profile || profile->standardSystem || !profile->proSystem;
     const std::vector<int> distances = GetCurrentDistances();
     if (saveChanges)
         SaveDistancesAsDefault(distances);
     sighting->SetDistances({distances.begin(), distances.end()});
-    UIManager::Instance()->LoadUIScreen(portrait ? portraitCalibrationScene : landscapedCalibrationScene,
-                                        std::function<void()>(), true);
+    UIManager::Instance()->LoadUIScreen(SceneFor(hub->UserData_Value().get()), std::function<void()>(), true);
+}
+
+QString SightingSetupManager::SceneFor(const UserProfile* profile) const
+{
+    // A shooter who names no kit at all sights in on the single target, which needs none.
+    const bool portrait = !profile || profile->standardSystem || !profile->proSystem;
+    return portrait ? portraitCalibrationScene : landscapedCalibrationScene;
+}
+
+QVariantList SightingSetupManager::RowObjects() const
+{
+    QVariantList list;
+    for (SightingDistanceSlider* row : rows_)
+        list << QVariant::fromValue(row);
+    return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records/UserProfile.h"
 #include "platform/runtime/Component.h"
 #include "vision/sighting/SightingRows.h"
 
@@ -13,7 +14,7 @@ class SightingSetupManager : public Component {
     Q_OBJECT
     Q_PROPERTY(QString headerLabel READ HeaderLabel NOTIFY headerChanged)
     // A new list at each change, so that a view remakes its rows.
-    Q_PROPERTY(QList<QObject*> rows READ RowObjects NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ RowObjects NOTIFY rowsChanged)
     Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
     Q_PROPERTY(bool addEnabled READ AddEnabled NOTIFY validated)
     Q_PROPERTY(bool startEnabled READ StartEnabled NOTIFY validated)
@@ -34,6 +35,8 @@ public:
     static std::vector<int> LoadDefaultDistances();
     static void SaveDistancesAsDefault(const std::vector<int>& distances);
     std::vector<int> GetCurrentDistances() const;
+    // The run's screen: the paper target unless only the board kit is owned.
+    QString SceneFor(const UserProfile* profile) const;
 
     Q_INVOKABLE void AddSlider() { AddSlider(std::nullopt); }
     void AddSlider(std::optional<int> distance);
@@ -42,7 +45,7 @@ public:
     void HandleUIChanged();
 
     QString HeaderLabel() const { return header_; }
-    QList<QObject*> RowObjects() const { return {rows_.begin(), rows_.end()}; }
+    QVariantList RowObjects() const;
     int RowCount() const { return int(rows_.size()); }
     bool AddEnabled() const { return addEnabled_; }
     bool StartEnabled() const { return startEnabled_; }

@@ -1,0 +1,89 @@
+#include "ProfileSteps.h"
+
+#include <QQuickWindow>
+
+using namespace profile;
+
+namespace {
+
+// The player's position, in seconds, as its controls show it ("0:03 / 0:17").
+int ShownSeconds(Journey& j)
+{
+    const QString text = TextOf(j, "tutorialPosition").section(' ', 0, 0);
+    return text.section(':', 0, 0).toInt() * 60 + text.section(':', 1, 1).toInt();
+}
+
+bool Landscape(Journey& j)
+{
+    return j.App().Window()->width() > j.App().Window()->height();
+}
+
+} // namespace
+
+// A tutorial opens with its thumbnail, really plays, shows its controls at a tap, goes full screen
+// sideways and comes back upright to the list by the back key. The settings keep who sees what.
+TEST(Journey, Tutorials)
+{
+    Journey j;
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.PassFirstLaunch());
+    ASSERT_TRUE(OpenProfile(j));
+    j.Tap("tutorialsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorial_run"); }, "the tutorials"));
+    EXPECT_TRUE(j.IsShown("tutorial_setup"));
+    EXPECT_FALSE(j.IsShown("tutorial_board")) << "the board's tutorial is for owners of the board kit";
+    j.Snapshot("tutorials");
+
+    j.Tap("tutorial_run");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorialThumbnail"); }, "the thumbnail"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("tutorialThumbnail")->property("status").toInt() == 1; },
+                            "the thumbnail to load"));
+    EXPECT_EQ(TextOf(j, "tutorialTitle"), "Shoot a run");
+    j.Snapshot("thumbnail");
+
+    // The video plays at the pace of the world.
+    j.PaceWithRealTime(true);
+    j.Tap("tutorialPlay");
+    ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("tutorialThumbnail"); }, "the video"));
+    j.Wait(2.5);
+    j.Tap("tutorialPicture");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorialControls"); }, "the controls"));
+    EXPECT_FALSE(j.IsShown("tutorialFailed"));
+    EXPECT_GE(ShownSeconds(j), 1) << TextOf(j, "tutorialPosition").toStdString();
+    EXPECT_TRUE(TextOf(j, "tutorialPosition").endsWith("0:17")) << TextOf(j, "tutorialPosition").toStdString();
+    j.Snapshot("playing");
+    // A second tap hides the controls at once; they also go by themselves.
+    j.Tap("tutorialPicture");
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("tutorialControls"); }, "the controls to hide"));
+    j.Tap("tutorialPicture");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorialFullScreen"); }, "the controls again"));
+    j.Tap("tutorialFullScreen");
+    ASSERT_TRUE(j.WaitUntil([&] { return Landscape(j); }, "full screen sideways"));
+    EXPECT_FALSE(j.IsShown("tutorialTitle"));
+    const int before = ShownSeconds(j);
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("tutorialControls"); }, "the controls to go by themselves"));
+    j.Tap("tutorialPicture");
+    j.Wait(0.5);
+    EXPECT_TRUE(j.IsShown("tutorialControls"));
+    EXPECT_GE(ShownSeconds(j), before) << "still playing in full screen";
+    j.Snapshot("fullscreen");
+
+    j.PressBack();
+    ASSERT_TRUE(j.WaitUntil([&] { return !Landscape(j) && j.IsShown("tutorial_run"); }, "the list, upright"));
+    EXPECT_FALSE(j.IsShown("tutorialStage"));
+    j.PaceWithRealTime(false);
+    j.Snapshot("back");
+
+    // The settings: who sees the profile and the new posts; with no addresses set, no links.
+    j.Tap("settingsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("profileVisibility"); }, "the settings"));
+    EXPECT_FALSE(j.IsShown("supportMail"));
+    EXPECT_FALSE(j.IsShown("privacyPolicy"));
+    j.Tap("profileVisibility");
+    j.Wait(0.5);
+    j.Tap("option_2");
+    j.Wait(0.5);
+    EXPECT_EQ(DataManager::Instance()->UserData->Value()->profileVisibility, Constants::Visibility::Private);
+    EXPECT_EQ(DataManager::Instance()->UserData->Value()->defaultPostVisibility, Constants::Visibility::Public);
+    j.Snapshot("settings");
+}
