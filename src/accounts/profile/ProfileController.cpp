@@ -33,13 +33,6 @@ ProfileController::ProfileController(QObject* parent)
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-ProfileController::~ProfileController()
-{
-    // The screen\'s rows may still read them while the screen goes.
-    for (QObject* row : rows_)
-        row->deleteLater();
-}
-
 void ProfileController::SetJumpToTutorialFlag(bool jump)
 {
     PreferenceStore& preferences = Runtime::Current().Preferences();
@@ -248,7 +241,7 @@ void ProfileController::BuildRows(const Json::List<Firearm>& firearms)
     for (const auto& firearm : firearms) {
         if (!firearm)
             continue;
-        auto* row = new GunRowController();
+        auto* row = new GunRowController(this);
         row->Setup(firearm, [self](GunRowController* r) {
             if (self)
                 self->PromptFirearmRemoval(r);
@@ -299,7 +292,7 @@ void ProfileController::AddFirearm(const QString& name)
     auto firearm = Firearm::New(trimmed);
     hub->Firearms->Push(firearm);
     hub->Firearms->WriteChanges();
-    auto* row = new GunRowController();
+    auto* row = new GunRowController(this);
     QPointer<ProfileController> self(this);
     row->Setup(firearm, [self](GunRowController* r) {
         if (self)

@@ -47,7 +47,6 @@ public:
     Q_ENUM(Pages)
 
     explicit ProfileController(QObject* parent = nullptr);
-    ~ProfileController() override;
 
     QPointer<ProgressController> progress;
     QPointer<StringPopupController> stringPopup;

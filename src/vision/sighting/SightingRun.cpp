@@ -10,13 +10,6 @@
 
 SightingRun::SightingRun(QObject* parent) : Component(parent) {}
 
-SightingRun::~SightingRun()
-{
-    // The screen\'s rows may still read them while the screen goes.
-    for (QObject* row : rows_)
-        row->deleteLater();
-}
-
 std::shared_ptr<SightingSession> SightingRun::Sighting() const
 {
     return DataManager::Instance()->GetCurrentSighting();
@@ -49,7 +42,7 @@ void SightingRun::Start()
         row->deleteLater();
     if (const auto sighting = Sighting())
         for (qint32 distance : sighting->GetDistances()) {
-            auto* row = new SightingDistanceEntry();
+            auto* row = new SightingDistanceEntry(this);
             row->Configure(distance, Unit());
             rows_ << row;
         }

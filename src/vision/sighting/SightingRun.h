@@ -40,7 +40,6 @@ public:
     Q_ENUM(Label)
 
     explicit SightingRun(QObject* parent = nullptr);
-    ~SightingRun() override;
 
     double preparationDelay = 1.0;
     int shotsPerDistance = 5;

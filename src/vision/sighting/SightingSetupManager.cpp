@@ -12,13 +12,6 @@
 
 #include <set>
 
-SightingSetupManager::~SightingSetupManager()
-{
-    // The screen\'s rows may still read them while the screen goes.
-    for (QObject* row : rows_)
-        row->deleteLater();
-}
-
 std::vector<int> SightingSetupManager::LoadDefaultDistances()
 {
     std::vector<int> standard;
@@ -86,7 +79,7 @@ void SightingSetupManager::AddSlider(std::optional<int> distance)
 {
     if (rows_.size() >= qsizetype(Constants::UserSessionRanges.size()))
         return;
-    auto* row = new SightingDistanceSlider();
+    auto* row = new SightingDistanceSlider(this);
     connect(row, &SightingDistanceSlider::onValueChanged, this, &SightingSetupManager::HandleUIChanged);
     rows_ << row;
     if (distance)

@@ -23,7 +23,6 @@ class SightingSetupManager : public Component {
 
 public:
     explicit SightingSetupManager(QObject* parent = nullptr) : Component(parent) {}
-    ~SightingSetupManager() override;
 
     QString headerFormat = QStringLiteral("SIGHTING.SETUP_HEADER");
     QString portraitCalibrationScene = QStringLiteral("Calibration_Standard");
