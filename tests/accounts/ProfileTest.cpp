@@ -217,3 +217,20 @@ TEST_F(Profile, ControlsOfUnsetAddressesAreHidden)
     EXPECT_TRUE(controller.PrivacyShown());
     EXPECT_FALSE(controller.LicenceShown());
 }
+
+TEST_F(Profile, OpensOnTheTutorialsOnceWhenAskedAndOnTheProfileOtherwise)
+{
+    ProfileController::SetJumpToTutorialFlag(true);
+    ProfileController controller;
+    QSignalSpy jumps(&controller, &ProfileController::onJumpToTutorials);
+    Show(controller, screen);
+    EXPECT_EQ(controller.Page(), ProfileController::TutorialPage);
+    EXPECT_EQ(jumps.count(), 1);
+    EXPECT_FALSE(ProfileController::GetJumpToTutorialFlag()) << "used once";
+
+    screen.setVisible(false);
+    t.Step();
+    screen.setVisible(true);
+    t.Step();
+    EXPECT_EQ(controller.Page(), ProfileController::ProfilePage);
+}

@@ -86,4 +86,15 @@ TEST(Journey, Tutorials)
     EXPECT_EQ(DataManager::Instance()->UserData->Value()->profileVisibility, Constants::Visibility::Private);
     EXPECT_EQ(DataManager::Instance()->UserData->Value()->defaultPostVisibility, Constants::Visibility::Public);
     j.Snapshot("settings");
+
+    // Another language changes the options' texts at once and keeps the choice.
+    j.Tap("settingsLanguage_1");
+    EXPECT_TRUE(
+        j.WaitUntil([&] { return j.Find("profileVisibility")->property("displayText").toString() == "Solo yo"; },
+                    "the option in Spanish"));
+    j.Snapshot("settings.es");
+    j.Tap("settingsLanguage_0");
+    EXPECT_TRUE(
+        j.WaitUntil([&] { return j.Find("profileVisibility")->property("displayText").toString() == "Only me"; },
+                    "the option in English"));
 }

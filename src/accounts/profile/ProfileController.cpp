@@ -82,6 +82,12 @@ void ProfileController::OnEnable()
                                    &ProfileController::HandleProfileVisibilityChanged));
     connections_.push_back(connect(postVisibility_, &DropdownControl::valueChanged, this,
                                    &ProfileController::HandleNewPostVisibilityChanged));
+    // The rows' and options' texts are the language's.
+    connections_.push_back(connect(&Runtime::Current().Text(), &Localisation::languageChanged, this, [this] {
+        Awake();
+        RefreshProfile();
+        RenumberRows();
+    }));
     if (GetJumpToTutorialFlag()) {
         SetJumpToTutorialFlag(false);
         SetPage(TutorialPage);
