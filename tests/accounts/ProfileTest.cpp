@@ -4,8 +4,10 @@
 #include "accounts/profile/ProgressController.h"
 #include "data/records/UserProfile.h"
 
+#include "data/hub/FirebaseManager.h"
 #include "platform/config/Settings.h"
 
+#include <QElapsedTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -233,4 +235,30 @@ TEST_F(Profile, OpensOnTheTutorialsOnceWhenAskedAndOnTheProfileOtherwise)
     screen.setVisible(true);
     t.Step();
     EXPECT_EQ(controller.Page(), ProfileController::ProfilePage);
+}
+
+TEST_F(Profile, WithoutTheBoardsTheBoardKitGoesOnlyOnceTheConfigurationHasArrived)
+{
+    Hub().forceEnableMultitarget = false;
+    Owns(false, true);
+    ProfileController controller;
+    Show(controller, screen);
+    ASSERT_FALSE(Hub().IsConfigurationKnown());
+    EXPECT_TRUE(Hub().UserData->Value()->proSystem) << "not on a guess";
+
+    QCoreApplication::processEvents();
+    auto written = FirebaseManager::Instance()->Db().SetRawJson(Backend::Path(QStringLiteral("v2/System/Config")),
+                                                                R"({"multitargetEnabled":false})");
+    // The backend answers from its own thread; the wall time only caps a hang.
+    QElapsedTimer cap;
+    cap.start();
+    while (!Hub().IsConfigurationKnown() && cap.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        t.Step();
+    }
+    ASSERT_TRUE(Hub().IsConfigurationKnown());
+    t.Step();
+    EXPECT_FALSE(Hub().UserData->Value()->proSystem);
+    EXPECT_TRUE(Hub().UserData->Value()->standardSystem);
+    Q_UNUSED(written)
 }

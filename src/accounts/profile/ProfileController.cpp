@@ -78,6 +78,11 @@ void ProfileController::OnEnable()
         if (self)
             self->RefreshProfile();
     });
+    // The kits are checked against the configuration once it has really arrived.
+    configListener_ = hub->SystemConfig->AddListener(this, [self](const auto&) {
+        if (self)
+            self->RefreshProfile();
+    });
     connections_.push_back(connect(profileVisibility_, &DropdownControl::valueChanged, this,
                                    &ProfileController::HandleProfileVisibilityChanged));
     connections_.push_back(connect(postVisibility_, &DropdownControl::valueChanged, this,
@@ -105,8 +110,10 @@ void ProfileController::OnDisable()
             hub->Firearms->RemoveOneTimeListener(firearmsListener_);
         if (profileListener_ != 0)
             hub->UserData->RemoveListener(profileListener_);
+        if (configListener_ != 0)
+            hub->SystemConfig->RemoveListener(configListener_);
     }
-    firearmsListener_ = profileListener_ = 0;
+    firearmsListener_ = profileListener_ = configListener_ = 0;
     for (const QMetaObject::Connection& c : connections_)
         disconnect(c);
     connections_.clear();

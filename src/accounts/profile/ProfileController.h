@@ -139,6 +139,7 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     int profileListener_ = 0;
     int firearmsListener_ = 0;
+    int configListener_ = 0;
     int page_ = ProfilePage;
     QString userName_, email_;
     bool firearmsLoaded_ = false;
