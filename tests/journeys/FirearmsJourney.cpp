@@ -1,5 +1,6 @@
 #include "ProfileSteps.h"
 #include "data/records/RecordPointers.h"
+#include "review/charts/LineChartData.h"
 
 #include <QLocale>
 
@@ -94,6 +95,14 @@ TEST(Journey, Firearms)
     EXPECT_EQ(TextOf(j, "profileName"), "Guest");
     ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "weekShots") == "20"; }, "this week's shots"));
     EXPECT_EQ(TextOf(j, "weekHours"), "1.5h");
+    // Eight weeks, the oldest first: 30 shots the week before this one's 20; the result of long ago
+    // is not among them.
+    auto* chart = j.Find("weekChart")->property("chartData").value<LineChartData*>();
+    ASSERT_TRUE(chart && chart->DataSets().size() == 1);
+    QList<double> shots;
+    for (const QPointF& point : chart->DataSets().front()->Points())
+        shots << point.y();
+    EXPECT_EQ(shots, QList<double>({0, 0, 0, 0, 0, 0, 30, 20}));
     EXPECT_TRUE(j.IsShown("firearmsEmpty"));
     j.Snapshot("empty");
 
