@@ -38,8 +38,6 @@
     <message id="PROFILE.VISIBILITY_PRIVATE"><source>Only me</source><translation>Only me</translation></message>
     <message id="PROFILE.HELP"><source>Help and about</source><translation>Help and about</translation></message>
     <message id="PROFILE.INVITE"><source>Invite a friend</source><translation>Invite a friend</translation></message>
-    <message id="PROFILE.INVITE_SUBJECT"><source>Train with me on Quorvalen</source><translation>Train with me on Quorvalen</translation></message>
-    <message id="PROFILE.INVITE_TEXT"><source>I practise dry fire with Quorvalen. Get it here: {0}</source><translation>I practise dry fire with Quorvalen. Get it here: {0}</translation></message>
     <message id="PROFILE.SUPPORT"><source>Email the support team</source><translation>Email the support team</translation></message>
     <message id="PROFILE.PRIVACY_POLICY"><source>Privacy policy</source><translation>Privacy policy</translation></message>
     <message id="PROFILE.LICENCE"><source>Licence agreement</source><translation>Licence agreement</translation></message>

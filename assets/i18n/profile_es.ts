@@ -38,8 +38,6 @@
     <message id="PROFILE.VISIBILITY_PRIVATE"><source>Only me</source><translation>Solo yo</translation></message>
     <message id="PROFILE.HELP"><source>Help and about</source><translation>Ayuda e información</translation></message>
     <message id="PROFILE.INVITE"><source>Invite a friend</source><translation>Invitar a un amigo</translation></message>
-    <message id="PROFILE.INVITE_SUBJECT"><source>Train with me on Quorvalen</source><translation>Entrena conmigo en Quorvalen</translation></message>
-    <message id="PROFILE.INVITE_TEXT"><source>I practise dry fire with Quorvalen. Get it here: {0}</source><translation>Practico tiro en seco con Quorvalen. Descárgalo aquí: {0}</translation></message>
     <message id="PROFILE.SUPPORT"><source>Email the support team</source><translation>Escribir al equipo de soporte</translation></message>
     <message id="PROFILE.PRIVACY_POLICY"><source>Privacy policy</source><translation>Política de privacidad</translation></message>
     <message id="PROFILE.LICENCE"><source>Licence agreement</source><translation>Contrato de licencia</translation></message>

@@ -1,4 +1,8 @@
 #include "ProfileSteps.h"
+#include "platform/config/Settings.h"
+#include "platform/device/Clipboard.h"
+#include "platform/device/Device.h"
+#include "platform/runtime/Runtime.h"
 
 #include <QQuickWindow>
 
@@ -26,6 +30,12 @@ TEST(Journey, Tutorials)
 {
     Journey j;
     ASSERT_TRUE(j.Start());
+    // The installation names its support address and its pages, but no licence page.
+    Settings settings;
+    settings.Set("supportEmail", "help@example.com");
+    settings.Set("privacyPolicyUrl", "https://example.com/privacy");
+    settings.Set("storeUrl", "https://example.com/get");
+    j.App().GetRuntime().SetSettings(settings);
     ASSERT_TRUE(j.PassFirstLaunch());
     ASSERT_TRUE(OpenProfile(j));
     j.Tap("tutorialsPage");
@@ -74,11 +84,18 @@ TEST(Journey, Tutorials)
     j.PaceWithRealTime(false);
     j.Snapshot("back");
 
-    // The settings: who sees the profile and the new posts; with no addresses set, no links.
+    // The settings: who sees the profile and the new posts, and the links that are set.
     j.Tap("settingsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("profileVisibility"); }, "the settings"));
-    EXPECT_FALSE(j.IsShown("supportMail"));
-    EXPECT_FALSE(j.IsShown("privacyPolicy"));
+    EXPECT_TRUE(j.IsShown("supportMail"));
+    EXPECT_TRUE(j.IsShown("privacyPolicy"));
+    EXPECT_FALSE(j.IsShown("licence")) << "no licence page is set";
+    j.Tap("inviteFriend");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("shareSheet"); }, "the share sheet"));
+    EXPECT_TRUE(j.ShowsText("Invite To Quorvalen!"));
+    j.Tap("shareCopy");
+    EXPECT_TRUE(j.App().GetRuntime().GetDevice().GetClipboard().Text().endsWith("https://example.com/get"));
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("shareSheet"); }, "the sheet to close"));
     j.Tap("profileVisibility");
     j.Wait(0.5);
     j.Tap("option_2");

@@ -5,7 +5,6 @@
 #include "data/hub/DataManager.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Device.h"
-#include "platform/device/ShareSheet.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/text/Localisation.h"
@@ -377,7 +376,12 @@ bool ProfileController::LicenceShown() const
 
 bool ProfileController::InviteShown() const
 {
-    return !Setting("storeUrl").isEmpty() && Runtime::Current().GetDevice().GetShareSheet() != nullptr;
+    return !StoreUrl().isEmpty() && Runtime::Current().GetDevice().GetShareSheet() != nullptr;
+}
+
+QString ProfileController::StoreUrl() const
+{
+    return Setting("storeUrl");
 }
 
 QUrl ProfileController::SupportMail(const QString& address, const QString& id)
@@ -423,15 +427,4 @@ bool ProfileController::Open(const QUrl& url)
     }
     qInfo().noquote() << QStringLiteral("Opening a %1 address").arg(scheme);
     return openUrl && openUrl(url);
-}
-
-void ProfileController::Invite()
-{
-    ShareSheet* sheet = Runtime::Current().GetDevice().GetShareSheet();
-    if (!sheet || !InviteShown())
-        return;
-    ShareRequest request;
-    request.subject = Term(QStringLiteral("PROFILE.INVITE_SUBJECT"));
-    request.text = Localisation::Format(Term(QStringLiteral("PROFILE.INVITE_TEXT")), {Setting("storeUrl")});
-    sheet->Share(request);
 }

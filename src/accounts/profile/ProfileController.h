@@ -40,6 +40,7 @@ class ProfileController : public Component {
     Q_PROPERTY(bool privacyShown READ PrivacyShown CONSTANT)
     Q_PROPERTY(bool licenceShown READ LicenceShown CONSTANT)
     Q_PROPERTY(bool inviteShown READ InviteShown CONSTANT)
+    Q_PROPERTY(QString storeUrl READ StoreUrl CONSTANT)
     QML_ELEMENT
 
 public:
@@ -86,7 +87,6 @@ public:
     Q_INVOKABLE void EmailSupportTeam();
     Q_INVOKABLE void OpenPrivacyPolicy();
     Q_INVOKABLE void OpenEULA();
-    Q_INVOKABLE void Invite();
     // Only web and mail addresses leave the app.
     Q_INVOKABLE bool OpenBrowser(const QString& link);
     // The support mail's address, with its subject and body encoded.
@@ -111,6 +111,7 @@ public:
     bool PrivacyShown() const;
     bool LicenceShown() const;
     bool InviteShown() const;
+    QString StoreUrl() const;
 
 signals:
     void pageChanged();

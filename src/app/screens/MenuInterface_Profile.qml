@@ -27,6 +27,7 @@ TabScreen {
     LineChartData { id: weekData }
     VideoContent { id: videoContent; item: tutorialPage }
     LanguageDropdown { id: languages }
+    ShareTextButton { id: invite; androidStoreLink: profile.storeUrl }
 
     ColumnLayout {
         anchors.fill: parent
@@ -360,7 +361,7 @@ TabScreen {
                             text: qsTrId("PROFILE.INVITE")
                             iconName: "person_add"
                             Layout.fillWidth: true
-                            onClicked: profile.Invite()
+                            onClicked: invite.InviteFriend()
                         }
                         ButtonBase {
                             objectName: "supportMail"
