@@ -1,6 +1,8 @@
 #include "WidgetFixture.h"
 
 #include "platform/storage/PreferenceStore.h"
+#include "vision/overlay/TargetManipulator.h"
+#include "vision/sighting/CalibrationManager.h"
 #include "vision/sighting/SightingRun.h"
 #include "vision/sighting/SightingSetupManager.h"
 
@@ -182,4 +184,36 @@ TEST_F(Sighting, APendingRowMovesAndTheCallFollowsIt)
     run.BeginDrag(0);
     run.MoveRow(0, 1);
     EXPECT_EQ(run.RowObjects()[0].value<SightingDistanceEntry*>()->Distance(), 40);
+}
+
+TEST_F(SightingSetup, OnThePaperOnlyShotsInsideTheOuterRingCount)
+{
+    auto firearm = Firearm::New(QStringLiteral("Carry 9mm"));
+    Hub().Firearms->Push(firearm);
+    Hub().NewSighting(firearm->ID())->SetDistances({20});
+    TargetManipulator target;
+    target.SetPosition({1, 2});
+    double outer = 0;
+    for (const auto& zone : target.Zones())
+        outer = std::max(outer, zone.share * target.iRadius * target.Scale());
+    ASSERT_GT(outer, 0);
+    CalibrationManager run;
+    run.targetCollider = &target;
+    run.shotsPerDistance = 2;
+    Show(run, screen);
+    run.EndCalibration();
+    t.Run(1.1);
+
+    run.OnShotDetected(MakeHit(QVector3D(1 + float(outer) * 1.01f, 2, 0)));
+    EXPECT_TRUE(!run.HitOffsets() || run.HitOffsets()->empty()) << "just outside the outer ring";
+    run.OnShotDetected(MakeHit(QVector3D(1 + float(outer) * 0.99f, 2, 0)));
+    ASSERT_TRUE(run.HitOffsets().has_value());
+    EXPECT_EQ(run.HitOffsets()->size(), 1u);
+    run.OnShotDetected(MakeHit(QVector3D(1, 3, 0)));
+    const auto& stored = Hub().GetCurrentSighting()->GetPortraitCalibrationData();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NEAR(stored[0].offset.x(), -float(outer) * 0.99f / 2, 1e-4);
+    EXPECT_NEAR(stored[0].offset.y(), -0.5, 1e-4);
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(run.EndButtonLabel(), "Done") << "no board kit to continue on";
 }
