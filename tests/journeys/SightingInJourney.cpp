@@ -4,6 +4,8 @@
 #include "accounts/profile/GunRowController.h"
 #include "vision/targets/BoardDesign.h"
 
+#include <QQuickWindow>
+
 using namespace profile;
 
 namespace {
@@ -137,6 +139,7 @@ TEST(Journey, SightingIn)
     j.Snapshot("complete");
     j.Tap("endSighting");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.App().Window()->height() > j.App().Window()->width(); }, "upright again"));
 
     const auto firearm = StoredFirearms().at(0);
     ASSERT_TRUE(firearm->calibration && firearm->landscapedCalibration);

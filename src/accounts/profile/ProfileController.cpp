@@ -131,6 +131,7 @@ void ProfileController::SetPage(int page)
 void ProfileController::ResetToProfileTab()
 {
     SetPage(ProfilePage);
+    emit scrollToTop();
 }
 
 // Profile.

@@ -118,6 +118,8 @@ signals:
     void profileChanged();
     void firearmsChanged();
     void onJumpToTutorials();
+    // The profile page opens at its top.
+    void scrollToTop();
 
 protected:
     void Awake() override;

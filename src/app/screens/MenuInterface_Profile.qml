@@ -16,6 +16,7 @@ TabScreen {
         progress: progress
         stringPopup: strings.controller
         boolPopup: question.controller
+        onScrollToTop: profilePage.contentY = 0
     }
     ProgressController { id: progress; progressChart: chart; weeksShown: 8 }
     LineChartController {
