@@ -10,6 +10,7 @@
     <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>shots fired</translation></message>
     <message id="PROFILE.TIME_TRAINED"><source>trained</source><translation>trained</translation></message>
     <message id="PROFILE.WEEKS_HINT"><source>Shots fired each week, over the last eight weeks.</source><translation>Shots fired each week, over the last eight weeks.</translation></message>
+    <message id="PROFILE.NO_SHOTS"><source>No shots in these weeks yet</source><translation>No shots in these weeks yet</translation></message>
     <message id="PROFILE.KITS"><source>Your kits</source><translation>Your kits</translation></message>
     <message id="PROFILE.KIT_SINGLE"><source>Single target</source><translation>Single target</translation></message>
     <message id="PROFILE.KIT_BOARD"><source>Target board</source><translation>Target board</translation></message>

@@ -10,6 +10,7 @@
     <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>disparos</translation></message>
     <message id="PROFILE.TIME_TRAINED"><source>trained</source><translation>de entrenamiento</translation></message>
     <message id="PROFILE.WEEKS_HINT"><source>Shots fired each week, over the last eight weeks.</source><translation>Disparos de cada semana, en las últimas ocho semanas.</translation></message>
+    <message id="PROFILE.NO_SHOTS"><source>No shots in these weeks yet</source><translation>Aún no hay disparos en estas semanas</translation></message>
     <message id="PROFILE.KITS"><source>Your kits</source><translation>Tus kits</translation></message>
     <message id="PROFILE.KIT_SINGLE"><source>Single target</source><translation>Blanco único</translation></message>
     <message id="PROFILE.KIT_BOARD"><source>Target board</source><translation>Tablero de blancos</translation></message>

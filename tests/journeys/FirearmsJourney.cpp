@@ -103,6 +103,7 @@ TEST(Journey, Firearms)
     for (const QPointF& point : chart->DataSets().front()->Points())
         shots << point.y();
     EXPECT_EQ(shots, QList<double>({0, 0, 0, 0, 0, 0, 30, 20}));
+    EXPECT_FALSE(j.IsShown("weekChartEmpty"));
     EXPECT_TRUE(j.IsShown("firearmsEmpty"));
     j.Snapshot("empty");
 

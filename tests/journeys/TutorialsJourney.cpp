@@ -38,6 +38,8 @@ TEST(Journey, Tutorials)
     j.App().GetRuntime().SetSettings(settings);
     ASSERT_TRUE(j.PassFirstLaunch());
     ASSERT_TRUE(OpenProfile(j));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("weekChartEmpty"); }, "the chart's empty state"));
+    j.Snapshot("new");
     j.Tap("tutorialsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorial_run"); }, "the tutorials"));
     EXPECT_TRUE(j.IsShown("tutorial_setup"));

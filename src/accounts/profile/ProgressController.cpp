@@ -84,5 +84,6 @@ void ProgressController::Show(const Weeks& weeks)
     shotsFired_ = weeks.shotsFired;
     trainingTime_ = weeks.trainingTime;
     loaded_ = true;
+    anyShots_ = std::any_of(weeks.counts.begin(), weeks.counts.end(), [](float c) { return c > 0; });
     emit computed();
 }

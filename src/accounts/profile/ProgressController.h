@@ -22,6 +22,7 @@ class ProgressController : public Component {
     Q_PROPERTY(QString shotsFiredLabel READ ShotsFired NOTIFY computed)
     Q_PROPERTY(QString trainingTimeLabel READ TrainingTime NOTIFY computed)
     Q_PROPERTY(bool loaded READ Loaded NOTIFY computed)
+    Q_PROPERTY(bool anyShots READ AnyShots NOTIFY computed)
     QML_ELEMENT
 
 public:
@@ -51,6 +52,7 @@ public:
     QString ShotsFired() const { return shotsFired_; }
     QString TrainingTime() const { return trainingTime_; }
     bool Loaded() const { return loaded_; }
+    bool AnyShots() const { return anyShots_; }
 
 signals:
     void computed();
@@ -64,4 +66,5 @@ private:
     int listener_ = 0;
     QString shotsFired_, trainingTime_;
     bool loaded_ = false;
+    bool anyShots_ = false;
 };

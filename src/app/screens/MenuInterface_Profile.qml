@@ -137,6 +137,16 @@ TabScreen {
                             xLabelWidth: Theme.touch * 1.2
                             Layout.fillWidth: true
                             Layout.preferredHeight: Theme.listHeight * 0.5
+                            Rectangle {
+                                objectName: "weekChartEmpty"
+                                visible: progress.loaded && !progress.anyShots
+                                anchors.centerIn: parent
+                                width: noShots.implicitWidth + 2 * Theme.gap
+                                height: noShots.implicitHeight + Theme.spacing
+                                radius: Theme.radiusSmall
+                                color: Theme.raised
+                                Label { id: noShots; anchors.centerIn: parent; text: qsTrId("PROFILE.NO_SHOTS"); color: Theme.textMuted; font.pixelSize: Theme.fontLabel }
+                            }
                         }
                         Label { text: qsTrId("PROFILE.WEEKS_HINT"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
