@@ -23,8 +23,6 @@
     <message id="PROGRESS.EMPTY_MESSAGE"><source>Finish a run and your scores, times and groupings appear here.</source><translation>Finish a run and your scores, times and groupings appear here.</translation></message>
     <message id="FEED.EMPTY_TITLE"><source>Your feed is quiet</source><translation>Your feed is quiet</translation></message>
     <message id="FEED.EMPTY_MESSAGE"><source>Runs that you and the shooters you follow share will show up here.</source><translation>Runs that you and the shooters you follow share will show up here.</translation></message>
-    <message id="PROFILE.EMPTY_TITLE"><source>Your profile</source><translation>Your profile</translation></message>
-    <message id="PROFILE.EMPTY_MESSAGE"><source>Your firearms, settings and weekly progress will live here.</source><translation>Your firearms, settings and weekly progress will live here.</translation></message>
     <message id="WARNING.TITLE"><source>Safety first</source><translation>Safety first</translation></message>
     <message id="WARNING.UNLOADED"><source>Your firearm is unloaded, and you have checked it.</source><translation>Your firearm is unloaded, and you have checked it.</translation></message>
     <message id="WARNING.NO_AMMUNITION"><source>There is no live ammunition in the room.</source><translation>There is no live ammunition in the room.</translation></message>

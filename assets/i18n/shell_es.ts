@@ -23,8 +23,6 @@
     <message id="PROGRESS.EMPTY_MESSAGE"><source>Finish a run and your scores, times and groupings appear here.</source><translation>Termina una sesión y aquí verás tus puntuaciones, tiempos y agrupaciones.</translation></message>
     <message id="FEED.EMPTY_TITLE"><source>Your feed is quiet</source><translation>Tu muro está en calma</translation></message>
     <message id="FEED.EMPTY_MESSAGE"><source>Runs that you and the shooters you follow share will show up here.</source><translation>Aquí aparecerán las sesiones que compartan tú y los tiradores que sigues.</translation></message>
-    <message id="PROFILE.EMPTY_TITLE"><source>Your profile</source><translation>Tu perfil</translation></message>
-    <message id="PROFILE.EMPTY_MESSAGE"><source>Your firearms, settings and weekly progress will live here.</source><translation>Aquí estarán tus armas, tus ajustes y tu progreso semanal.</translation></message>
     <message id="WARNING.TITLE"><source>Safety first</source><translation>La seguridad, primero</translation></message>
     <message id="WARNING.UNLOADED"><source>Your firearm is unloaded, and you have checked it.</source><translation>Tu arma está descargada y lo has comprobado.</translation></message>
     <message id="WARNING.NO_AMMUNITION"><source>There is no live ammunition in the room.</source><translation>No hay munición real en la sala.</translation></message>

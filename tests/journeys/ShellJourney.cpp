@@ -36,16 +36,19 @@ TEST(Journey, Shell)
     EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("safetyWarning"); }, "the warning to close"));
     j.Snapshot();
 
-    const std::pair<const char*, const char*> tabs[] = {{"tabCompete", "MenuInterface_Compete"},
-                                                        {"tabProgress", "MenuInterface_Metrics"},
-                                                        {"tabFeed", "MenuInterface_Feed"},
-                                                        {"tabProfile", "MenuInterface_Profile"},
-                                                        {"tabTrain", "MenuInterface_TrainingTemplates"},
-                                                        {"tabProfile", "MenuInterface_Profile"}};
-    for (auto [tab, screen] : tabs) {
-        j.Tap(tab);
-        ASSERT_TRUE(j.WaitForScreen(screen));
-        EXPECT_TRUE(j.IsShown("emptyState")) << screen;
+    // Each tab in its empty state; the Profile tab's is its list of firearms.
+    const struct {
+        const char *tab, *screen, *empty;
+    } tabs[] = {{"tabCompete", "MenuInterface_Compete", "emptyState"},
+                {"tabProgress", "MenuInterface_Metrics", "emptyState"},
+                {"tabFeed", "MenuInterface_Feed", "emptyState"},
+                {"tabProfile", "MenuInterface_Profile", "firearmsEmpty"},
+                {"tabTrain", "MenuInterface_TrainingTemplates", "emptyState"},
+                {"tabProfile", "MenuInterface_Profile", "firearmsEmpty"}};
+    for (const auto& tab : tabs) {
+        j.Tap(tab.tab);
+        ASSERT_TRUE(j.WaitForScreen(tab.screen));
+        EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown(tab.empty); }, tab.empty)) << tab.screen;
         j.Snapshot();
     }
 

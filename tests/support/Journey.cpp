@@ -275,6 +275,14 @@ void Journey::Drag(const QString& from, QPointF windowPoint, const std::function
     Frame();
 }
 
+void Journey::DragBy(const QString& objectName, QPointF by)
+{
+    QQuickItem* item = nullptr;
+    if (!WaitUntil([&] { return (item = Find(objectName)) != nullptr; }, QStringLiteral("an item named ") + objectName))
+        return;
+    Drag(objectName, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) + by);
+}
+
 void Journey::Type(const QString& objectName, const QString& text)
 {
     Tap(objectName);

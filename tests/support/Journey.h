@@ -54,6 +54,8 @@ public:
     // to a point of the window (which may lie outside it); `beforeRelease` sees the drag at its end.
     void Drag(const QString& from, const QString& to, const std::function<void()>& beforeRelease = {});
     void Drag(const QString& from, QPointF windowPoint, const std::function<void()>& beforeRelease = {});
+    // The same, moved by `by` from the item's centre.
+    void DragBy(const QString& objectName, QPointF by);
     void PressBack();
     // The user will say what `path` holds (a 16 kHz mono WAV): at once when the microphone
     // records, else each time it starts to record, until something else is said.

@@ -1,5 +1,6 @@
 #include "TestRuntime.h"
 
+#include "platform/runtime/Component.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/navigation/BackButtonHandler.h"
@@ -8,6 +9,7 @@
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts its activations, as a screen's orientation or wake lock would act on them.
+class CountingComponent : public Component {
+public:
+    using Component::Component;
+    static inline int enables = 0, disables = 0;
+
+protected:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
 
 class FakeSignIn final : public SignInService {
 public:
@@ -136,6 +149,25 @@ TEST_F(Navigation, TransientScreensReturnToWhereTheyWereOpened)
 
     ui()->UnloadTransientScreen(); // not on a transient screen: nothing happens
     EXPECT_TRUE(Shown("Home"));
+}
+
+TEST_F(Navigation, AScreenTakenApartWakesNoneOfItsComponents)
+{
+    qmlRegisterType<CountingComponent>("NavigationTest", 1, 0, "Counting");
+    QFile file(QDir(t.dataDir()).filePath("Sighting.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nimport NavigationTest\nItem { Item { Item { Counting {} } } }\n");
+    file.close();
+    ui()->PreloadPersistentScreen("Home");
+    Open("Home");
+    Open("Sighting", true);
+    ASSERT_EQ(CountingComponent::enables, 1);
+    ui()->UnloadTransientScreen();
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(scenes().IsLoaded("Sighting"));
+    EXPECT_EQ(CountingComponent::disables, 1);
+    EXPECT_EQ(CountingComponent::enables, 1) << "not again while its items are unparented";
 }
 
 TEST_F(Navigation, AScreenThatCannotLoadLeavesTheShownOneAndSkipsTheCallback)

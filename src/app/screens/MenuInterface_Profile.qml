@@ -1,15 +1,410 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
+import Quorvalen.Review
+import Quorvalen.Accounts
 
+// Profile: who shoots, the kits, the unit, the week's progress and the firearms; the tutorials;
+// the settings.
 TabScreen {
+    id: screen
     title: qsTrId("TAB.PROFILE")
-    ListState {
-        objectName: "emptyState"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.margin, 360)
-        iconName: "person_outline"
-        title: qsTrId("PROFILE.EMPTY_TITLE")
-        message: qsTrId("PROFILE.EMPTY_MESSAGE")
+
+    ProfileController {
+        id: profile
+        progress: progress
+        stringPopup: strings.controller
+        boolPopup: question.controller
+        onScrollToTop: profilePage.contentY = 0
     }
+    ProgressController { id: progress; progressChart: chart; weeksShown: 8 }
+    LineChartController {
+        id: chart
+        chartObj: weekData
+        xAxisTitle: ""
+        yAxisTitle: ""
+    }
+    LineChartData { id: weekData }
+    VideoContent { id: videoContent; item: tutorialPage }
+    LanguageDropdown { id: languages }
+    ShareTextButton { id: invite; androidStoreLink: profile.storeUrl }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing
+        ToggleGroup { id: pages }
+        RowLayout {
+            spacing: Theme.spacing
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            Repeater {
+                model: [
+                    { name: "profilePage", text: qsTrId("PROFILE.PAGE_PROFILE") },
+                    { name: "tutorialsPage", text: qsTrId("PROFILE.PAGE_TUTORIALS") },
+                    { name: "settingsPage", text: qsTrId("PROFILE.PAGE_SETTINGS") }
+                ]
+                delegate: ChoiceToggle {
+                    id: choice
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.name
+                    group: pages
+                    text: modelData.text
+                    toggle.isOn: profile.page === index
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    onClicked: profile.page = choice.index
+                }
+            }
+        }
+
+        // The profile page.
+        Flickable {
+            id: profilePage
+            objectName: "profileScroll"
+            visible: profile.page === ProfileController.ProfilePage
+            clip: true
+            contentHeight: profileColumn.implicitHeight + Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ColumnLayout {
+                id: profileColumn
+                x: Theme.margin
+                width: profilePage.width - 2 * Theme.margin
+                spacing: Theme.gap
+
+                RowLayout {
+                    spacing: Theme.gap
+                    Layout.fillWidth: true
+                    Rectangle {
+                        width: Theme.touch * 1.25; height: width; radius: width / 2
+                        color: Theme.raised
+                        border.color: Theme.accent
+                        Icon { anchors.centerIn: parent; name: "person"; size: Theme.iconSize * 1.25; color: Theme.accent }
+                    }
+                    ColumnLayout {
+                        spacing: 0
+                        Layout.fillWidth: true
+                        Label {
+                            objectName: "profileName"
+                            text: profile.userName
+                            font.pixelSize: Theme.fontHeadline
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "profileEmail"
+                            visible: text !== ""
+                            text: profile.email
+                            color: Theme.textMuted
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+
+                Card {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.THIS_WEEK"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        RowLayout {
+                            spacing: Theme.margin
+                            Layout.fillWidth: true
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Label { objectName: "weekShots"; text: progress.loaded ? progress.shotsFiredLabel : "–"; font.pixelSize: Theme.fontHeadline * 1.5; font.weight: Font.Black; Layout.fillWidth: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.fontTitle }
+                                Label { text: qsTrId("PROFILE.SHOTS_FIRED"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
+                            }
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                Label { objectName: "weekHours"; text: progress.loaded ? progress.trainingTimeLabel : "–"; font.pixelSize: Theme.fontHeadline * 1.5; font.weight: Font.Black; Layout.fillWidth: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.fontTitle }
+                                Label { text: qsTrId("PROFILE.TIME_TRAINED"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
+                            }
+                        }
+                        LineChart {
+                            objectName: "weekChart"
+                            chartData: weekData
+                            xLabelWidth: Theme.touch * 1.2
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: Theme.listHeight * 0.5
+                            Rectangle {
+                                objectName: "weekChartEmpty"
+                                visible: progress.loaded && !progress.anyShots
+                                anchors.centerIn: parent
+                                width: noShots.implicitWidth + 2 * Theme.gap
+                                height: noShots.implicitHeight + Theme.spacing
+                                radius: Theme.radiusSmall
+                                color: Theme.raised
+                                Label { id: noShots; anchors.centerIn: parent; text: qsTrId("PROFILE.NO_SHOTS"); color: Theme.textMuted; font.pixelSize: Theme.fontLabel }
+                            }
+                        }
+                        Label { text: qsTrId("PROFILE.WEEKS_HINT"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                }
+
+                Card {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.KITS"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        ToggleSwitch {
+                            id: singleKit
+                            objectName: "kitSingle"
+                            text: qsTrId("PROFILE.KIT_SINGLE")
+                            checked: profile.standardSystem
+                            Layout.fillWidth: true
+                            onToggled: { profile.HasQuorvalenSingle(checked); checked = Qt.binding(() => profile.standardSystem) }
+                        }
+                        ToggleSwitch {
+                            id: boardKit
+                            objectName: "kitBoard"
+                            visible: profile.boardFeatures
+                            text: qsTrId("PROFILE.KIT_BOARD")
+                            checked: profile.proSystem
+                            Layout.fillWidth: true
+                            onToggled: { profile.HasQuorvalenMulti(checked); checked = Qt.binding(() => profile.proSystem) }
+                        }
+                        RowLayout {
+                            spacing: Theme.gap
+                            Layout.fillWidth: true
+                            Label { text: qsTrId("PROFILE.UNIT"); Layout.fillWidth: true }
+                            SecondaryButton {
+                                objectName: "unitButton"
+                                text: profile.currentUOMText
+                                iconName: "swap_horiz"
+                                Accessible.name: qsTrId("PROFILE.UNIT") + " " + text
+                                onClicked: profile.ChangeUOM()
+                            }
+                        }
+                    }
+                }
+
+                Card {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Label { text: qsTrId("PROFILE.FIREARMS"); font.weight: Font.DemiBold; color: Theme.textMuted; Layout.fillWidth: true }
+                            IconButton {
+                                objectName: "addFirearm"
+                                iconName: "add"
+                                ink: Theme.accent
+                                label: qsTrId("PROFILE.ADD_FIREARM_TITLE")
+                                onClicked: profile.ShowAddFireArmPopup()
+                            }
+                        }
+                        ListState {
+                            visible: !profile.firearmsLoaded
+                            kind: ListState.Kind.Loading
+                            title: qsTrId("PROFILE.FIREARMS_LOADING")
+                            Layout.fillWidth: true
+                        }
+                        ListState {
+                            objectName: "firearmsEmpty"
+                            visible: profile.firearmsLoaded && profile.firearmCount === 0
+                            iconName: "gps_fixed"
+                            title: qsTrId("PROFILE.FIREARMS_EMPTY_TITLE")
+                            message: qsTrId("PROFILE.FIREARMS_EMPTY_MESSAGE")
+                            actionText: qsTrId("PROFILE.ADD_FIREARM_TITLE")
+                            onAction: profile.ShowAddFireArmPopup()
+                            Layout.fillWidth: true
+                        }
+                        Repeater {
+                            model: profile.firearms
+                            delegate: FirearmRow {
+                                required property var modelData
+                                gun: modelData
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The tutorials.
+        Flickable {
+            id: tutorialPage
+            visible: profile.page === ProfileController.TutorialPage
+            clip: true
+            contentHeight: tutorialColumn.implicitHeight + Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ColumnLayout {
+                id: tutorialColumn
+                x: Theme.margin
+                width: tutorialPage.width - 2 * Theme.margin
+                spacing: Theme.gap
+                Label { text: qsTrId("TUTORIAL.INTRO"); color: Theme.textMuted; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                Repeater {
+                    model: [
+                        { name: "setup", title: qsTrId("TUTORIAL.SETUP_TITLE"), text: qsTrId("TUTORIAL.SETUP_TEXT"), board: false, single: false },
+                        { name: "run", title: qsTrId("TUTORIAL.RUN_TITLE"), text: qsTrId("TUTORIAL.RUN_TEXT"), board: false, single: true },
+                        { name: "board", title: qsTrId("TUTORIAL.BOARD_TITLE"), text: qsTrId("TUTORIAL.BOARD_TEXT"), board: true, single: false }
+                    ]
+                    delegate: Card {
+                        id: entry
+                        required property var modelData
+                        objectName: "tutorial_" + modelData.name
+                        readonly property string base: "qrc:/qt/qml/Quorvalen/Accounts/tutorials/" + modelData.name
+                        // The board's tutorial is for those who own the board; the single target's
+                        // run is for those who shoot on it.
+                        visible: modelData.board ? profile.proSystem : modelData.single ? profile.standardSystem || !profile.proSystem : true
+                        padding: Theme.spacing
+                        Layout.fillWidth: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.title
+                        Accessible.description: modelData.text
+                        RowLayout {
+                            width: parent.width
+                            spacing: Theme.gap
+                            Image {
+                                source: entry.base + ".png"
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                                Layout.preferredWidth: Theme.touch * 1.6
+                                Layout.preferredHeight: Theme.touch * 1.6
+                                Icon { anchors.centerIn: parent; name: "play_circle_outline"; size: Theme.iconSize * 1.5; color: Theme.accent }
+                            }
+                            ColumnLayout {
+                                spacing: 2
+                                Layout.fillWidth: true
+                                Label { text: entry.modelData.title; font.weight: Font.DemiBold; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                                Label { text: entry.modelData.text; color: Theme.textMuted; font.pixelSize: Theme.fontCaption; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            }
+                        }
+                        TapHandler {
+                            onTapped: {
+                                player.description = entry.modelData.text
+                                videoContent.Open(entry.modelData.title, entry.base + ".mp4", entry.base + ".png")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The settings.
+        Flickable {
+            id: settingsPage
+            visible: profile.page === ProfileController.SettingsPage
+            clip: true
+            contentHeight: settingsColumn.implicitHeight + Theme.margin
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ColumnLayout {
+                id: settingsColumn
+                x: Theme.margin
+                width: settingsPage.width - 2 * Theme.margin
+                spacing: Theme.gap
+
+                Card {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.LANGUAGE"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        Repeater {
+                            model: languages.options
+                            delegate: ButtonBase {
+                                required property string modelData
+                                required property int index
+                                objectName: "settingsLanguage_" + index
+                                text: modelData
+                                fill: index === languages.currentIndex ? Theme.raisedPressed : Theme.raised
+                                outline: index === languages.currentIndex ? Theme.accent : Theme.line
+                                iconName: index === languages.currentIndex ? "check" : ""
+                                Layout.fillWidth: true
+                                onClicked: languages.OnValueChanged(index)
+                            }
+                        }
+                    }
+                }
+
+                Card {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.PRIVACY"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        Label { text: qsTrId("PROFILE.PROFILE_VISIBILITY"); font.pixelSize: Theme.fontLabel }
+                        OptionDropdown {
+                            objectName: "profileVisibility"
+                            control: profile.profileVisibilityDropdown
+                            label: qsTrId("PROFILE.PROFILE_VISIBILITY")
+                            Layout.fillWidth: true
+                        }
+                        Label { text: qsTrId("PROFILE.POST_VISIBILITY"); font.pixelSize: Theme.fontLabel }
+                        OptionDropdown {
+                            objectName: "postVisibility"
+                            control: profile.newPostVisibilityDropdown
+                            label: qsTrId("PROFILE.POST_VISIBILITY")
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+
+                Card {
+                    Layout.fillWidth: true
+                    visible: profile.supportShown || profile.privacyShown || profile.licenceShown || profile.inviteShown
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.HELP"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        ButtonBase {
+                            objectName: "inviteFriend"
+                            visible: profile.inviteShown
+                            text: qsTrId("PROFILE.INVITE")
+                            iconName: "person_add"
+                            Layout.fillWidth: true
+                            onClicked: invite.InviteFriend()
+                        }
+                        ButtonBase {
+                            objectName: "supportMail"
+                            visible: profile.supportShown
+                            text: qsTrId("PROFILE.SUPPORT")
+                            iconName: "mail_outline"
+                            Layout.fillWidth: true
+                            onClicked: profile.EmailSupportTeam()
+                        }
+                        ButtonBase {
+                            objectName: "privacyPolicy"
+                            visible: profile.privacyShown
+                            text: qsTrId("PROFILE.PRIVACY_POLICY")
+                            iconName: "policy"
+                            Layout.fillWidth: true
+                            onClicked: profile.OpenPrivacyPolicy()
+                        }
+                        ButtonBase {
+                            objectName: "licence"
+                            visible: profile.licenceShown
+                            text: qsTrId("PROFILE.LICENCE")
+                            iconName: "description"
+                            Layout.fillWidth: true
+                            onClicked: profile.OpenEULA()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    VideoPanel { id: player; content: videoContent; parent: screen; anchors.fill: parent; z: 100 }
+    StringPopup { id: strings; parent: screen; z: 200; maximumLength: 40 }
+    BoolPopup { id: question; parent: screen; z: 200 }
 }

@@ -155,52 +155,12 @@ Screen {
                         }
                     }
 
-                    SliderRow {
-                        id: zoom
-                        objectName: "zoomSlider"
+                    BoardLocating {
                         visible: engine.calibrationUI
-                        label: qsTrId("CAMERA.ZOOM")
-                        from: 0; to: 1
-                        valueText: Math.round(value * 100) + " %"
+                        camera: camera
+                        startText: qsTrId("BOARD.START")
                         Layout.fillWidth: true
-                        slider.onMoved: camera.OnSliderValueChange(zoom.value)
-                    }
-                    Label {
-                        objectName: "boardHint"
-                        visible: engine.calibrationUI
-                        readonly property bool failed: camera.pictureOutcome === MultiTargetRender.Failed
-                        readonly property bool found: camera.pictureOutcome === MultiTargetRender.Found
-                        text: camera.pictureHint !== "" ? camera.pictureHint : qsTrId("BOARD.AIM_HINT")
-                        color: failed ? Theme.danger : found ? Theme.success : Theme.textMuted
-                        font.pixelSize: Theme.fontLabel
-                        Layout.fillWidth: true
-                    }
-                    ButtonBase {
-                        id: takePicture
-                        objectName: "takePicture"
-                        visible: engine.calibrationUI
-                        enabled: camera.cameraActive
-                        readonly property bool failed: camera.pictureOutcome === MultiTargetRender.Failed
-                        readonly property bool found: camera.pictureOutcome === MultiTargetRender.Found
-                        text: failed ? qsTrId("BOARD.TRY_AGAIN") : found ? qsTrId("BOARD.FOUND_BUTTON") : qsTrId("BOARD.TAKE_PICTURE")
-                        iconName: failed ? "error_outline" : found ? "check_circle" : "photo_camera"
-                        fill: failed ? Theme.danger : found ? Theme.success : Theme.raised
-                        fillHover: fill
-                        fillPressed: Theme.raisedPressed
-                        ink: failed || found ? Theme.ground : Theme.text
-                        outline: Theme.line
-                        Layout.fillWidth: true
-                        onClicked: camera.TakePicture()
-                    }
-                    PrimaryButton {
-                        objectName: "confirmTarget"
-                        visible: engine.calibrationUI
-                        // Only a found board can be shot at.
-                        enabled: camera.boardFound
-                        text: qsTrId("BOARD.START")
-                        iconName: "play_arrow"
-                        Layout.fillWidth: true
-                        onClicked: engine.EndCalibration()
+                        onStarted: engine.EndCalibration()
                     }
 
                     // Shooting: the figures of the round.

@@ -1,5 +1,7 @@
 #include "platform/scenes/SceneLoader.h"
 
+#include "platform/runtime/Component.h"
+
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -176,6 +178,10 @@ void SceneLoader::UnloadScene(const QString& name)
     loaded_.erase(it);
     if (item) {
         item->setVisible(false);
+        // Taking the scene apart unparents its items one by one, which shows each of them again
+        // for a moment: its components must not wake up then.
+        for (Component* component : item->findChildren<Component*>())
+            component->SetEnabled(false);
         item->setParentItem(nullptr);
         item->deleteLater();
     }

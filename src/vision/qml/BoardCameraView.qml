@@ -13,6 +13,8 @@ Item {
     readonly property MultiTargetManipulator overlays: driver ? driver.currentManipulator : null
     property bool overlaysShown: true
     property bool markerAllowed: true
+    // The target to aim at, marked even while the overlays are hidden; -1 for none.
+    property int aimTarget: -1
     // The picture as laid out, for the sub-session pictures.
     readonly property Item pictureArea: picturePanel
     // Says on screen that the range is simulated; the stored pictures leave it out.
@@ -125,6 +127,25 @@ Item {
                         font.weight: Font.Bold
                     }
                 }
+            }
+        }
+
+        Item {
+            id: aim
+            objectName: "aimMarker"
+            readonly property var spot: view.aimTarget >= 0 && view.overlays && view.driver.cameraActive && view.aimTarget < view.overlays.overlays.length
+                                        ? view.overlays.overlays[view.aimTarget] : null
+            readonly property point centre: spot && picture.shown.width > 0 ? view.driver.WorldToItem(Qt.point(spot.x, spot.y)) : Qt.point(0, 0)
+            readonly property real r: spot && picture.shown.width > 0 ? view.driver.WorldLengthToItem(spot.radius) : 0
+            visible: spot !== null
+            x: centre.x - r - Theme.spacing; y: centre.y - r - Theme.spacing
+            width: 2 * (r + Theme.spacing); height: width
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.width: 3
+                border.color: Theme.accent
             }
         }
 

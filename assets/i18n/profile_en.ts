@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="PROFILE.PAGE_PROFILE"><source>Profile</source><translation>Profile</translation></message>
+    <message id="PROFILE.PAGE_TUTORIALS"><source>Tutorials</source><translation>Tutorials</translation></message>
+    <message id="PROFILE.PAGE_SETTINGS"><source>Settings</source><translation>Settings</translation></message>
+    <message id="PROFILE.THIS_WEEK"><source>This week</source><translation>This week</translation></message>
+    <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>shots fired</translation></message>
+    <message id="PROFILE.TIME_TRAINED"><source>trained</source><translation>trained</translation></message>
+    <message id="PROFILE.WEEKS_HINT"><source>Shots fired each week, over the last eight weeks.</source><translation>Shots fired each week, over the last eight weeks.</translation></message>
+    <message id="PROFILE.NO_SHOTS"><source>No shots in these weeks yet</source><translation>No shots in these weeks yet</translation></message>
+    <message id="PROFILE.KITS"><source>Your kits</source><translation>Your kits</translation></message>
+    <message id="PROFILE.KIT_SINGLE"><source>Single target</source><translation>Single target</translation></message>
+    <message id="PROFILE.KIT_BOARD"><source>Target board</source><translation>Target board</translation></message>
+    <message id="PROFILE.UNIT"><source>Distance unit</source><translation>Distance unit</translation></message>
+    <message id="PROFILE.FIREARMS"><source>Firearms</source><translation>Firearms</translation></message>
+    <message id="PROFILE.FIREARMS_LOADING"><source>Loading your firearms</source><translation>Loading your firearms</translation></message>
+    <message id="PROFILE.FIREARMS_EMPTY_TITLE"><source>No firearms yet</source><translation>No firearms yet</translation></message>
+    <message id="PROFILE.FIREARMS_EMPTY_MESSAGE"><source>Add the firearm you train with, then sight it in.</source><translation>Add the firearm you train with, then sight it in.</translation></message>
+    <message id="PROFILE.ADD_FIREARM_TITLE"><source>Add a firearm</source><translation>Add a firearm</translation></message>
+    <message id="PROFILE.ADD_FIREARM_PLACEHOLDER"><source>Name, for example Carry 9mm</source><translation>Name, for example Carry 9mm</translation></message>
+    <message id="PROFILE.ADD_FIREARM_BUTTON"><source>Add</source><translation>Add</translation></message>
+    <message id="PROFILE.DELETE_FIREARM"><source>Delete firearm</source><translation>Delete firearm</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_TITLE"><source>Delete {0}?</source><translation>Delete {0}?</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_UNUSED"><source>No template uses this firearm ({0}). Its sighting-in is deleted with it.</source><translation>No template uses this firearm ({0}). Its sighting-in is deleted with it.</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_USED"><source>{0} templates use this firearm. They are deleted with it, and so are the tournaments that hold them.</source><translation>{0} templates use this firearm. They are deleted with it, and so are the tournaments that hold them.</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_CONFIRM"><source>Delete</source><translation>Delete</translation></message>
+    <message id="PROFILE.SIGHT_IN"><source>Sight in</source><translation>Sight in</translation></message>
+    <message id="PROFILE.LAST_SIGHTED"><source>Sighted in on {0}</source><translation>Sighted in on {0}</translation></message>
+    <message id="PROFILE.NOT_SIGHTED"><source>Not sighted in yet</source><translation>Not sighted in yet</translation></message>
+    <message id="PROFILE.LANGUAGE"><source>Language</source><translation>Language</translation></message>
+    <message id="PROFILE.PRIVACY"><source>Privacy</source><translation>Privacy</translation></message>
+    <message id="PROFILE.PROFILE_VISIBILITY"><source>Who sees your profile</source><translation>Who sees your profile</translation></message>
+    <message id="PROFILE.POST_VISIBILITY"><source>Who sees your new posts</source><translation>Who sees your new posts</translation></message>
+    <message id="PROFILE.VISIBILITY_PUBLIC"><source>Everyone</source><translation>Everyone</translation></message>
+    <message id="PROFILE.VISIBILITY_FRIENDS"><source>Friends only</source><translation>Friends only</translation></message>
+    <message id="PROFILE.VISIBILITY_PRIVATE"><source>Only me</source><translation>Only me</translation></message>
+    <message id="PROFILE.HELP"><source>Help and about</source><translation>Help and about</translation></message>
+    <message id="PROFILE.INVITE"><source>Invite a friend</source><translation>Invite a friend</translation></message>
+    <message id="PROFILE.SUPPORT"><source>Email the support team</source><translation>Email the support team</translation></message>
+    <message id="PROFILE.PRIVACY_POLICY"><source>Privacy policy</source><translation>Privacy policy</translation></message>
+    <message id="PROFILE.LICENCE"><source>Licence agreement</source><translation>Licence agreement</translation></message>
+    <message id="TUTORIAL.INTRO"><source>Short videos of the app at work. Tap one to watch it.</source><translation>Short videos of the app at work. Tap one to watch it.</translation></message>
+    <message id="TUTORIAL.SETUP_TITLE"><source>Set up the target and the phone</source><translation>Set up the target and the phone</translation></message>
+    <message id="TUTORIAL.SETUP_TEXT"><source>Where to hang the target and how to place the phone.</source><translation>Where to hang the target and how to place the phone.</translation></message>
+    <message id="TUTORIAL.RUN_TITLE"><source>Shoot a run</source><translation>Shoot a run</translation></message>
+    <message id="TUTORIAL.RUN_TEXT"><source>From a template to the scored shots.</source><translation>From a template to the scored shots.</translation></message>
+    <message id="TUTORIAL.BOARD_TITLE"><source>Use a target board</source><translation>Use a target board</translation></message>
+    <message id="TUTORIAL.BOARD_TEXT"><source>Locate the board and shoot at its targets.</source><translation>Locate the board and shoot at its targets.</translation></message>
+    <message id="TUTORIAL.PLAY"><source>Play</source><translation>Play</translation></message>
+    <message id="TUTORIAL.PAUSE"><source>Pause</source><translation>Pause</translation></message>
+    <message id="TUTORIAL.FULL_SCREEN"><source>Full screen</source><translation>Full screen</translation></message>
+    <message id="TUTORIAL.LEAVE_FULL_SCREEN"><source>Leave full screen</source><translation>Leave full screen</translation></message>
+    <message id="TUTORIAL.FAILED_TITLE"><source>This video cannot be shown</source><translation>This video cannot be shown</translation></message>
+    <message id="TUTORIAL.FAILED_MESSAGE"><source>Go back and try another one.</source><translation>Go back and try another one.</translation></message>
+    <message id="SIGHTING.SETUP_HEADER"><source>Sight in {0}</source><translation>Sight in {0}</translation></message>
+    <message id="SIGHTING.SETUP_HINT"><source>Choose the distances to shoot from. At each one you fire five shots at the centre; their mean offset is kept for this firearm.</source><translation>Choose the distances to shoot from. At each one you fire five shots at the centre; their mean offset is kept for this firearm.</translation></message>
+    <message id="SIGHTING.NO_DISTANCES_TITLE"><source>No distances</source><translation>No distances</translation></message>
+    <message id="SIGHTING.NO_DISTANCES_MESSAGE"><source>Add at least one distance to sight in.</source><translation>Add at least one distance to sight in.</translation></message>
+    <message id="SIGHTING.REMOVE_DISTANCE"><source>Remove distance</source><translation>Remove distance</translation></message>
+    <message id="SIGHTING.ADD_DISTANCE"><source>Add distance</source><translation>Add distance</translation></message>
+    <message id="SIGHTING.SAVE_DEFAULTS"><source>Use these distances next time</source><translation>Use these distances next time</translation></message>
+    <message id="SIGHTING.DUPLICATE_HINT"><source>Each distance may be chosen once.</source><translation>Each distance may be chosen once.</translation></message>
+    <message id="SIGHTING.START"><source>Start sighting in</source><translation>Start sighting in</translation></message>
+    <message id="SIGHTING.TITLE"><source>Sighting in</source><translation>Sighting in</translation></message>
+    <message id="SIGHTING.BOARD_TITLE"><source>Sighting in on the board</source><translation>Sighting in on the board</translation></message>
+    <message id="SIGHTING.AIM_HINT"><source>Aim at the centre. Drag a distance to shoot it sooner.</source><translation>Aim at the centre. Drag a distance to shoot it sooner.</translation></message>
+    <message id="SIGHTING.BOARD_AIM_HINT"><source>Aim every shot at the marked target: offsets are measured from its centre.</source><translation>Aim every shot at the marked target: offsets are measured from its centre.</translation></message>
+    <message id="SIGHTING.BEGIN"><source>Begin</source><translation>Begin</translation></message>
+    <message id="SIGHTING.PENDING"><source>Waiting</source><translation>Waiting</translation></message>
+    <message id="SIGHTING.IN_PROGRESS"><source>Shooting</source><translation>Shooting</translation></message>
+    <message id="SIGHTING.COMPLETE"><source>Done</source><translation>Done</translation></message>
+    <message id="SIGHTING.PREPARE"><source>Get into position</source><translation>Get into position</translation></message>
+    <message id="SIGHTING.READY"><source>From {0}, fire {1} shots at the centre. {2} to go.</source><translation>From {0}, fire {1} shots at the centre. {2} to go.</translation></message>
+    <message id="SIGHTING.SIGHTED"><source>{0} sighted</source><translation>{0} sighted</translation></message>
+    <message id="SIGHTING.COMPLETE_TEXT"><source>Sighting in complete</source><translation>Sighting in complete</translation></message>
+    <message id="SIGHTING.STOP"><source>Stop</source><translation>Stop</translation></message>
+    <message id="SIGHTING.DONE"><source>Done</source><translation>Done</translation></message>
+    <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continue on the board</translation></message>
+</context>
+</TS>

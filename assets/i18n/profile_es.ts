@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name></name>
+    <message id="PROFILE.PAGE_PROFILE"><source>Profile</source><translation>Perfil</translation></message>
+    <message id="PROFILE.PAGE_TUTORIALS"><source>Tutorials</source><translation>Tutoriales</translation></message>
+    <message id="PROFILE.PAGE_SETTINGS"><source>Settings</source><translation>Ajustes</translation></message>
+    <message id="PROFILE.THIS_WEEK"><source>This week</source><translation>Esta semana</translation></message>
+    <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>disparos</translation></message>
+    <message id="PROFILE.TIME_TRAINED"><source>trained</source><translation>de entrenamiento</translation></message>
+    <message id="PROFILE.WEEKS_HINT"><source>Shots fired each week, over the last eight weeks.</source><translation>Disparos de cada semana, en las últimas ocho semanas.</translation></message>
+    <message id="PROFILE.NO_SHOTS"><source>No shots in these weeks yet</source><translation>Aún no hay disparos en estas semanas</translation></message>
+    <message id="PROFILE.KITS"><source>Your kits</source><translation>Tus kits</translation></message>
+    <message id="PROFILE.KIT_SINGLE"><source>Single target</source><translation>Blanco único</translation></message>
+    <message id="PROFILE.KIT_BOARD"><source>Target board</source><translation>Tablero de blancos</translation></message>
+    <message id="PROFILE.UNIT"><source>Distance unit</source><translation>Unidad de distancia</translation></message>
+    <message id="PROFILE.FIREARMS"><source>Firearms</source><translation>Armas</translation></message>
+    <message id="PROFILE.FIREARMS_LOADING"><source>Loading your firearms</source><translation>Cargando tus armas</translation></message>
+    <message id="PROFILE.FIREARMS_EMPTY_TITLE"><source>No firearms yet</source><translation>Aún no hay armas</translation></message>
+    <message id="PROFILE.FIREARMS_EMPTY_MESSAGE"><source>Add the firearm you train with, then sight it in.</source><translation>Añade el arma con la que entrenas y ajusta su puntería.</translation></message>
+    <message id="PROFILE.ADD_FIREARM_TITLE"><source>Add a firearm</source><translation>Añadir un arma</translation></message>
+    <message id="PROFILE.ADD_FIREARM_PLACEHOLDER"><source>Name, for example Carry 9mm</source><translation>Nombre, por ejemplo Carry 9mm</translation></message>
+    <message id="PROFILE.ADD_FIREARM_BUTTON"><source>Add</source><translation>Añadir</translation></message>
+    <message id="PROFILE.DELETE_FIREARM"><source>Delete firearm</source><translation>Eliminar arma</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_TITLE"><source>Delete {0}?</source><translation>¿Eliminar {0}?</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_UNUSED"><source>No template uses this firearm ({0}). Its sighting-in is deleted with it.</source><translation>Ninguna plantilla usa esta arma ({0}). Su ajuste de puntería se elimina con ella.</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_USED"><source>{0} templates use this firearm. They are deleted with it, and so are the tournaments that hold them.</source><translation>{0} plantillas usan esta arma. Se eliminan con ella, y también los torneos que las contienen.</translation></message>
+    <message id="PROFILE.DELETE_FIREARM_CONFIRM"><source>Delete</source><translation>Eliminar</translation></message>
+    <message id="PROFILE.SIGHT_IN"><source>Sight in</source><translation>Ajustar puntería</translation></message>
+    <message id="PROFILE.LAST_SIGHTED"><source>Sighted in on {0}</source><translation>Puntería ajustada el {0}</translation></message>
+    <message id="PROFILE.NOT_SIGHTED"><source>Not sighted in yet</source><translation>Puntería aún sin ajustar</translation></message>
+    <message id="PROFILE.LANGUAGE"><source>Language</source><translation>Idioma</translation></message>
+    <message id="PROFILE.PRIVACY"><source>Privacy</source><translation>Privacidad</translation></message>
+    <message id="PROFILE.PROFILE_VISIBILITY"><source>Who sees your profile</source><translation>Quién ve tu perfil</translation></message>
+    <message id="PROFILE.POST_VISIBILITY"><source>Who sees your new posts</source><translation>Quién ve tus nuevas publicaciones</translation></message>
+    <message id="PROFILE.VISIBILITY_PUBLIC"><source>Everyone</source><translation>Todos</translation></message>
+    <message id="PROFILE.VISIBILITY_FRIENDS"><source>Friends only</source><translation>Solo amigos</translation></message>
+    <message id="PROFILE.VISIBILITY_PRIVATE"><source>Only me</source><translation>Solo yo</translation></message>
+    <message id="PROFILE.HELP"><source>Help and about</source><translation>Ayuda e información</translation></message>
+    <message id="PROFILE.INVITE"><source>Invite a friend</source><translation>Invitar a un amigo</translation></message>
+    <message id="PROFILE.SUPPORT"><source>Email the support team</source><translation>Escribir al equipo de soporte</translation></message>
+    <message id="PROFILE.PRIVACY_POLICY"><source>Privacy policy</source><translation>Política de privacidad</translation></message>
+    <message id="PROFILE.LICENCE"><source>Licence agreement</source><translation>Contrato de licencia</translation></message>
+    <message id="TUTORIAL.INTRO"><source>Short videos of the app at work. Tap one to watch it.</source><translation>Vídeos cortos de la aplicación en uso. Toca uno para verlo.</translation></message>
+    <message id="TUTORIAL.SETUP_TITLE"><source>Set up the target and the phone</source><translation>Preparar el blanco y el teléfono</translation></message>
+    <message id="TUTORIAL.SETUP_TEXT"><source>Where to hang the target and how to place the phone.</source><translation>Dónde colgar el blanco y cómo colocar el teléfono.</translation></message>
+    <message id="TUTORIAL.RUN_TITLE"><source>Shoot a run</source><translation>Hacer una serie</translation></message>
+    <message id="TUTORIAL.RUN_TEXT"><source>From a template to the scored shots.</source><translation>De una plantilla a los disparos puntuados.</translation></message>
+    <message id="TUTORIAL.BOARD_TITLE"><source>Use a target board</source><translation>Usar un tablero de blancos</translation></message>
+    <message id="TUTORIAL.BOARD_TEXT"><source>Locate the board and shoot at its targets.</source><translation>Localizar el tablero y disparar a sus blancos.</translation></message>
+    <message id="TUTORIAL.PLAY"><source>Play</source><translation>Reproducir</translation></message>
+    <message id="TUTORIAL.PAUSE"><source>Pause</source><translation>Pausa</translation></message>
+    <message id="TUTORIAL.FULL_SCREEN"><source>Full screen</source><translation>Pantalla completa</translation></message>
+    <message id="TUTORIAL.LEAVE_FULL_SCREEN"><source>Leave full screen</source><translation>Salir de pantalla completa</translation></message>
+    <message id="TUTORIAL.FAILED_TITLE"><source>This video cannot be shown</source><translation>No se puede mostrar este vídeo</translation></message>
+    <message id="TUTORIAL.FAILED_MESSAGE"><source>Go back and try another one.</source><translation>Vuelve atrás y prueba otro.</translation></message>
+    <message id="SIGHTING.SETUP_HEADER"><source>Sight in {0}</source><translation>Ajustar puntería de {0}</translation></message>
+    <message id="SIGHTING.SETUP_HINT"><source>Choose the distances to shoot from. At each one you fire five shots at the centre; their mean offset is kept for this firearm.</source><translation>Elige las distancias desde las que disparar. En cada una haces cinco disparos al centro; su desvío medio se guarda para esta arma.</translation></message>
+    <message id="SIGHTING.NO_DISTANCES_TITLE"><source>No distances</source><translation>Sin distancias</translation></message>
+    <message id="SIGHTING.NO_DISTANCES_MESSAGE"><source>Add at least one distance to sight in.</source><translation>Añade al menos una distancia para ajustar la puntería.</translation></message>
+    <message id="SIGHTING.REMOVE_DISTANCE"><source>Remove distance</source><translation>Quitar distancia</translation></message>
+    <message id="SIGHTING.ADD_DISTANCE"><source>Add distance</source><translation>Añadir distancia</translation></message>
+    <message id="SIGHTING.SAVE_DEFAULTS"><source>Use these distances next time</source><translation>Usar estas distancias la próxima vez</translation></message>
+    <message id="SIGHTING.DUPLICATE_HINT"><source>Each distance may be chosen once.</source><translation>Cada distancia se puede elegir una sola vez.</translation></message>
+    <message id="SIGHTING.START"><source>Start sighting in</source><translation>Empezar el ajuste</translation></message>
+    <message id="SIGHTING.TITLE"><source>Sighting in</source><translation>Ajuste de puntería</translation></message>
+    <message id="SIGHTING.BOARD_TITLE"><source>Sighting in on the board</source><translation>Ajuste en el tablero</translation></message>
+    <message id="SIGHTING.AIM_HINT"><source>Aim at the centre. Drag a distance to shoot it sooner.</source><translation>Apunta al centro. Arrastra una distancia para dispararla antes.</translation></message>
+    <message id="SIGHTING.BOARD_AIM_HINT"><source>Aim every shot at the marked target: offsets are measured from its centre.</source><translation>Apunta cada disparo al blanco marcado: los desvíos se miden desde su centro.</translation></message>
+    <message id="SIGHTING.BEGIN"><source>Begin</source><translation>Empezar</translation></message>
+    <message id="SIGHTING.PENDING"><source>Waiting</source><translation>En espera</translation></message>
+    <message id="SIGHTING.IN_PROGRESS"><source>Shooting</source><translation>Disparando</translation></message>
+    <message id="SIGHTING.COMPLETE"><source>Done</source><translation>Hecho</translation></message>
+    <message id="SIGHTING.PREPARE"><source>Get into position</source><translation>Colócate en posición</translation></message>
+    <message id="SIGHTING.READY"><source>From {0}, fire {1} shots at the centre. {2} to go.</source><translation>Desde {0}, dispara {1} veces al centro. Faltan {2}.</translation></message>
+    <message id="SIGHTING.SIGHTED"><source>{0} sighted</source><translation>{0} ajustado</translation></message>
+    <message id="SIGHTING.COMPLETE_TEXT"><source>Sighting in complete</source><translation>Ajuste completado</translation></message>
+    <message id="SIGHTING.STOP"><source>Stop</source><translation>Detener</translation></message>
+    <message id="SIGHTING.DONE"><source>Done</source><translation>Hecho</translation></message>
+    <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continuar en el tablero</translation></message>
+</context>
+</TS>
