@@ -41,6 +41,20 @@ inline QString ShownText(Journey& j, const QString& objectName)
     return item ? item->property("text").toString() : QString();
 }
 
+// Waits for the READY/FIRE call to show `text`, and answers the app's time when it first did.
+inline double WhenCalled(Journey& j, const QString& text)
+{
+    double at = -1;
+    j.WaitUntil(
+        [&] {
+            if (at < 0 && j.IsShown("fireCall") && ShownText(j, "fireCall") == text)
+                at = j.Clock().Now();
+            return at >= 0;
+        },
+        QStringLiteral("the call ") + text);
+    return at;
+}
+
 // Opens a dropdown and picks its last option, the one that adds an entry.
 inline void AddThroughDropdown(Journey& j, const QString& dropdown, const QString& name)
 {

@@ -1,0 +1,82 @@
+#include "session/compete/CompeteCountdownTexts.h"
+
+#include "data/records/UserSession.h"
+#include "data/text/StringConversions.h"
+#include "session/audio/AudioManager.h"
+#include "session/compete/CompeteStatParser.h"
+#include "session/compete/CompeteTexts.h"
+#include "session/compete/RankingsDisplayController.h"
+
+using namespace CompeteTexts;
+
+CompeteCountdownTexts::CompeteCountdownTexts(QObject* parent) : CountdownTransition(parent) {}
+
+void CompeteCountdownTexts::Start()
+{
+    // The compete sounds unless the engine gave others.
+    if (!Sounds())
+        if (auto* audio = AudioManager::Instance())
+            SetSounds(audio->GetCompeteSounds());
+}
+
+void CompeteCountdownTexts::SetRanks(RankingsDisplayController* value)
+{
+    ranks = value;
+    emit partsChanged();
+}
+
+void CompeteCountdownTexts::SetupUI(const TemplatePointer& matchTemplate,
+                                    const Json::List<Compete::PlayerData>& players, int index,
+                                    const QString& tournament)
+{
+    if (!matchTemplate)
+        return;
+    matchName = matchTemplate->name;
+    tournamentName = tournament;
+    playerIndex = index;
+    UpdateMatchName();
+    drillText = matchTemplate->drill.value_or(QString());
+    QStringList names;
+    for (const auto& player : players)
+        names << PlayerName(player ? player->name.value_or(QString()) : QString());
+    usernameText = index < 0 ? names.join(QStringLiteral(", ")) : names.value(index);
+    if (ranks)
+        ranks->Setup(players);
+    tournamentNameText = tournament.isEmpty() ? QString() : Fill(tournamentNameFormat, {tournament});
+    const auto& timer = matchTemplate->shotTimer;
+    timerText = timer.enabled() ? FillTerm(tournamentTimerFormat,
+                                           {QString::number(timer.shots()), QString::number(timer.timerBounds().x()),
+                                            QString::number(timer.timerBounds().y())})
+                                : FillTerm(tournamentNoTimer, {});
+    rangeText =
+        FillTerm(tournamentRangeFormat, {QString::number(matchTemplate->distanceLowerBound),
+                                         QString::number(matchTemplate->distanceUpperBound),
+                                         StringConversions::ToString(matchTemplate->distanceUnit, true, false)});
+    emit textsChanged();
+}
+
+void CompeteCountdownTexts::UpdateMatchName()
+{
+    matchNameText = FillTerm(matchNameFormat, {matchName});
+    emit textsChanged();
+}
+
+void CompeteCountdownTexts::ShowStats(const Compete::Match& match)
+{
+    if (ranks)
+        ranks->ShowStats(CompeteStatParser().Parse(match));
+    UpdateMatchName();
+}
+
+void CompeteCountdownTexts::ShowStats(const Compete::Match& match, int session)
+{
+    if (ranks)
+        ranks->ShowStats(CompeteStatParser().Parse(match, session));
+    UpdateMatchName();
+}
+
+void CompeteCountdownTexts::ShowStats(const Compete::Tournament& tournament)
+{
+    if (ranks && !tournament.matches.empty())
+        ranks->ShowStats(CompeteStatParser().Parse(tournament, 2));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/records/Compete.h"
+#include "data/records/RecordPointers.h"
+#include "session/engine/CountdownTransition.h"
+
+#include <QPointer>
+
+class RankingsDisplayController;
+Q_MOC_INCLUDE("session/compete/RankingsDisplayController.h")
+
+// What the countdowns between turns and matches show of the coming match, over the one countdown
+// of every session screen: match and tournament names, drill, shot timer, distance, whose turn it
+// is, and the standings so far on `ranks` (a countdown screen without standings leaves it unset).
+class CompeteCountdownTexts : public CountdownTransition {
+    Q_OBJECT
+    Q_PROPERTY(RankingsDisplayController* ranks READ Ranks WRITE SetRanks NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentNameFormat MEMBER tournamentNameFormat NOTIFY partsChanged)
+    Q_PROPERTY(QString matchNameFormat MEMBER matchNameFormat NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentRangeFormat MEMBER tournamentRangeFormat NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentTimerFormat MEMBER tournamentTimerFormat NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentNoTimer MEMBER tournamentNoTimer NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentNameText READ TournamentNameText NOTIFY textsChanged)
+    Q_PROPERTY(QString matchNameText READ MatchNameText NOTIFY textsChanged)
+    Q_PROPERTY(QString drillText READ DrillText NOTIFY textsChanged)
+    Q_PROPERTY(QString rangeText READ RangeText NOTIFY textsChanged)
+    Q_PROPERTY(QString timerText READ TimerText NOTIFY textsChanged)
+    Q_PROPERTY(QString usernameText READ UsernameText NOTIFY textsChanged)
+    Q_PROPERTY(int playerIndex READ PlayerIndex NOTIFY textsChanged)
+    QML_ANONYMOUS
+
+public:
+    explicit CompeteCountdownTexts(QObject* parent = nullptr);
+
+    QString tournamentNameFormat = QStringLiteral("{0}");
+    QString matchNameFormat = QStringLiteral("COMPETE.COUNTDOWN.MATCH_FORMAT");
+    QString tournamentRangeFormat = QStringLiteral("COMPETE.COUNTDOWN.RANGE_FORMAT");
+    QString tournamentTimerFormat = QStringLiteral("COMPETE.COUNTDOWN.TIMER_FORMAT");
+    QString tournamentNoTimer = QStringLiteral("COMPETE.COUNTDOWN.NO_TIMER");
+
+    // The coming match; `playerIndex` -1 names both players.
+    void SetupUI(const TemplatePointer& matchTemplate, const Json::List<Compete::PlayerData>& players,
+                 int playerIndex = -1, const QString& tournamentName = {});
+    void ShowStats(const Compete::Match& match);
+    void ShowStats(const Compete::Match& match, int session);
+    void ShowStats(const Compete::Tournament& tournament);
+    virtual void UpdateMatchName();
+
+    RankingsDisplayController* Ranks() const { return ranks; }
+    void SetRanks(RankingsDisplayController* value);
+    QString TournamentNameText() const { return tournamentNameText; }
+    QString MatchNameText() const { return matchNameText; }
+    QString DrillText() const { return drillText; }
+    QString RangeText() const { return rangeText; }
+    QString TimerText() const { return timerText; }
+    QString UsernameText() const { return usernameText; }
+    int PlayerIndex() const { return playerIndex; }
+
+signals:
+    void partsChanged();
+    void textsChanged();
+
+protected:
+    void Start() override;
+
+    QString matchName;
+    QString tournamentName;
+    QString matchNameText;
+
+private:
+    QPointer<RankingsDisplayController> ranks;
+    QString tournamentNameText;
+    QString drillText;
+    QString rangeText;
+    QString timerText;
+    QString usernameText;
+    int playerIndex = -1;
+};
+
+// One countdown screen of the single-target match: before the first turn, between sub-sessions and
+// turns, and between matches; with or without the standings.
+class SingleTargetCompeteCountdown : public CompeteCountdownTexts {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using CompeteCountdownTexts::CompeteCountdownTexts;
+};
