@@ -38,5 +38,17 @@
     <message id="COMPETE.NO_RUN_TITLE"><source>No match to play</source><translation>No match to play</translation></message>
     <message id="COMPETE.NO_RUN_MESSAGE"><source>None of the chosen matches can be played on this target. Choose the match again.</source><translation>None of the chosen matches can be played on this target. Choose the match again.</translation></message>
     <message id="COMPETE.BACK"><source>Back to Compete</source><translation>Back to Compete</translation></message>
+    <message id="COMPETE.COUNTDOWN.MATCH_ROUND_FORMAT"><source>Match: {0}, round {1}</source><translation>Match: {0}, round {1}</translation></message>
+    <message id="COMPETE.MATCH_RESULTS_FORMAT"><source>Match {0} Results</source><translation>Match {0} Results</translation></message>
+    <message id="COMPETE.TOURNAMENT_RESULTS"><source>Tournament Results</source><translation>Tournament Results</translation></message>
+    <message id="COMPETE.HALVES"><source>Each player shoots at one half of the board</source><translation>Each player shoots at one half of the board</translation></message>
+    <message id="COMPETE.LEFT_HALF"><source>LEFT HALF</source><translation>LEFT HALF</translation></message>
+    <message id="COMPETE.RIGHT_HALF"><source>RIGHT HALF</source><translation>RIGHT HALF</translation></message>
+    <message id="COMPETE.TIME_LEFT"><source>Time left</source><translation>Time left</translation></message>
+    <message id="COMPETE.ROUNDS_LEFT"><source>FIRE calls left</source><translation>FIRE calls left</translation></message>
+    <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>shots left</translation></message>
+    <message id="COMPETE.MISSED"><source>Missed</source><translation>Missed</translation></message>
+    <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
+    <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} wins</translation></message>
 </context>
 </TS>

@@ -38,5 +38,17 @@
     <message id="COMPETE.NO_RUN_TITLE"><source>No match to play</source><translation>No hay partida que jugar</translation></message>
     <message id="COMPETE.NO_RUN_MESSAGE"><source>None of the chosen matches can be played on this target. Choose the match again.</source><translation>Ninguna de las partidas elegidas puede jugarse en este blanco. Vuelve a elegir la partida.</translation></message>
     <message id="COMPETE.BACK"><source>Back to Compete</source><translation>Volver a Competir</translation></message>
+    <message id="COMPETE.COUNTDOWN.MATCH_ROUND_FORMAT"><source>Match: {0}, round {1}</source><translation>Partida: {0}, ronda {1}</translation></message>
+    <message id="COMPETE.MATCH_RESULTS_FORMAT"><source>Match {0} Results</source><translation>Resultados de la partida {0}</translation></message>
+    <message id="COMPETE.TOURNAMENT_RESULTS"><source>Tournament Results</source><translation>Resultados del torneo</translation></message>
+    <message id="COMPETE.HALVES"><source>Each player shoots at one half of the board</source><translation>Cada tirador dispara a una mitad del tablero</translation></message>
+    <message id="COMPETE.LEFT_HALF"><source>LEFT HALF</source><translation>MITAD IZQUIERDA</translation></message>
+    <message id="COMPETE.RIGHT_HALF"><source>RIGHT HALF</source><translation>MITAD DERECHA</translation></message>
+    <message id="COMPETE.TIME_LEFT"><source>Time left</source><translation>Tiempo restante</translation></message>
+    <message id="COMPETE.ROUNDS_LEFT"><source>FIRE calls left</source><translation>Llamadas restantes</translation></message>
+    <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>disparos restantes</translation></message>
+    <message id="COMPETE.MISSED"><source>Missed</source><translation>Fallo</translation></message>
+    <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
+    <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} victorias</translation></message>
 </context>
 </TS>

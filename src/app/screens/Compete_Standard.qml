@@ -172,11 +172,11 @@ Screen {
                 spacing: Theme.spacing
                 Layout.fillWidth: true
                 Repeater {
-                    model: [order.playerOneName, order.playerTwoName]
+                    model: 2
                     delegate: Rectangle {
                         id: tile
-                        required property string modelData
                         required property int index
+                        readonly property string modelData: index === 0 ? order.playerOneName : order.playerTwoName
                         objectName: "orderTile_" + index
                         color: Theme.raised
                         border.color: Theme.playerColor(index)
@@ -233,11 +233,11 @@ Screen {
             Layout.rightMargin: Theme.gap
             Layout.bottomMargin: Theme.gap
             Repeater {
-                model: stats.players
+                model: stats.players.length
                 delegate: Rectangle {
                     id: line
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: stats.players[index] !== undefined ? stats.players[index] : ({})
                     objectName: "livePlayer_" + index
                     readonly property bool atLine: index === run.turn
                     color: Theme.raised
@@ -326,11 +326,14 @@ Screen {
                 Layout.preferredHeight: Math.min(run.width, run.height) * 0.42
             }
             Repeater {
-                model: run.countdownShown ? [run.countdownShown.tournamentNameText, run.countdownShown.matchNameText,
-                                             run.countdownShown.drillText, run.countdownShown.timerText,
-                                             run.countdownShown.rangeText] : []
+                id: lines
+                readonly property var texts: run.countdownShown ? [run.countdownShown.tournamentNameText, run.countdownShown.matchNameText,
+                                                                   run.countdownShown.drillText, run.countdownShown.timerText,
+                                                                   run.countdownShown.rangeText] : []
+                model: 5
                 delegate: Label {
-                    required property string modelData
+                    required property int index
+                    readonly property string modelData: lines.texts[index] !== undefined ? lines.texts[index] : ""
                     visible: modelData !== ""
                     text: modelData
                     color: Theme.textMuted

@@ -80,3 +80,43 @@ void CompeteCountdownTexts::ShowStats(const Compete::Tournament& tournament)
     if (ranks && !tournament.matches.empty())
         ranks->ShowStats(CompeteStatParser().Parse(tournament, 2));
 }
+
+void CompeteCountdown::isATournament(bool isTourney, const QString& name)
+{
+    isTournament = isTourney;
+    boardTournamentName = name;
+    emit textsChanged();
+}
+
+void CompeteCountdown::SetupBoard(const TemplatePointer& matchTemplate, const Json::List<Compete::PlayerData>& players)
+{
+    roundNumber = 1;
+    SetupUI(matchTemplate, players, -1, isTournament ? boardTournamentName : QString());
+    lightingText = matchTemplate ? StringConversions::GetLightingString(*matchTemplate) : QString();
+    emit textsChanged();
+}
+
+void CompeteCountdown::ShowMatchStats(const Compete::Match& match)
+{
+    roundNumber = match.players.empty() || !match.players[0] ? 1 : int(match.players[0]->details.size()) + 1;
+    ShowStats(match);
+}
+
+void CompeteCountdown::SetTimer(int seconds, bool withStats)
+{
+    ShowStatsPanel(withStats);
+    CountdownCore::SetTimer(seconds);
+}
+
+void CompeteCountdown::ShowStatsPanel(bool flag)
+{
+    showingStats = flag;
+    emit textsChanged();
+}
+
+void CompeteCountdown::UpdateMatchName()
+{
+    matchNameText = roundNumber < 2 ? FillTerm(tournamentMatchFormat, {matchName})
+                                    : FillTerm(tournamentMatchRoundFormat, {matchName, QString::number(roundNumber)});
+    emit textsChanged();
+}

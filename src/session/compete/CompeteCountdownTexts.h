@@ -2,12 +2,10 @@
 
 #include "data/records/Compete.h"
 #include "data/records/RecordPointers.h"
+#include "session/compete/RankingsDisplayController.h"
 #include "session/engine/CountdownTransition.h"
 
 #include <QPointer>
-
-class RankingsDisplayController;
-Q_MOC_INCLUDE("session/compete/RankingsDisplayController.h")
 
 // What the countdowns between turns and matches show of the coming match, over the one countdown
 // of every session screen: match and tournament names, drill, shot timer, distance, whose turn it
@@ -85,4 +83,41 @@ class SingleTargetCompeteCountdown : public CompeteCountdownTexts {
 
 public:
     using CompeteCountdownTexts::CompeteCountdownTexts;
+};
+
+// The one countdown and break screen of a board match: with or without the standings, the round
+// of the match, the lighting, and in a tournament its header and wins so far.
+class CompeteCountdown : public CompeteCountdownTexts {
+    Q_OBJECT
+    Q_PROPERTY(QString tournamentMatchFormat MEMBER tournamentMatchFormat NOTIFY partsChanged)
+    Q_PROPERTY(QString tournamentMatchRoundFormat MEMBER tournamentMatchRoundFormat NOTIFY partsChanged)
+    Q_PROPERTY(bool showingStats READ ShowingStats NOTIFY textsChanged)
+    Q_PROPERTY(bool isTournament READ IsTournament NOTIFY textsChanged)
+    Q_PROPERTY(QString lightingText READ LightingText NOTIFY textsChanged)
+    QML_ELEMENT
+
+public:
+    using CompeteCountdownTexts::CompeteCountdownTexts;
+
+    QString tournamentMatchFormat = QStringLiteral("COMPETE.COUNTDOWN.MATCH_FORMAT");
+    QString tournamentMatchRoundFormat = QStringLiteral("COMPETE.COUNTDOWN.MATCH_ROUND_FORMAT");
+
+    void isATournament(bool isTourney, const QString& name);
+    void SetupBoard(const TemplatePointer& matchTemplate, const Json::List<Compete::PlayerData>& players);
+    // The standings of the match so far, and its round: one more than the first player's results.
+    void ShowMatchStats(const Compete::Match& match);
+    void SetTimer(int seconds, bool withStats);
+    void ShowStatsPanel(bool flag);
+    void UpdateMatchName() override;
+
+    bool ShowingStats() const { return showingStats; }
+    bool IsTournament() const { return isTournament; }
+    QString LightingText() const { return lightingText; }
+
+private:
+    bool showingStats = false;
+    bool isTournament = false;
+    QString boardTournamentName;
+    QString lightingText;
+    int roundNumber = 1;
 };

@@ -48,15 +48,12 @@ void TournamentSessionManager::SetRenderCamera(RenderCamera* camera)
 
 std::shared_ptr<Compete::Tournament> TournamentSessionManager::tournament() const
 {
-    return competeSession ? competeSession->tournament : nullptr;
+    return run.tournament();
 }
 
 std::shared_ptr<Compete::Match> TournamentSessionManager::CurrentMatchRecord() const
 {
-    const auto record = tournament();
-    if (!record || currentMatch < 0 || currentMatch >= int(record->matches.size()))
-        return nullptr;
-    return record->matches[size_t(currentMatch)];
+    return run.Match(currentMatch);
 }
 
 Json::List<Compete::MatchPlayer> TournamentSessionManager::CurrentMatchPlayers() const
@@ -81,10 +78,7 @@ QString TournamentSessionManager::MatchName() const
 
 QStringList TournamentSessionManager::PlayerNames() const
 {
-    QStringList names;
-    for (const auto& player : players)
-        names << PlayerName(player ? player->name.value_or(QString()) : QString());
-    return names;
+    return run.Names();
 }
 
 QObject* TournamentSessionManager::ActiveCountdown() const
@@ -98,41 +92,6 @@ void TournamentSessionManager::SetActiveCountdown(SingleTargetCompeteCountdown* 
     emit stateChanged();
 }
 
-bool TournamentSessionManager::GetSession()
-{
-    auto* hub = DataManager::Instance();
-    competeSession = hub ? hub->GetCurrentCompetition() : nullptr;
-    if (!competeSession || !competeSession->active || competeSession->players.size() != 2 ||
-        !competeSession->tournament) {
-        qCritical().noquote() << QStringLiteral("No competition of two players to run");
-        return false;
-    }
-    // A template changed to a board since it was chosen cannot be shot here: it is left out.
-    userMatches.clear();
-    for (const auto& matchTemplate : competeSession->templates)
-        if (matchTemplate && matchTemplate->target == Constants::TargetType::Single)
-            userMatches.push_back(matchTemplate);
-    leftOut = int(competeSession->templates.size() - userMatches.size());
-    if (userMatches.empty()) {
-        qWarning().noquote() << QStringLiteral("None of the competition's matches is on the single target");
-        return false;
-    }
-    players = competeSession->players;
-    tournamentTemplate.reset();
-    if (const auto library = hub->Templates->Value(); library && competeSession->tournament->templateID)
-        for (const auto& candidate : library->tournaments)
-            if (candidate && candidate->_id == competeSession->tournament->templateID) {
-                tournamentTemplate = candidate;
-                break;
-            }
-    if (playerOrder)
-        playerOrder->SetPlayers(players);
-    competeSession->tournament->matches.clear();
-    for (const auto& matchTemplate : userMatches)
-        competeSession->tournament->matches.push_back(Compete::Match::New(*matchTemplate, players));
-    return true;
-}
-
 void TournamentSessionManager::Start()
 {
     auto* audio = AudioManager::Instance();
@@ -141,11 +100,13 @@ void TournamentSessionManager::Start()
     const auto profile = hub ? hub->UserData_Value() : nullptr;
     startTimer =
         profile ? profile->competeSettings.matchCountdownTime : UserProfile().competeSettings.matchCountdownTime;
-    if (!GetSession()) {
+    if (!run.Load([](const UserSession& t) { return t.target == Constants::TargetType::Single; })) {
         runMissing = true;
         emit stateChanged();
         return;
     }
+    if (playerOrder)
+        playerOrder->SetPlayers(run.players);
     currentMatch = 0;
     currentPlayer = 0;
     BeginMatch(0);
@@ -167,7 +128,7 @@ void TournamentSessionManager::BeginMatch(int index)
     currentMatch = index;
     currentSession = 0;
     currentPlayer = 0;
-    userSession = userMatches[size_t(index)];
+    userSession = run.templates[size_t(index)];
     totalSessions = userSession->multiSession ? std::max(userSession->multiSessionCount, 1) : 1;
     sessionDuration = double(userSession->sessionDuration) * 60.0;
     if (shotTimer)
@@ -181,13 +142,10 @@ void TournamentSessionManager::EndCalibration()
     if (renderCamera)
         renderCamera->SetMode(false);
     // From here on index 0 is the player who shoots first, here and in the stored matches.
-    if (playerOrder && playerOrder->areSwapped()) {
-        std::reverse(players.begin(), players.end());
-        for (const auto& match : tournament()->matches)
-            std::reverse(match->players.begin(), match->players.end());
-    }
+    if (playerOrder && playerOrder->areSwapped())
+        run.SwapOrder();
     calibrationUI = false;
-    emit setupTraining(userSession, players, currentPlayer);
+    emit setupTraining(userSession, run.players, currentPlayer);
     emit cameraLock(true);
     emit stateChanged();
     StartCountdown(false, startTimer);
@@ -195,12 +153,11 @@ void TournamentSessionManager::EndCalibration()
 
 void TournamentSessionManager::StartCountdown(bool withStats, int seconds)
 {
-    const bool tourney = competeSession->isTourney;
+    const bool tourney = run.IsTourney();
     SingleTargetCompeteCountdown* screen = tourney ? (withStats ? tournamentWithStats : tournamentCountdown)
                                                    : (withStats ? matchWithStats : matchCountdown);
     if (screen) {
-        screen->SetupUI(userSession, players, currentPlayer,
-                        tourney && tournamentTemplate ? tournamentTemplate->name.value_or(QString()) : QString());
+        screen->SetupUI(userSession, run.players, currentPlayer, run.TournamentName());
         if (const auto match = CurrentMatchRecord())
             screen->ShowStats(*match);
     }
@@ -261,7 +218,7 @@ void TournamentSessionManager::NextSession()
     ++currentSession;
     SetShotVisible(false);
     if (currentSession < totalSessions) {
-        emit setupTraining(userSession, players, currentPlayer);
+        emit setupTraining(userSession, run.players, currentPlayer);
         StartCountdown(true, int(userSession->multiSessionBreak));
         return;
     }
@@ -272,8 +229,8 @@ void TournamentSessionManager::NextSession()
 void TournamentSessionManager::NextPlayer()
 {
     ++currentPlayer;
-    if (currentPlayer < int(players.size())) {
-        emit setupTraining(userSession, players, currentPlayer);
+    if (currentPlayer < int(run.players.size())) {
+        emit setupTraining(userSession, run.players, currentPlayer);
         auto* hub = DataManager::Instance();
         const auto profile = hub ? hub->UserData_Value() : nullptr;
         StartCountdown(true, profile ? profile->competeSettings.breakTimeBetweenUsersSingleTarget
@@ -306,21 +263,14 @@ Routine TournamentSessionManager::ShowVictory()
         co_return;
     SetActiveCountdown(nullptr);
     SetPanels(false, false, false, false);
-    const auto& matchPlayers = match->players;
-    const int first = matchPlayers.size() > 0 && matchPlayers[0] ? CompeteStatParser::TotalPoints(*matchPlayers[0]) : 0;
-    const int second =
-        matchPlayers.size() > 1 && matchPlayers[1] ? CompeteStatParser::TotalPoints(*matchPlayers[1]) : 0;
     // Equal totals name the second player: there is no draw.
-    winner = second < first ? 0 : 1;
-    const QString winnerName = PlayerName(size_t(winner) < players.size() && players[size_t(winner)]
-                                              ? players[size_t(winner)]->name.value_or(QString())
-                                              : QString());
-    victoryText = FillTerm(victoryFormat, {winnerName});
+    winner = run.Winner(*match);
+    victoryText = FillTerm(victoryFormat, {run.Name(winner)});
     victoryMatchLabel = userSession->name;
     victoryUI = true;
     emit stateChanged();
     if (sounds) {
-        if (currentMatch + 1 < int(userMatches.size()))
+        if (currentMatch + 1 < int(run.templates.size()))
             sounds->PlayMatchVictory();
         else
             sounds->PlayTournamentVictory();
@@ -329,7 +279,7 @@ Routine TournamentSessionManager::ShowVictory()
 
     victoryUI = false;
     if (finalChart) {
-        finalChart->Setup(players, userSession->name + Localisation::Text(resultsFormat.toUtf8().constData()));
+        finalChart->Setup(run.players, userSession->name + Localisation::Text(resultsFormat.toUtf8().constData()));
         finalChart->ShowStats(CompeteStatParser().Parse(*match));
     }
     resultsUI = true;
@@ -340,7 +290,7 @@ void TournamentSessionManager::FinalResultContinue()
 {
     if (!resultsUI || left)
         return;
-    if (currentMatch + 1 >= int(userMatches.size())) {
+    if (currentMatch + 1 >= int(run.templates.size())) {
         Leave(true);
         return;
     }
@@ -379,16 +329,11 @@ void TournamentSessionManager::Leave(bool store)
         activeCountdown->Stop();
     if (renderCamera)
         renderCamera->KillCamera();
-    const auto open = [scene = leaveScene] {
-        if (Runtime::Current().Services().HasTemplate(QStringLiteral("UIManager")))
-            UIManager::Instance()->LoadUIScreen(scene, std::function<void()>{}, false);
-    };
-    auto* hub = DataManager::Instance();
-    if (!store || !hub) {
-        open();
+    if (!store) {
+        CompeteRun::Leave(leaveScene);
         return;
     }
-    Then(hub->EndCompetition(), this, [open](bool) { open(); });
+    Then(run.Store(), this, [scene = leaveScene](bool) { CompeteRun::Leave(scene); });
 }
 
 void TournamentSessionManager::OnDisable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/Compete.h"
+#include "session/compete/CompeteRun.h"
 #include "session/engine/ShootingCore.h"
 #include "vision/drivers/RenderCamera.h"
 
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-struct CompeteSession;
 class PlayerOrder;
 class RankingsDisplayController;
 class SingleTargetCompeteCountdown;
@@ -85,7 +85,7 @@ public:
     void SetRenderCamera(RenderCamera* camera);
     std::shared_ptr<Compete::Tournament> tournament() const;
     std::shared_ptr<Compete::Match> CurrentMatchRecord() const;
-    const Json::List<Compete::PlayerData>& Players() const { return players; }
+    const Json::List<Compete::PlayerData>& Players() const { return run.players; }
     Json::List<Compete::MatchPlayer> CurrentMatchPlayers() const;
 
     bool CalibrationUI() const { return calibrationUI; }
@@ -93,14 +93,14 @@ public:
     bool VictoryUI() const { return victoryUI; }
     bool ResultsUI() const { return resultsUI; }
     bool RunMissing() const { return runMissing; }
-    bool LastMatch() const { return currentMatch + 1 >= int(userMatches.size()); }
-    int LeftOut() const { return leftOut; }
+    bool LastMatch() const { return currentMatch + 1 >= int(run.templates.size()); }
+    int LeftOut() const { return run.leftOut; }
     QString VictoryText() const { return victoryText; }
     QString VictoryMatchLabel() const { return victoryMatchLabel; }
     int Winner() const { return winner; }
     int CurrentPlayer() const { return currentPlayer; }
     int CurrentMatch() const { return currentMatch; }
-    int MatchCount() const { return int(userMatches.size()); }
+    int MatchCount() const { return int(run.templates.size()); }
     QString MatchName() const;
     QStringList PlayerNames() const;
     QObject* ActiveCountdown() const;
@@ -127,7 +127,6 @@ protected:
     void NextSession() override;
 
 private:
-    bool GetSession();
     void BeginMatch(int index);
     void StartCountdown(bool withStats, int seconds);
     void NextPlayer();
@@ -138,15 +137,11 @@ private:
 
     QPointer<RenderCamera> renderCamera;
     QMetaObject::Connection hitConnection;
-    std::shared_ptr<CompeteSession> competeSession;
-    Json::List<UserSession> userMatches;
-    Json::List<Compete::PlayerData> players;
-    std::shared_ptr<Compete::TournamentTemplate> tournamentTemplate;
+    CompeteRun run;
     QPointer<SingleTargetCompeteCountdown> activeCountdown;
     int currentMatch = 0;
     int currentPlayer = 0;
     int winner = -1;
-    int leftOut = 0;
     bool calibrationUI = false;
     bool victoryUI = false;
     bool resultsUI = false;

@@ -185,16 +185,21 @@ void ShootingCore::TrackShot(const std::shared_ptr<HitInfo>& hit)
         hit->score = untimed ? 0 : hit->score;
         hit->time = untimed ? 0 : time;
     } else {
-        hit->time = float(Now() - lastShotTime);
+        hit->time = float(Now() - LastShot());
     }
     Announce(*hit, timed, untimed);
-    lastShotTime = Now();
+    LastShot() = Now();
     RecordShot(hit);
 
-    if (HitSessionShotLimit()) {
+    if (SessionOver()) {
         BeginEndSession();
         return;
     }
+    AfterShot(timed);
+}
+
+void ShootingCore::AfterShot(bool timed)
+{
     if (timed && ++shotsSinceShotTimer >= ShotsPerFire()) {
         shotsSinceShotTimer = 0;
         StartFireCycle(true);
@@ -218,15 +223,20 @@ void ShootingCore::TrackMiss()
     TrackShot(miss);
 }
 
-void ShootingCore::Update(double deltaTime)
+bool ShootingCore::CountTime(double deltaTime)
 {
-    if (!inSession)
-        return;
     currentTime += deltaTime;
     if (userSession->sessionType == Constants::SessionType::Time && currentTime >= sessionDuration) {
         BeginEndSession();
-        return;
+        return true;
     }
+    return false;
+}
+
+void ShootingCore::Update(double deltaTime)
+{
+    if (!inSession || CountTime(deltaTime))
+        return;
     if (Timed() && !WaitingForFire() && TimeSinceFire() > maxShotTime)
         TrackMiss();
 }

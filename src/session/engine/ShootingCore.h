@@ -99,6 +99,12 @@ protected:
     // What a tracked shot sounds like: `timed` is false for a shot timed from the previous one,
     // `untimed` true for a shot that the cycle did not time, which counts as a miss.
     virtual void Announce(const HitInfo& hit, bool timed, bool untimed) = 0;
+    // When the previous shot was tracked (or the sub-session began), for a shot without the timer.
+    virtual double& LastShot() { return lastShotTime; }
+    // The shot just tracked ends the sub-session.
+    virtual bool SessionOver() const { return HitSessionShotLimit(); }
+    // After a shot that did not end the sub-session: the next READY once this FIRE's shots are used.
+    virtual void AfterShot(bool timed);
     // Shooting has begun: the panels learn of it.
     virtual void OnSessionStarted() {}
     // Between the end of shooting and NextSession: a training takes its picture here.
@@ -119,6 +125,8 @@ protected:
     void TrackMiss();
 
     void Update(double deltaTime) override;
+    // Counts the frame's time; true when it ended the sub-session on its time limit.
+    bool CountTime(double deltaTime);
     void SetPanels(bool countdownPanel, bool trainingPanel, bool info, bool shot);
     void SetShotVisible(bool shot);
     double Now() const;

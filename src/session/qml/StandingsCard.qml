@@ -8,6 +8,8 @@ import Quorvalen.Ui
 Rectangle {
     id: card
     property var ranks
+    property var rows: ranks ? ranks.rows : []
+    property string title: ranks ? ranks.chartTitle : ""
     color: Theme.raised
     radius: Theme.radius
     border.color: Theme.line
@@ -22,7 +24,7 @@ Rectangle {
         Label {
             objectName: "standingsTitle"
             visible: text !== ""
-            text: card.ranks ? card.ranks.chartTitle : ""
+            text: card.title
             font.pixelSize: Theme.fontTitle
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
@@ -31,13 +33,14 @@ Rectangle {
             Layout.fillWidth: true
         }
         Repeater {
-            model: card.ranks ? card.ranks.rows : []
+            // A count, not the rows: the rows are new after every shot, and the delegates stay.
+            model: card.rows.length
             delegate: RowLayout {
                 id: row
-                required property var modelData
                 required property int index
+                readonly property var modelData: card.rows[index] !== undefined ? card.rows[index] : ({})
                 objectName: "standingsRow_" + index
-                spacing: Theme.gap
+                spacing: Theme.spacing
                 Layout.fillWidth: true
                 Label {
                     text: (row.index + 1) + "."
@@ -59,29 +62,39 @@ Rectangle {
                         maximumLineCount: 1
                         Layout.fillWidth: true
                     }
-                    Label {
-                        visible: row.modelData.avgScore !== undefined
-                        text: row.modelData.avgScore !== undefined
-                              ? qsTrId("COMPETE.STATS.AVG_SCORE_FORMAT").replace("{0}", row.modelData.avgScore) + "  ·  " + row.modelData.avgTime
-                              : ""
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontCaption
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
+                    // The badges won, then the averages: below the name, so that it keeps its room.
+                    RowLayout {
+                        spacing: 4
                         Layout.fillWidth: true
+                        Icon {
+                            visible: row.modelData.fastest === true
+                            name: "bolt"
+                            size: 16
+                            color: Theme.warning
+                            Accessible.ignored: false
+                            Accessible.name: qsTrId("COMPETE.BADGE_FASTEST")
+                        }
+                        Icon {
+                            visible: row.modelData.bulls === true
+                            name: "gps_fixed"
+                            size: 16
+                            color: Theme.success
+                            Accessible.ignored: false
+                            Accessible.name: qsTrId("COMPETE.BADGE_BULLS")
+                        }
+                        Label {
+                            visible: row.modelData.avgScore !== undefined
+                            text: row.modelData.avgScore !== undefined
+                                  ? qsTrId("COMPETE.STATS.AVG_SCORE_FORMAT").replace("{0}", row.modelData.avgScore) + "  ·  " + row.modelData.avgTime
+                                  : ""
+                            color: Theme.textMuted
+                            font.pixelSize: Theme.fontCaption
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Item { visible: row.modelData.avgScore === undefined; Layout.fillWidth: true }
                     }
-                }
-                Icon {
-                    visible: row.modelData.fastest === true
-                    name: "bolt"
-                    color: Theme.warning
-                    Accessible.name: qsTrId("COMPETE.BADGE_FASTEST")
-                }
-                Icon {
-                    visible: row.modelData.bulls === true
-                    name: "gps_fixed"
-                    color: Theme.success
-                    Accessible.name: qsTrId("COMPETE.BADGE_BULLS")
                 }
                 Label {
                     objectName: "standingsTotal_" + row.index
