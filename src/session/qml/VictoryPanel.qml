@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import QtMultimedia
+import Quorvalen.Session
 import Quorvalen.Ui
 
-// The winner of a match, filling the screen in the winner's colour.
+// The winner of a match, filling the screen in the winner's colour, over the victory clip.
 Rectangle {
     id: panel
     property string text
@@ -11,6 +13,23 @@ Rectangle {
     color: Theme.ground
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    VictoryClip { id: clip }
+    MediaPlayer {
+        id: player
+        objectName: "victoryClip"
+        source: clip.source
+        videoOutput: video
+    }
+    // The clip plays each time the panel shows.
+    onVisibleChanged: visible ? player.play() : player.stop()
+    VideoOutput {
+        id: video
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height)
+        height: width
+        fillMode: VideoOutput.PreserveAspectFit
+    }
 
     ColumnLayout {
         anchors.fill: parent
