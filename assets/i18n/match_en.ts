@@ -50,5 +50,6 @@
     <message id="COMPETE.MISSED"><source>Missed</source><translation>Missed</translation></message>
     <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
     <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} wins</translation></message>
+    <message id="COMPETE.TOURNAMENT_RANKINGS"><source>Tournament standings</source><translation>Tournament standings</translation></message>
 </context>
 </TS>

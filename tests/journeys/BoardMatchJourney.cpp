@@ -156,4 +156,21 @@ TEST(Journey, BoardMatch)
             EXPECT_EQ(details[0]->competePoints, points);
         }
     }
+
+    // A match stopped during its countdown asks first, then stores nothing.
+    const size_t before = StoredHistory()->matches.size();
+    const auto again = AddMatchTemplate("Again", Constants::TargetType::Multi1, [](UserSession& t) {
+        t.gameMode = Constants::GameModeType::FreeForAll;
+        t.sessionShotCount = 2;
+    });
+    ASSERT_TRUE(StartMatchRun(j, again, LocalPlayers({"Ana", "Ben"}), "Training-Multi-Circle"));
+    ASSERT_TRUE(LocateBoard(j, "stop."));
+    j.Tap("confirmTarget");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the countdown"));
+    j.Tap("stopRun");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question"));
+    j.Snapshot("stop");
+    j.Tap("popupYes");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
+    EXPECT_EQ(StoredHistory()->matches.size(), before);
 }

@@ -1,7 +1,9 @@
 #include "EngineFixture.h"
+#include "platform/text/Localisation.h"
 #include "session/compete/CompeteCountdownTexts.h"
 #include "session/compete/CompetePoints.h"
 #include "session/compete/CompeteStatParser.h"
+#include "session/compete/FinalCharts.h"
 #include "session/compete/PlayerOrder.h"
 #include "session/compete/RankingsDisplayController.h"
 #include "session/compete/TournamentSessionManager.h"
@@ -270,4 +272,52 @@ TEST_F(MatchEngineTest, ARunWithNoMatchForThisTargetIsRefused)
     OpenMatch({MatchTemplate(Constants::TargetType::Multi2)}, {"Ana", "Ben"});
     EXPECT_TRUE(match->RunMissing());
     EXPECT_FALSE(match->CountdownUI());
+}
+
+TEST_F(MatchEngineTest, ATournamentLeftAfterItsFirstMatchStoresEveryMatchMadeAtTheStart)
+{
+    OpenMatch({MatchTemplate(), MatchTemplate()}, {"Ana", "Ben"});
+    DataManager::Instance()->GetCurrentCompetition()->isTourney = true;
+    for (int player = 0; player < 2; ++player) {
+        ASSERT_TRUE(Until([&] { return match->CurrentPlayer() == player && match->InSession(); }));
+        Fire(5);
+        Fire(5);
+    }
+    ASSERT_TRUE(Until([this] { return match->ResultsUI(); }));
+    EXPECT_FALSE(match->LastMatch());
+    const size_t before = DataManager::Instance()->CompeteHistory->Value()->tournaments.size();
+    match->FinalResultsStop();
+    ASSERT_TRUE(
+        Until([&] { return DataManager::Instance()->CompeteHistory->Value()->tournaments.size() == before + 1; }));
+    const auto stored = DataManager::Instance()->CompeteHistory->Value()->tournaments.back();
+    ASSERT_EQ(stored->matches.size(), 2u);
+    EXPECT_EQ(stored->matches[0]->players[0]->details.size(), 1u);
+    EXPECT_TRUE(stored->matches[1]->players[0]->details.empty()) << "the match not played has no results";
+    EXPECT_EQ(stored->matches[1]->players[1]->name, "Ben");
+}
+
+TEST(FinalCharts, ABoardTournamentHasOneCardAMatchThenTheWinsWithTheFirstPlayerFirstOnATie)
+{
+    TestRuntime t;
+    t.runtime().Text().SetLanguage("en");
+    Compete::Tournament tournament;
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{30, 20}, {10, 25}, {15, 15}, {0, 0}}) {
+        auto match = MatchOf("Ana", "Ben");
+        match->players[0]->details = {Details({5}, 1, a)};
+        match->players[1]->details = {Details({5}, 1, b)};
+        tournament.matches.push_back(match);
+    }
+    Json::List<Compete::PlayerData> players{Compete::PlayerData::Local("Ana"), Compete::PlayerData::Local("Ben")};
+    TournamentResultsChartController wins;
+    MultiFinalChartController charts;
+    charts.tournamentResultsChart = &wins;
+    charts.ShowMatches(tournament, players);
+    ASSERT_EQ(charts.Charts().size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(charts.Charts()[i].toMap()["title"].toString(), QStringLiteral("Match %1 Results").arg(i + 1));
+    EXPECT_EQ(wins.ChartTitle(), "Tournament Results");
+    ASSERT_EQ(wins.Rows().size(), 2);
+    EXPECT_EQ(wins.Rows()[0].toMap()["name"].toString(), "1 Ana");
+    EXPECT_EQ(wins.Rows()[0].toMap()["wins"].toString(), "1");
+    EXPECT_EQ(wins.Rows()[1].toMap()["name"].toString(), "2 Ben");
 }

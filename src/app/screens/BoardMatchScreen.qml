@@ -27,7 +27,8 @@ Screen {
     PlayerOrder { id: order }
     RankingsDisplayController { id: countdownRanks }
     RankingsDisplayController { id: liveRanks; compact: true }
-    CompeteCountdown { id: countdown; ranks: countdownRanks }
+    TournamentResultsChartController { id: countdownWins }
+    CompeteCountdown { id: countdown; ranks: countdownRanks; trcc: countdownWins }
     TournamentMultiTargetTimer { id: panelOne }
     TournamentMultiTargetTimer { id: panelTwo }
     CompeteShotTimerControl { id: bubbleOne }
@@ -499,12 +500,24 @@ Screen {
                 }
                 Item { Layout.fillHeight: true }
             }
-            StandingsCard {
-                objectName: "countdownStandings"
+            ColumnLayout {
                 visible: countdown.showingStats
-                ranks: countdownRanks
+                spacing: Theme.spacing
                 Layout.preferredWidth: run.width * 0.4
                 Layout.alignment: Qt.AlignVCenter
+                StandingsCard {
+                    objectName: "countdownStandings"
+                    ranks: countdownRanks
+                    Layout.fillWidth: true
+                }
+                // In a tournament, the wins so far.
+                StandingsCard {
+                    objectName: "countdownWins"
+                    visible: countdown.isTournament && countdownWins.rows.length > 0
+                    title: countdownWins.chartTitleText
+                    rows: countdownWins.rows
+                    Layout.fillWidth: true
+                }
             }
         }
     }

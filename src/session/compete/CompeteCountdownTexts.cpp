@@ -2,6 +2,7 @@
 
 #include "data/records/UserSession.h"
 #include "data/text/StringConversions.h"
+#include "platform/text/Localisation.h"
 #include "session/audio/AudioManager.h"
 #include "session/compete/CompeteStatParser.h"
 #include "session/compete/CompeteTexts.h"
@@ -100,6 +101,12 @@ void CompeteCountdown::ShowMatchStats(const Compete::Match& match)
 {
     roundNumber = match.players.empty() || !match.players[0] ? 1 : int(match.players[0]->details.size()) + 1;
     ShowStats(match);
+}
+
+void CompeteCountdown::ShowStats(const Compete::Tournament& tournament, const Json::List<Compete::PlayerData>& players)
+{
+    if (trcc)
+        trcc->ShowChart(tournament, players, Localisation::Text(tournamentRankings.toUtf8().constData()));
 }
 
 void CompeteCountdown::SetTimer(int seconds, bool withStats)

@@ -2,6 +2,7 @@
 
 #include "data/records/Compete.h"
 #include "data/records/RecordPointers.h"
+#include "session/compete/FinalCharts.h"
 #include "session/compete/RankingsDisplayController.h"
 #include "session/engine/CountdownTransition.h"
 
@@ -91,6 +92,7 @@ class CompeteCountdown : public CompeteCountdownTexts {
     Q_OBJECT
     Q_PROPERTY(QString tournamentMatchFormat MEMBER tournamentMatchFormat NOTIFY partsChanged)
     Q_PROPERTY(QString tournamentMatchRoundFormat MEMBER tournamentMatchRoundFormat NOTIFY partsChanged)
+    Q_PROPERTY(TournamentResultsChartController* trcc MEMBER trcc NOTIFY partsChanged)
     Q_PROPERTY(bool showingStats READ ShowingStats NOTIFY textsChanged)
     Q_PROPERTY(bool isTournament READ IsTournament NOTIFY textsChanged)
     Q_PROPERTY(QString lightingText READ LightingText NOTIFY textsChanged)
@@ -101,11 +103,16 @@ public:
 
     QString tournamentMatchFormat = QStringLiteral("COMPETE.COUNTDOWN.MATCH_FORMAT");
     QString tournamentMatchRoundFormat = QStringLiteral("COMPETE.COUNTDOWN.MATCH_ROUND_FORMAT");
+    QString tournamentRankings = QStringLiteral("COMPETE.TOURNAMENT_RANKINGS");
+    TournamentResultsChartController* trcc = nullptr;
 
     void isATournament(bool isTourney, const QString& name);
     void SetupBoard(const TemplatePointer& matchTemplate, const Json::List<Compete::PlayerData>& players);
     // The standings of the match so far, and its round: one more than the first player's results.
     void ShowMatchStats(const Compete::Match& match);
+    // The tournament's wins so far, on its wins chart.
+    void ShowStats(const Compete::Tournament& tournament, const Json::List<Compete::PlayerData>& players);
+    using CompeteCountdownTexts::ShowStats;
     void SetTimer(int seconds, bool withStats);
     void ShowStatsPanel(bool flag);
     void UpdateMatchName() override;

@@ -26,6 +26,9 @@ void TournamentResultsChartController::ShowChart(const Compete::Tournament& tour
             QVariantMap row;
             row[QStringLiteral("name")] = QStringLiteral("%1 %2").arg(i + 1).arg(PlayerName(stats[i].name));
             row[QStringLiteral("wins")] = QString::number(stats[i].wins);
+            // So that a standings card can show the table as it is.
+            row[QStringLiteral("total")] =
+                FillTerm(QStringLiteral("COMPETE.WINS_FORMAT"), {QString::number(stats[i].wins)});
             row[QStringLiteral("player")] = stats[i].playerIndex;
             rows << row;
         }
@@ -53,6 +56,11 @@ void MultiFinalChartController::ShowMatches(const Compete::Tournament& tournamen
     if (tournamentResultsChart)
         tournamentResultsChart->ShowChart(tournament, playerData, Localisation::Text("COMPETE.TOURNAMENT_RESULTS"));
     emit shown();
+}
+
+TournamentMultiSessionManager* CompeteMultiSessionStats::Engine() const
+{
+    return engine;
 }
 
 void CompeteMultiSessionStats::SetEngine(TournamentMultiSessionManager* value)

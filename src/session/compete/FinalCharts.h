@@ -80,7 +80,7 @@ public:
     void SetUsingShotTimer(bool shotTimerOn);
     void UpdateUI(const std::shared_ptr<Compete::Match>& match);
 
-    TournamentMultiSessionManager* Engine() const { return engine; }
+    TournamentMultiSessionManager* Engine() const;
     void SetEngine(TournamentMultiSessionManager* value);
     QString MatchName() const { return matchName; }
     bool FastestShown() const { return fastestShown; }

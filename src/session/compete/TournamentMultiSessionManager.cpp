@@ -324,6 +324,8 @@ void TournamentMultiSessionManager::NextSession()
         return;
     ++currentSession;
     SetShotVisible(false);
+    if (competeCountdown && run.IsTourney())
+        competeCountdown->ShowStats(*run.tournament(), run.players);
     if (currentSession < totalSessions) {
         if (competeCountdown)
             if (const auto match = CurrentMatchRecord()) {

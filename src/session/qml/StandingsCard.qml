@@ -106,11 +106,11 @@ Rectangle {
             }
         }
         RowLayout {
-            visible: card.ranks && (card.ranks.fastestShotTimeUser !== "" || card.ranks.consecutiveBullseyesUser !== "")
+            visible: !!card.ranks && (card.ranks.fastestShotTimeUser !== "" || card.ranks.consecutiveBullseyesUser !== "")
             spacing: Theme.gap
             Layout.fillWidth: true
             Label {
-                visible: card.ranks && card.ranks.fastestShotTimeUser !== ""
+                visible: !!card.ranks && card.ranks.fastestShotTimeUser !== ""
                 text: qsTrId("COMPETE.BADGE_FASTEST") + ": " + (card.ranks ? card.ranks.fastestShotTimeUser : "")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontCaption
@@ -118,7 +118,7 @@ Rectangle {
                 Layout.fillWidth: true
             }
             Label {
-                visible: card.ranks && card.ranks.consecutiveBullseyesUser !== ""
+                visible: !!card.ranks && card.ranks.consecutiveBullseyesUser !== ""
                 text: qsTrId("COMPETE.BADGE_BULLS") + ": " + (card.ranks ? card.ranks.consecutiveBullseyesUser : "")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontCaption
