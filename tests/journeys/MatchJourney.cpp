@@ -2,6 +2,8 @@
 #include "Journey.h"
 #include "RunSteps.h"
 
+#include "platform/text/Localisation.h"
+
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,7 @@ namespace {
 void ShootTurn(Journey& j, const Rings& rings, const std::vector<std::pair<int, double>>& shots)
 {
     for (const auto& [score, delay] : shots) {
-        const double fire = WhenCalled(j, "FIRE");
+        const double fire = WhenCalled(j, Localisation::Text("TRAINING.FIRE"));
         ASSERT_GE(fire, 0);
         j.Wait(delay - (j.Clock().Now() - fire));
         Shoot(j, score == 10 ? rings.centre : rings.InRing(score), 0.5);
@@ -24,14 +26,28 @@ struct Expected {
     std::vector<int> scores;
 };
 
+struct Case {
+    QSize window;
+    QString language;
+    QString prefix; // of the pictures' names
+};
+
+class Match : public ::testing::TestWithParam<Case> {};
+
+QString Term(const char* term, const QString& value)
+{
+    return Localisation::Text(term).replace(QStringLiteral("{0}"), value);
+}
+
 } // namespace
 
 // Two players on one target: the second one picked shoots first after the order is swapped; each
 // takes a turn of three FIRE calls; the points carry the time bonus; the winner, the standings and
 // the stored match agree with the points worked out by hand. A stopped match stores nothing.
-TEST(Journey, Match)
+TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
 {
-    Journey j;
+    const Case c = GetParam();
+    Journey j({.size = c.window, .language = c.language});
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.PassFirstLaunch());
     ASSERT_TRUE(j.WaitUntil([&] { return StoredHistory() != nullptr; }, "the compete history"));
@@ -44,20 +60,20 @@ TEST(Journey, Match)
     });
     ASSERT_TRUE(StartMatchRun(j, duel, LocalPlayers({"Ana", "Ben"}), "Compete-Standard"));
     j.Wait(0.5);
-    j.Snapshot("warning");
+    j.Snapshot(c.prefix + "warning");
     ASSERT_TRUE(PlaceTarget(j));
     const Rings rings = ReadRings(j);
     EXPECT_EQ(ShownText(j, "orderName_0"), "Ana");
     j.Tap("swapOrder");
     EXPECT_EQ(ShownText(j, "orderName_0"), "Ben");
-    j.Snapshot("order");
+    j.Snapshot(c.prefix + "order");
     j.Tap("confirmTarget");
 
     // The first countdown names the one who shoots first; a dot during it is no shot.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the first countdown"));
     EXPECT_EQ(ShownText(j, "countdownPlayer"), "Ben");
     j.Wait(2);
-    j.Snapshot("countdown");
+    j.Snapshot(c.prefix + "countdown");
     Shoot(j, rings.centre, 0.5);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "Ben's turn"));
     EXPECT_EQ(ShownText(j, "turnName"), "Ben");
@@ -65,28 +81,28 @@ TEST(Journey, Match)
 
     // Shots about 2 s after FIRE earn 4 more; about 6 s after, 2 more.
     ShootTurn(j, rings, {{10, 1.8}, {10, 1.8}});
-    j.Snapshot("turn");
+    j.Snapshot(c.prefix + "turn");
     ShootTurn(j, rings, {{9, 5.8}});
 
     // Between the turns: Ana is next, with the standings so far.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between players"));
     EXPECT_EQ(ShownText(j, "countdownPlayer"), "Ana");
     EXPECT_EQ(ShownText(j, "standingsName_0"), "Ben");
-    j.Snapshot("between");
+    j.Snapshot(c.prefix + "between");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "Ana's turn"));
     EXPECT_EQ(ShownText(j, "turnName"), "Ana");
     ShootTurn(j, rings, {{8, 1.8}, {8, 1.8}, {8, 5.8}});
 
     // Victory: a dot now changes nothing.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the victory"));
-    EXPECT_EQ(ShownText(j, "victoryText"), "Ben WINS!");
-    j.Snapshot("victory");
+    EXPECT_EQ(ShownText(j, "victoryText"), Term("COMPETE.VICTORY_FORMAT", "Ben"));
+    j.Snapshot(c.prefix + "victory");
     Shoot(j, rings.centre, 0.5);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("results"); }, "the results"));
     EXPECT_EQ(ShownText(j, "standingsName_0"), "Ben");
-    EXPECT_EQ(ShownText(j, "standingsTotal_0"), "39 pts");
-    EXPECT_EQ(ShownText(j, "standingsTotal_1"), "34 pts");
-    j.Snapshot("results");
+    EXPECT_EQ(ShownText(j, "standingsTotal_0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
+    EXPECT_EQ(ShownText(j, "standingsTotal_1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
+    j.Snapshot(c.prefix + "results");
     j.Tap("resultsContinue");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
 
@@ -122,14 +138,18 @@ TEST(Journey, Match)
     const QString longName = QStringLiteral("Maximiliana Constantinopla de la Vega y Montenegro");
     ASSERT_TRUE(StartMatchRun(j, duel, LocalPlayers({longName, longName}), "Compete-Standard"));
     ASSERT_TRUE(PlaceTarget(j));
-    j.Snapshot("longNames");
+    j.Snapshot(c.prefix + "longNames");
     j.Tap("confirmTarget");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "the first turn"));
-    j.Snapshot("longNamesTurn");
+    j.Snapshot(c.prefix + "longNamesTurn");
     j.Tap("stopRun");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question"));
-    j.Snapshot("stop");
+    j.Snapshot(c.prefix + "stop");
     j.Tap("popupYes");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
     EXPECT_EQ(StoredHistory()->matches.size(), matchesBefore + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, Match,
+                         ::testing::Values(Case{{390, 844}, QStringLiteral("en"), {}},
+                                           Case{{360, 640}, QStringLiteral("es"), QStringLiteral("es.")}));
