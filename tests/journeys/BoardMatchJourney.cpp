@@ -157,16 +157,26 @@ TEST(Journey, BoardMatch)
         }
     }
 
-    // A match stopped during its countdown asks first, then stores nothing.
+    // On the silhouette board, free for all without the timer: each half shows its player's last
+    // score. Stopped, the match asks first, then stores nothing.
     const size_t before = StoredHistory()->matches.size();
-    const auto again = AddMatchTemplate("Again", Constants::TargetType::Multi1, [](UserSession& t) {
+    const auto again = AddMatchTemplate("Silhouettes", Constants::TargetType::Multi2, [](UserSession& t) {
         t.gameMode = Constants::GameModeType::FreeForAll;
-        t.sessionShotCount = 2;
+        t.sessionShotCount = 3;
     });
-    ASSERT_TRUE(StartMatchRun(j, again, LocalPlayers({"Ana", "Ben"}), "Training-Multi-Circle"));
-    ASSERT_TRUE(LocateBoard(j, "stop."));
+    ASSERT_TRUE(StartMatchRun(j, again, LocalPlayers({"Ana", "Ben"}), "Training-Multi-Humanoid"));
+    ASSERT_TRUE(LocateBoard(j, "humanoid."));
+    QStringList silhouettes;
+    for (const auto& target : BoardDesign::Silhouettes().targets)
+        silhouettes << target.name;
+    const BoardSpots spots = ReadBoard(j, silhouettes);
     j.Tap("confirmTarget");
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the countdown"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0"); }, "the shooting"));
+    // The first silhouette stands on the left half: Ana's.
+    Shoot(j, spots.at(silhouettes.front()), 0.5);
+    EXPECT_TRUE(j.WaitUntil([&] { return !ShownText(j, "halfScore_0").isEmpty(); }, "Ana's last score"));
+    EXPECT_TRUE(ShownText(j, "halfScore_1").isEmpty());
+    j.Snapshot("humanoid.shooting");
     j.Tap("stopRun");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question"));
     j.Snapshot("stop");

@@ -375,11 +375,14 @@ Screen {
                     Layout.fillWidth: true
                 }
             }
-            // After a shot: its score and time and, once the FIRE's shots are used, the points.
+            // After a shot: its score and time and, once the FIRE's shots are used, the points;
+            // without the shot timer, the player's last score.
             Rectangle {
-                visible: half.panel.panel === TrainingMultiTargetTimerDisplay.Points || (bubble.scoreText !== "")
-                readonly property var bubble: half.index === 0 ? bubbleOne : bubbleTwo
                 id: result
+                readonly property var bubble: half.index === 0 ? bubbleOne : bubbleTwo
+                readonly property bool judged: half.panel.panel === TrainingMultiTargetTimerDisplay.Points
+                readonly property string untimed: engine.lastScores[half.index] !== undefined ? engine.lastScores[half.index] : ""
+                visible: judged || bubble.scoreText !== "" || untimed !== ""
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottomMargin: Theme.spacing
@@ -393,12 +396,13 @@ Screen {
                     spacing: Theme.spacing
                     Label {
                         objectName: "halfScore_" + half.index
-                        text: half.panel.panel === TrainingMultiTargetTimerDisplay.Points ? half.panel.score : result.bubble.scoreText
+                        text: result.judged ? half.panel.score : result.bubble.scoreText !== "" ? result.bubble.scoreText : result.untimed
                         font.pixelSize: Theme.fontHeadline
                         font.weight: Font.Black
                     }
                     Label {
-                        text: qsTrId("TRAINING.SHOT_TIME_FORMAT").replace("{0}", half.panel.panel === TrainingMultiTargetTimerDisplay.Points ? half.panel.shotTime : result.bubble.timeText)
+                        visible: result.judged || result.bubble.scoreText !== ""
+                        text: qsTrId("TRAINING.SHOT_TIME_FORMAT").replace("{0}", result.judged ? half.panel.shotTime : result.bubble.timeText)
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontLabel
                     }

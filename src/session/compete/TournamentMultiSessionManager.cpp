@@ -159,6 +159,8 @@ void TournamentMultiSessionManager::OnSessionStarted()
         lastShotByPlayer[p] = Now();
     }
     currentSession = match && !match->players.empty() ? int(match->players[0]->details.size()) - 1 : 0;
+    lastScores = {QString(), QString()};
+    emit shotTracked();
     emit updateUI(match);
     SetShotVisible(userSession->gameMode == Mode::RapidFire || userSession->gameMode == Mode::FreeForAll);
     if (upperPanel)
@@ -259,6 +261,8 @@ void TournamentMultiSessionManager::RecordShot(const std::shared_ptr<HitInfo>& h
     details->score += hit->score;
     details->competePoints += hit->competePoints;
     details->sessionHits.push_back(hit);
+    lastScores[trackingPlayer] = QString::number(hit->score);
+    emit shotTracked();
     emit updateUI(CurrentMatchRecord());
     if (upperPanel)
         upperPanel->SetShotsRemaining(userSession->sessionShotCount - details->noOfShots, trackingPlayer);

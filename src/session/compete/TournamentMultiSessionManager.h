@@ -53,6 +53,8 @@ class TournamentMultiSessionManager : public ShootingCore {
     Q_PROPERTY(int matchCount READ MatchCount NOTIFY stateChanged)
     Q_PROPERTY(QString matchName READ MatchName NOTIFY stateChanged)
     Q_PROPERTY(QStringList playerNames READ PlayerNames NOTIFY stateChanged)
+    // Each player's last score in this sub-session, empty before their first shot.
+    Q_PROPERTY(QStringList lastScores READ LastScores NOTIFY shotTracked)
     QML_ELEMENT
 
 public:
@@ -102,9 +104,11 @@ public:
     int MatchCount() const { return int(run.templates.size()); }
     QString MatchName() const { return userSession ? userSession->name : QString(); }
     QStringList PlayerNames() const { return run.Names(); }
+    QStringList LastScores() const { return lastScores; }
 
 signals:
     void stateChanged();
+    void shotTracked();
     // The match template and the players, before each match's shooting.
     void setupTraining(const TemplatePointer& session, const Json::List<Compete::PlayerData>& players);
     // The current match, whenever its results change.
@@ -160,4 +164,5 @@ private:
     bool runMissing = false;
     bool left = false;
     QString victoryText;
+    QStringList lastScores{QString(), QString()};
 };
