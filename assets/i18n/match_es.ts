@@ -42,8 +42,8 @@
     <message id="COMPETE.MATCH_RESULTS_FORMAT"><source>Match {0} Results</source><translation>Resultados de la partida {0}</translation></message>
     <message id="COMPETE.TOURNAMENT_RESULTS"><source>Tournament Results</source><translation>Resultados del torneo</translation></message>
     <message id="COMPETE.HALVES"><source>Each player shoots at one half of the board</source><translation>Cada tirador dispara a una mitad del tablero</translation></message>
-    <message id="COMPETE.LEFT_HALF"><source>LEFT HALF</source><translation>MITAD IZQUIERDA</translation></message>
-    <message id="COMPETE.RIGHT_HALF"><source>RIGHT HALF</source><translation>MITAD DERECHA</translation></message>
+    <message id="COMPETE.LEFT_HALF"><source>LEFT HALF</source><translation>IZQUIERDA</translation></message>
+    <message id="COMPETE.RIGHT_HALF"><source>RIGHT HALF</source><translation>DERECHA</translation></message>
     <message id="COMPETE.TIME_LEFT"><source>Time left</source><translation>Tiempo restante</translation></message>
     <message id="COMPETE.ROUNDS_LEFT"><source>FIRE calls left</source><translation>Llamadas restantes</translation></message>
     <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>disparos restantes</translation></message>

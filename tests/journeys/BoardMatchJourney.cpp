@@ -107,27 +107,36 @@ void PlayMatch(Journey& j, const QString& mode, const QString& state)
         }
     }
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the victory"));
-    EXPECT_EQ(ShownText(j, "victoryText"), "Ben WINS!");
+    EXPECT_EQ(ShownText(j, "victoryText"), Localisation::Text("COMPETE.VICTORY_FORMAT").replace("{0}", "Ben"));
     j.Snapshot(state + "victory");
     // A single match on a board is stored after its victory.
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
 }
+
+struct Case {
+    QSize window;
+    QString language;
+    QString prefix; // of the pictures' names
+};
+
+class BoardMatch : public ::testing::TestWithParam<Case> {};
 
 } // namespace
 
 // Two players at once on the circle board, in call-out and in critical thinking: each hit is the
 // shot of the player who owns the target it struck, judged against that player's own call; the
 // stored match says so, with the points worked out by hand.
-TEST(Journey, BoardMatch)
+TEST_P(BoardMatch, EachHitIsTheShotOfTheOwnerOfItsTargetJudgedAgainstTheirOwnCall)
 {
-    Journey j;
+    const Case c = GetParam();
+    Journey j({.size = c.window, .language = c.language});
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(PassFirstLaunchWithBoard(j));
     ASSERT_TRUE(j.WaitUntil([&] { return StoredHistory() != nullptr; }, "the compete history"));
 
     for (const QString& mode : {QStringLiteral("Callout"), QStringLiteral("Thinking")}) {
         const size_t before = StoredHistory()->matches.size();
-        PlayMatch(j, mode, mode.toLower() + ".");
+        PlayMatch(j, mode, c.prefix + mode.toLower() + ".");
         if (::testing::Test::HasFatalFailure())
             return;
         const auto history = StoredHistory();
@@ -165,7 +174,7 @@ TEST(Journey, BoardMatch)
         t.sessionShotCount = 3;
     });
     ASSERT_TRUE(StartMatchRun(j, again, LocalPlayers({"Ana", "Ben"}), "Training-Multi-Humanoid"));
-    ASSERT_TRUE(LocateBoard(j, "humanoid."));
+    ASSERT_TRUE(LocateBoard(j, c.prefix + "humanoid."));
     QStringList silhouettes;
     for (const auto& target : BoardDesign::Silhouettes().targets)
         silhouettes << target.name;
@@ -176,11 +185,15 @@ TEST(Journey, BoardMatch)
     Shoot(j, spots.at(silhouettes.front()), 0.5);
     EXPECT_TRUE(j.WaitUntil([&] { return !ShownText(j, "halfScore_0").isEmpty(); }, "Ana's last score"));
     EXPECT_TRUE(ShownText(j, "halfScore_1").isEmpty());
-    j.Snapshot("humanoid.shooting");
+    j.Snapshot(c.prefix + "humanoid.shooting");
     j.Tap("stopRun");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question"));
-    j.Snapshot("stop");
+    j.Snapshot(c.prefix + "stop");
     j.Tap("popupYes");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
     EXPECT_EQ(StoredHistory()->matches.size(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, BoardMatch,
+                         ::testing::Values(Case{{390, 844}, QStringLiteral("en"), {}},
+                                           Case{{360, 640}, QStringLiteral("es"), QStringLiteral("es.")}));

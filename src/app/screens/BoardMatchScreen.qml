@@ -169,6 +169,10 @@ Screen {
                                         color: Theme.playerColor(tile.index)
                                         font.pixelSize: Theme.fontCaption
                                         font.weight: Font.Bold
+                                        // A narrow panel makes the word smaller rather than cut it.
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: 8
+                                        maximumLineCount: 1
                                         Layout.fillWidth: true
                                     }
                                     Label {
@@ -307,24 +311,39 @@ Screen {
                 visible: half.calling
                 color: Qt.rgba(Theme.ground.r, Theme.ground.g, Theme.ground.b, half.waiting ? 0.9 : 0.35)
             }
-            RowLayout {
+            // The half's name plate, solid in the player's colour: it reads over any picture.
+            Rectangle {
                 anchors.top: parent.top
                 anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: Theme.spacing
-                spacing: Theme.spacing
-                PlayerMark { player: half.index; size: 36 }
-                Label {
-                    objectName: "halfName_" + half.index
-                    text: half.panel.shooterName
-                    color: Theme.playerColor(half.index)
-                    style: Text.Outline
-                    styleColor: Theme.ground
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.Black
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    Layout.fillWidth: true
+                anchors.margins: 4
+                width: Math.min(plate.implicitWidth + 2 * Theme.spacing, parent.width - 8)
+                height: plate.implicitHeight + Theme.spacing
+                radius: Theme.radiusSmall
+                color: Theme.playerColor(half.index)
+                z: 1
+                RowLayout {
+                    id: plate
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.spacing
+                    anchors.rightMargin: Theme.spacing
+                    spacing: Theme.spacing
+                    Label {
+                        text: "P" + (half.index + 1)
+                        color: Theme.playerInk
+                        font.pixelSize: Theme.fontTitle
+                        font.weight: Font.Black
+                    }
+                    Label {
+                        objectName: "halfName_" + half.index
+                        text: half.panel.shooterName
+                        color: Theme.playerInk
+                        font.pixelSize: Theme.fontTitle
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: half.width - 80
+                    }
                 }
             }
             ColumnLayout {
