@@ -26,7 +26,7 @@ QtObject {
     // The two players of a match: each keeps one colour for the whole run, always beside a
     // "P1" or "P2" mark and the name, so that the colour is never the only cue.
     readonly property color playerOne: "#3FB8F0"
-    readonly property color playerTwo: "#F2B33D"
+    readonly property color playerTwo: "#C39BFF"
     readonly property color playerInk: "#0B0D10"
     function playerColor(index) { return index === 1 ? playerTwo : playerOne }
 
