@@ -162,9 +162,8 @@ TEST(Journey, CompeteStats)
     ASSERT_TRUE(j.WaitUntil([&] { return j.Find("selectionStart")->isEnabled(); }, "start allowed"));
     j.Snapshot("selection");
 
-    // The run screens come with the engines; until then the start stops where that screen opens.
-    j.ExpectLog("No screen is named Compete-Standard");
     j.Tap("selectionStart");
+    ASSERT_TRUE(j.WaitForScreen("Compete-Standard"));
     const auto run = DataManager::Instance()->GetCurrentCompetition();
     ASSERT_TRUE(run);
     ASSERT_EQ(run->GetPlayers().size(), 2u);

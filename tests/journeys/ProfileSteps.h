@@ -3,6 +3,7 @@
 // Steps that the profile's journeys share: reaching the Profile tab, adding a firearm, and finding
 // a shown text by part of it.
 
+#include "FormSteps.h"
 #include "Journey.h"
 #include "data/hub/DataManager.h"
 
@@ -35,12 +36,6 @@ inline void AddFirearm(Journey& j, const QString& name)
     j.Tap("addFirearm");
     j.Type("popupEntry", name);
     j.Tap("popupApply");
-}
-
-inline QString TextOf(Journey& j, const QString& name)
-{
-    QQuickItem* item = j.Find(name);
-    return item ? item->property("text").toString() : QStringLiteral("<none: %1>").arg(name);
 }
 
 // Whether a shown text holds `part`.

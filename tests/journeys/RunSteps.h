@@ -3,6 +3,7 @@
 // Steps that the journeys of a training run share: planning a drill, placing the target on the
 // simulated range, and shooting at points of the target as the user sees it.
 
+#include "FormSteps.h"
 #include "Journey.h"
 #include "data/hub/DataManager.h"
 #include "platform/device/Device.h"
@@ -41,15 +42,18 @@ inline QString ShownText(Journey& j, const QString& objectName)
     return item ? item->property("text").toString() : QString();
 }
 
-// Opens a dropdown and picks its last option, the one that adds an entry.
-inline void AddThroughDropdown(Journey& j, const QString& dropdown, const QString& name)
+// Waits for the READY/FIRE call to show `text`, and answers the app's time when it first did.
+inline double WhenCalled(Journey& j, const QString& text)
 {
-    j.Tap(dropdown);
-    j.Wait(0.5); // the list grows open
-    const int count = j.Find(dropdown)->property("count").toInt();
-    j.Tap(QStringLiteral("option_%1").arg(count - 1));
-    j.Type("popupEntry", name);
-    j.Tap("popupApply");
+    double at = -1;
+    j.WaitUntil(
+        [&] {
+            if (at < 0 && j.IsShown("fireCall") && ShownText(j, "fireCall") == text)
+                at = j.Clock().Now();
+            return at >= 0;
+        },
+        QStringLiteral("the call ") + text);
+    return at;
 }
 
 inline void PickOption(Journey& j, const QString& dropdown, int option)

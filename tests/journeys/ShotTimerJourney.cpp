@@ -8,20 +8,6 @@
 
 namespace {
 
-// Waits for the READY/FIRE call to show `text`, and answers the app's time when it first did.
-double WhenCalled(Journey& j, const QString& text)
-{
-    double at = -1;
-    j.WaitUntil(
-        [&] {
-            if (at < 0 && j.IsShown("fireCall") && ShownText(j, "fireCall") == text)
-                at = j.Clock().Now();
-            return at >= 0;
-        },
-        QStringLiteral("the call ") + text);
-    return at;
-}
-
 void StartAndPlace(Journey& j, Rings& rings)
 {
     j.Tap("editorStart");

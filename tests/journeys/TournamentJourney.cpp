@@ -46,18 +46,16 @@ TEST(Journey, Tournament)
     AddThroughDropdown(j, "drillDropdown", "Box drill");
     EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "editorProgress") == "7 of 7"; }, "every task done"));
     j.Snapshot("match_editor_done");
-    // Chosen in the editor, the players need no selection screen: the run starts at once, up to the
-    // opening of its screen, which comes with the engines.
-    j.ExpectLog("No screen is named Compete-Standard");
+    // Chosen in the editor, the players need no selection screen: the match opens at once.
     j.Tap("editorStart");
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("templateTile_0"); }, "the match's tile"));
-    EXPECT_FALSE(j.IsShown("playerSelection"));
+    ASSERT_TRUE(j.WaitForScreen("Compete-Standard"));
     const auto run = DataManager::Instance()->GetCurrentCompetition();
     ASSERT_TRUE(run);
     EXPECT_EQ(run->GetPlayers().at(1)->name, "Sam");
     EXPECT_EQ(run->GetFirearms().at(0)->name, "Carry 9mm");
     EXPECT_EQ(run->GetTemplates().at(0)->name, "Bill drill duel");
-    run->SetActive(false);
+    ASSERT_TRUE(competeSteps::LeaveMatchScreen(j));
+    EXPECT_FALSE(j.IsShown("playerSelection"));
 
     // Three more matches, one of them on a board.
     competeSteps::StoreMatchTemplates({MatchTemplate("m-head", "Head shots duel"),

@@ -1,3 +1,4 @@
+#include "BoardTemplates.h"
 #include "TestRuntime.h"
 #include "backend/embedded/EmbeddedClient.h"
 #include "data/hub/DataManager.h"
@@ -31,23 +32,6 @@ TrainingGameModeManager::TargetInfo Targets(BoardDesign::Kind kind)
     return info;
 }
 
-std::shared_ptr<UserSession> Template(Mode mode, bool timer)
-{
-    auto session = UserSession::New(std::nullopt);
-    session->target = Constants::TargetType::Multi1;
-    session->gameMode = mode;
-    session->shotTimer = timer ? UserSession::ShotTimer::Enabled(1, 1, 2) : UserSession::ShotTimer{};
-    return session;
-}
-
-HitInfo HitOn(const QString& name, int score)
-{
-    HitInfo hit;
-    hit.name = name;
-    hit.score = score;
-    return hit;
-}
-
 } // namespace
 
 // The game-mode manager of a shown board screen on a stepped clock, with no sounds.
@@ -66,7 +50,7 @@ protected:
 
     void Plan(Mode mode, bool timer, BoardDesign::Kind kind = BoardDesign::Kind::Circles)
     {
-        modes.SetupGameMode(Template(mode, timer), nullptr, Targets(kind));
+        modes.SetupGameMode(BoardTemplate(mode, timer), nullptr, Targets(kind));
         modes.SetSeed(7);
     }
 
@@ -256,7 +240,7 @@ TEST_F(BoardModes, ThePanelShowsTheRoundsFigures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.session.toStdString());
-        auto session = Template(Mode::FreeForAll, true);
+        auto session = BoardTemplate(Mode::FreeForAll, true);
         session->sessionType = c.type;
         session->sessionDuration = 2;
         session->multiSession = c.rounds;

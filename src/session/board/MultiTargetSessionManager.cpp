@@ -2,6 +2,7 @@
 
 #include "data/records/UserSession.h"
 #include "session/audio/SessionSounds.h"
+#include "session/board/BoardHits.h"
 #include "session/board/TrainingGameModeManager.h"
 #include "session/engine/CountdownCore.h"
 #include "vision/targets/BoardDesign.h"
@@ -71,22 +72,7 @@ void MultiTargetSessionManager::OnShotDetected(const std::shared_ptr<HitInfo>& h
     SetShotVisible(true);
     if (sounds)
         sounds->PlayShot();
-    MultiTargetManipulator* overlays = Targets();
-    if (overlays) {
-        double nearest = std::numeric_limits<double>::infinity();
-        for (const MultiTargetHitDetection* zones : overlays->HitDetectors()) {
-            const HitTargetInfo answer = zones->ProcessShot(*hit);
-            if (answer.score > 0) {
-                hit->score = answer.score;
-                hit->name = answer.name;
-                break;
-            }
-            if (answer.distance < nearest) {
-                nearest = answer.distance;
-                hit->name = zones->Target().name;
-            }
-        }
-    }
+    DecideTarget(Targets(), *hit);
     qDebug().noquote() << QStringLiteral("%1: %2 | %3")
                               .arg(hit->score > 0 ? QStringLiteral("Hit") : QStringLiteral("Miss"),
                                    hit->name.value_or(QString()))

@@ -2,7 +2,6 @@
 
 #include "data/records/UserSession.h"
 #include "platform/text/Localisation.h"
-#include "session/audio/AudioManager.h"
 #include "session/audio/SessionSounds.h"
 #include "session/board/TrainingMultiTargetTimerDisplay.h"
 
@@ -10,12 +9,7 @@
 
 using Mode = Constants::GameModeType;
 
-TrainingGameModeManager::TrainingGameModeManager(QObject* parent) : Component(parent) {}
-
-double TrainingGameModeManager::Now() const
-{
-    return Frames().Now();
-}
+TrainingGameModeManager::TrainingGameModeManager(QObject* parent) : GameModeCycle(parent) {}
 
 void TrainingGameModeManager::SetupGameMode(const TemplatePointer& value, SessionSounds* soundSet, TargetInfo info)
 {
@@ -26,41 +20,8 @@ void TrainingGameModeManager::SetupGameMode(const TemplatePointer& value, Sessio
         timerUI->Setup(session);
 }
 
-void TrainingGameModeManager::SetShowingReady(bool value)
+void TrainingGameModeManager::ShowCalls()
 {
-    if (showingReady == value)
-        return;
-    showingReady = value;
-    emit showingReadyChanged();
-}
-
-void TrainingGameModeManager::ShowReady(bool useReadyDelay)
-{
-    if (!session || session->gameMode == Mode::RapidFire)
-        return;
-    // Hits are dropped from the very start of the cycle.
-    SetShowingReady(true);
-    StartRoutine(Cycle(useReadyDelay));
-}
-
-void TrainingGameModeManager::CancelReady()
-{
-    StopAllRoutines();
-    SetShowingReady(false);
-}
-
-int TrainingGameModeManager::Draw(int count)
-{
-    return std::uniform_int_distribution<int>(0, std::max(count - 1, 0))(random);
-}
-
-Routine TrainingGameModeManager::Cycle(bool useReadyDelay)
-{
-    AudioManager* audio = sounds ? sounds->manager : nullptr;
-    co_await WaitUntil{[audio] { return !audio || audio->IsQueueEmpty(); }};
-    if (useReadyDelay)
-        co_await WaitForSeconds{readyDelay};
-
     const int count = int(targets.names.size());
     const Mode mode = session->gameMode;
     currentTargets.clear();
@@ -95,25 +56,19 @@ Routine TrainingGameModeManager::Cycle(bool useReadyDelay)
     } else if (mode == Mode::FreeForAll && timerUI) {
         timerUI->ShowReady();
     }
-    if (sounds)
-        sounds->PlayReady();
+}
 
-    const QPoint bounds = session->shotTimer.timerBounds();
-    const auto [low, high] = std::minmax(bounds.x(), bounds.y());
-    co_await WaitForSeconds{double(std::uniform_int_distribution<int>(low, high)(random))};
-
-    displayFireTime = Now();
-    if (timerUI) {
-        if (mode == Mode::TargetCallOut)
-            timerUI->ShowTCOUI();
-        else if (mode == Mode::CriticalThinking)
-            timerUI->ShowCTUI();
-        else if (mode == Mode::FreeForAll)
-            timerUI->ShowFFAUI();
-    }
-    if (sounds)
-        sounds->PlayFire();
-    SetShowingReady(false);
+void TrainingGameModeManager::ShowFire()
+{
+    if (!timerUI)
+        return;
+    const Mode mode = session->gameMode;
+    if (mode == Mode::TargetCallOut)
+        timerUI->ShowTCOUI();
+    else if (mode == Mode::CriticalThinking)
+        timerUI->ShowCTUI();
+    else if (mode == Mode::FreeForAll)
+        timerUI->ShowFFAUI();
 }
 
 float TrainingGameModeManager::OnShot(HitInfo& hit)
@@ -129,9 +84,4 @@ float TrainingGameModeManager::OnShot(HitInfo& hit)
     if (timerUI)
         timerUI->ShowPointsUI(hit.score, seconds);
     return seconds;
-}
-
-float TrainingGameModeManager::TimeSinceFire() const
-{
-    return float(Now() - displayFireTime);
 }

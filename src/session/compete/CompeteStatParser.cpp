@@ -70,6 +70,15 @@ void CompeteStatParser::Order(std::vector<PlayerStats>& stats, bool (*first)(con
     std::stable_sort(stats.begin(), stats.end(), first);
 }
 
+int CompeteStatParser::TotalPoints(const Compete::MatchPlayer& player)
+{
+    int total = 0;
+    for (const auto& details : player.details)
+        if (details)
+            total += details->competePoints;
+    return total;
+}
+
 std::vector<PlayerStats> CompeteStatParser::Parse(const Compete::Match& match) const
 {
     std::vector<PlayerStats> stats;

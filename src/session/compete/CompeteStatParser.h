@@ -60,6 +60,8 @@ public:
     // Wins and totals of the first numPlayers players over every match; names from the first match.
     std::vector<PlayerStats> Parse(const Compete::Tournament& tournament, int numPlayers) const;
     static void ParseShots(const Json::List<HitInfo>& shots, PlayerStats& stats);
+    // A player's compete points over the match.
+    static int TotalPoints(const Compete::MatchPlayer& player);
 
     // Template id to its runs, in input order; the ids in order of first appearance.
     using MatchGroups = std::vector<std::pair<QString, Json::List<Compete::Match>>>;

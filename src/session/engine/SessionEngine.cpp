@@ -2,35 +2,15 @@
 
 #include "session/audio/AudioManager.h"
 #include "session/audio/SessionSounds.h"
-#include "session/engine/CountdownCore.h"
-#include "session/engine/ShotTimerCircleControl.h"
 #include "session/engine/SubSessionPicture.h"
 
 #include <QDebug>
 
-#include <cmath>
 #include <numeric>
 
-SessionEngine::SessionEngine(QObject* parent) : Component(parent)
-{
-    SetReceivesUpdates(true);
-}
+SessionEngine::SessionEngine(QObject* parent) : ShootingCore(parent) {}
 
 SessionEngine::~SessionEngine() = default;
-
-double SessionEngine::Now() const
-{
-    return Frames().Now();
-}
-
-int SessionEngine::RoundHalfEven(double seconds)
-{
-    const double floor = std::floor(seconds);
-    const double fraction = seconds - floor;
-    if (fraction == 0.5)
-        return int(std::fmod(floor, 2.0) == 0 ? floor : floor + 1);
-    return int(std::round(seconds));
-}
 
 ResultPointer SessionEngine::CurrentResult() const
 {
@@ -55,80 +35,6 @@ void SessionEngine::SetShotTexturePath(const QString& path)
     emit settingsChanged();
 }
 
-void SessionEngine::SetZoneList(const QVariantList& list)
-{
-    zoneList = list;
-    zones = ZonesFromList(zoneList, zoneCenter);
-    emit zonesChanged();
-}
-
-void SessionEngine::SetZoneCenter(QPointF center)
-{
-    zoneCenter = center;
-    zones = ZonesFromList(zoneList, zoneCenter);
-    emit zonesChanged();
-}
-
-void SessionEngine::SetZones(std::vector<HitZone> value)
-{
-    zones = std::move(value);
-    emit zonesChanged();
-}
-
-void SessionEngine::SetPanels(bool countdownPanel, bool trainingPanel, bool info, bool shot)
-{
-    countdownUI = countdownPanel;
-    trainingUI = trainingPanel;
-    infoPane = info;
-    shotVisible = shot;
-    emit panelsChanged();
-}
-
-void SessionEngine::SetShotVisible(bool shot)
-{
-    if (shotVisible == shot)
-        return;
-    shotVisible = shot;
-    emit panelsChanged();
-}
-
-bool SessionEngine::Timed() const
-{
-    return shotTimer && shotTimer->IsEnabled();
-}
-
-bool SessionEngine::WaitingForFire() const
-{
-    return shotTimer && shotTimer->IsWaiting();
-}
-
-void SessionEngine::StartFireCycle(bool useReadyDelay)
-{
-    if (shotTimer)
-        shotTimer->DisplayFire(useReadyDelay);
-}
-
-void SessionEngine::CancelFireCycle()
-{
-    if (shotTimer)
-        shotTimer->CancelFire();
-}
-
-float SessionEngine::TimeSinceFire() const
-{
-    return shotTimer ? shotTimer->GetTimeSinceFire() : 0.0f;
-}
-
-int SessionEngine::ShotsPerFire() const
-{
-    return shotTimer ? shotTimer->ShotTimer().shots() : 1;
-}
-
-float SessionEngine::TimeShot(HitInfo& hit)
-{
-    return shotTimer ? shotTimer->OnShot(hit.score, 0) : -1.0f;
-}
-
 void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::DistanceType unit)
 {
     userSession = session;
@@ -147,162 +53,45 @@ void SessionEngine::PrepareRun(const TemplatePointer& session, Constants::Distan
     emit runPrepared(session);
 }
 
-void SessionEngine::BeginCountdown()
+void SessionEngine::OnSessionStarted()
 {
-    ending = false;
-    currentTime = 0;
-    SetPanels(true, false, false, shotVisible);
-    if (!countdown) {
-        StartSession();
-        return;
-    }
-    disconnect(countdownEnd);
-    countdownEnd = connect(countdown, &CountdownCore::endCountown, this, &SessionEngine::OnEndCountdownForStart);
-    countdown->SetTimer(startTimer);
-    countdown->SetSounds(sounds);
-}
-
-void SessionEngine::OnEndCountdownForStart()
-{
-    disconnect(countdownEnd);
-    StartSession();
-}
-
-void SessionEngine::OnEndCountdown()
-{
-    disconnect(countdownEnd);
-    StartSession();
-}
-
-void SessionEngine::StartSession()
-{
-    if (!userSession || inSession || ending)
-        return;
-    SetPanels(false, true, true, true);
-    inSession = true;
-    currentTime = 0;
-    if (Timed()) {
-        shotsSinceShotTimer = 0;
-        StartFireCycle(false);
-    } else {
-        lastShotTime = Now();
-    }
-    emit panelsChanged();
     emit setupTraining(userSession);
     emit updateUI(CurrentResult());
 }
 
-void SessionEngine::OnShotDetected(QVector3D world)
+void SessionEngine::Announce(const HitInfo& hit, bool timed, bool untimed)
 {
-    auto hit = std::make_shared<HitInfo>();
-    hit->location = world;
-    TakeHit(hit);
-}
-
-void SessionEngine::TakeHit(const std::shared_ptr<HitInfo>& hit)
-{
-    if (!hit)
+    if (!sounds)
         return;
-    if (!inSession || WaitingForFire()) {
-        SetShotVisible(false);
-        return;
+    if (!timed) {
+        sounds->manager->StopAllWithTag(AudioQueueEntry::Tag::ScoreReadout);
+        sounds->PlayScore(hit.score);
+    } else if (untimed) {
+        sounds->PlayMiss();
+    } else {
+        sounds->PlayScoreAndTime(hit.score, hit.time);
     }
-    SetShotVisible(true);
-    if (sounds)
-        sounds->PlayShot();
-    hit->score = ScoreHit(zones, hit->location.toPointF(), zoneScale).score;
-    TrackShot(hit);
 }
 
-void SessionEngine::TrackShot(const std::shared_ptr<HitInfo>& hit)
+void SessionEngine::RecordShot(const std::shared_ptr<HitInfo>& hit)
 {
     const ResultPointer result = CurrentResult();
-    if (!result)
-        return;
-    const bool timed = Timed();
-    if (timed) {
-        const float time = TimeShot(*hit);
-        if (time < 0) {
-            hit->score = 0;
-            hit->time = 0;
-            if (sounds)
-                sounds->PlayMiss();
-        } else {
-            hit->time = time;
-            if (sounds)
-                sounds->PlayScoreAndTime(hit->score, hit->time);
-        }
-    } else {
-        if (sounds) {
-            sounds->manager->StopAllWithTag(AudioQueueEntry::Tag::ScoreReadout);
-            sounds->PlayScore(hit->score);
-        }
-        hit->time = float(Now() - lastShotTime);
-    }
-    lastShotTime = Now();
-
     result->sessionHits.push_back(hit);
     qInfo().noquote() << hit->ToString();
     result->noOfShots += 1;
     result->score += hit->score;
     emit updateUI(result);
-
-    if (HitSessionShotLimit()) {
-        BeginEndSession();
-        return;
-    }
-    if (timed && ++shotsSinceShotTimer >= ShotsPerFire()) {
-        shotsSinceShotTimer = 0;
-        StartFireCycle(true);
-    }
 }
 
-bool SessionEngine::HitSessionShotLimit() const
+int SessionEngine::ShotsThisSession() const
 {
-    if (!userSession || userSession->sessionType != Constants::SessionType::Shot)
-        return false;
-    const int perFire = Timed() ? ShotsPerFire() : 1;
     const ResultPointer result = CurrentResult();
-    return result && result->noOfShots >= userSession->sessionShotCount * perFire;
+    return result ? result->noOfShots : 0;
 }
 
-void SessionEngine::TrackMiss()
+Routine SessionEngine::SessionEnded()
 {
-    if (sounds)
-        sounds->manager->StopAll();
-    auto miss = std::make_shared<HitInfo>();
-    miss->textureLocation = QVector2D(OffPicture);
-    TrackShot(miss);
-}
-
-void SessionEngine::Update(double deltaTime)
-{
-    if (!inSession)
-        return;
-    currentTime += deltaTime;
-    if (userSession->sessionType == Constants::SessionType::Time && currentTime >= sessionDuration) {
-        BeginEndSession();
-        return;
-    }
-    if (Timed() && !WaitingForFire() && TimeSinceFire() > maxShotTime)
-        TrackMiss();
-}
-
-void SessionEngine::BeginEndSession()
-{
-    // A limit, a hit and a stop in the same frame end the sub-session once.
-    if (ending || !userSession)
-        return;
-    ending = true;
-    StartRoutine(EndSession());
-}
-
-Routine SessionEngine::EndSession()
-{
-    inSession = false;
-    CancelFireCycle();
     FinishResult();
-    emit panelsChanged();
     emit endSession();
 
     AudioManager* audio = sounds ? sounds->manager : nullptr;
@@ -311,7 +100,6 @@ Routine SessionEngine::EndSession()
     lastShotTime = 0;
     co_await NextFrame{};
     co_await TakeHiddenScreenshot();
-    NextSession();
 }
 
 void SessionEngine::FinishResult()
@@ -327,7 +115,6 @@ void SessionEngine::FinishResult()
         result->ComputeScoreCountsFromSessionHits();
     }
 }
-
 void SessionEngine::HideObjectsBeforeScreenshot()
 {
     objectStatesBeforeScreenshot.clear();

@@ -23,6 +23,13 @@ QtObject {
     readonly property color focus: "#7FB2FF"
     readonly property color scrim: "#B3000000"
     // Medals of a first, second and third place; each also carries its place as a mark.
+    // The two players of a match: each keeps one colour for the whole run, always beside a
+    // "P1" or "P2" mark and the name, so that the colour is never the only cue.
+    readonly property color playerOne: "#3FB8F0"
+    readonly property color playerTwo: "#C39BFF"
+    readonly property color playerInk: "#0B0D10"
+    function playerColor(index) { return index === 1 ? playerTwo : playerOne }
+
     readonly property color medalGold: "#E3B54A"
     readonly property color medalSilver: "#BFC6D1"
     readonly property color medalBronze: "#C98A55"

@@ -1,0 +1,4 @@
+import QtQuick
+
+// A match on the circle board.
+BoardMatchScreen { circles: true }

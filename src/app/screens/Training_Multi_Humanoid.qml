@@ -1,0 +1,4 @@
+import QtQuick
+
+// A match on the silhouette board.
+BoardMatchScreen { circles: false }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The number and format texts of the compete displays.
+namespace CompeteTexts {
+
+// Fills {0}, {1}, ... in one pass, so that a player called "{1}" stays so.
+QString Fill(const QString& format, const QStringList& values);
+// A term's text filled with the values.
+QString FillTerm(const QString& term, const QStringList& values);
+// Exactly two decimals, and digits before the point only when the whole part is not zero: .50.
+QString TwoDecimalsShort(double value);
+// Exactly two decimals with at least one digit before the point: 0.50.
+QString TwoDecimals(double value);
+// A whole number in the locale's form.
+QString Whole(int value);
+// An empty name reads "Guest".
+QString PlayerName(const QString& name);
+
+} // namespace CompeteTexts
