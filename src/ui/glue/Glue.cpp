@@ -27,7 +27,7 @@ void ShareTextButton::ShareText(const QString& text, const QString& subject)
 
 void ShareTextButton::InviteFriend()
 {
-    ShareText(QStringLiteral("Your friends would like to see you on Quovalen!\n Join Here: ") + androidStoreLink,
+    ShareText(QStringLiteral("Your friends would like to see you on Quorvalen!\n Join Here: ") + androidStoreLink,
               QStringLiteral("Invite To Quorvalen!"));
 }
 
