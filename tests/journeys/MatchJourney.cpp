@@ -53,17 +53,29 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     ASSERT_TRUE(j.WaitUntil([&] { return StoredHistory() != nullptr; }, "the compete history"));
     const size_t matchesBefore = StoredHistory()->matches.size();
 
-    // The start through the Compete tab (a new opponent, the template, the firearms) comes here.
     const auto duel = AddMatchTemplate("Duel", Constants::TargetType::Single, [](UserSession& t) {
         t.sessionShotCount = 3;
         t.shotTimer = UserSession::ShotTimer::Enabled(1, 1, 2);
     });
-    ASSERT_TRUE(StartMatchRun(j, duel, LocalPlayers({"Ana", "Ben"}), "Compete-Standard"));
+    // The start as a shooter makes it: the match's tile, a new opponent and two firearms.
+    competeSteps::OpenCompete(j);
+    j.Tap("templateTile_0");
+    j.Tap("detailsStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("selectionStart"); }, "the player selection"));
+    AddThroughDropdown(j, "selectionOpponent", "Ben");
+    AddThroughDropdown(j, "selectionFirearmOne", "Carry 9mm");
+    AddThroughDropdown(j, "selectionFirearmTwo", "Range .22");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("selectionStart")->isEnabled(); }, "start allowed"));
+    j.Tap("selectionStart");
+    ASSERT_TRUE(j.WaitForScreen("Compete-Standard"));
+    // The user is always the first player, under the profile's name.
+    const QString me = DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString());
+    ASSERT_FALSE(me.isEmpty());
     j.Wait(0.5);
     j.Snapshot(c.prefix + "warning");
     ASSERT_TRUE(PlaceTarget(j));
     const Rings rings = ReadRings(j);
-    EXPECT_EQ(ShownText(j, "orderName_0"), "Ana");
+    EXPECT_EQ(ShownText(j, "orderName_0"), me);
     j.Tap("swapOrder");
     EXPECT_EQ(ShownText(j, "orderName_0"), "Ben");
     j.Snapshot(c.prefix + "order");
@@ -84,13 +96,13 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     j.Snapshot(c.prefix + "turn");
     ShootTurn(j, rings, {{9, 5.8}});
 
-    // Between the turns: Ana is next, with the standings so far.
+    // Between the turns: the user is next, with the standings so far.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between players"));
-    EXPECT_EQ(ShownText(j, "countdownPlayer"), "Ana");
+    EXPECT_EQ(ShownText(j, "countdownPlayer"), me);
     EXPECT_EQ(ShownText(j, "standingsName_0"), "Ben");
     j.Snapshot(c.prefix + "between");
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "Ana's turn"));
-    EXPECT_EQ(ShownText(j, "turnName"), "Ana");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "the user's turn"));
+    EXPECT_EQ(ShownText(j, "turnName"), me);
     ShootTurn(j, rings, {{8, 1.8}, {8, 1.8}, {8, 5.8}});
 
     // Victory: a dot now changes nothing.
@@ -112,7 +124,7 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     const auto& match = history->matches.back();
     EXPECT_EQ(match->templateID, duel->id);
     ASSERT_EQ(match->players.size(), 2u);
-    const std::vector<Expected> expected{{"Ben", {10, 10, 9}}, {"Ana", {8, 8, 8}}};
+    const std::vector<Expected> expected{{"Ben", {10, 10, 9}}, {me, {8, 8, 8}}};
     const std::vector<int> totals{39, 34};
     for (size_t p = 0; p < 2; ++p) {
         const auto& player = match->players[p];
@@ -132,6 +144,20 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
         EXPECT_EQ(points, totals[p]);
         EXPECT_EQ(details.noOfShots, 3);
     }
+
+    // The statistics and records of the Compete tab say the same.
+    j.Tap("statsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
+    EXPECT_EQ(TextOf(j, "lastMatchCard.name0"), "Ben");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.points0"), "39");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.name1"), me);
+    EXPECT_EQ(TextOf(j, "lastMatchCard.points1"), "34");
+    j.Snapshot(c.prefix + "stats");
+    j.Tap("recordsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tensPlayer_0"); }, "the records"));
+    EXPECT_EQ(TextOf(j, "tensPlayer_0"), "Ben");
+    EXPECT_EQ(TextOf(j, "tensValue_0"), Term("COMPETE.RECORDS.TENS_FORMAT", "2"));
+    j.Tap("matchesPage");
 
     // A second match, two players of one very long name, stopped after a turn began: it asks
     // first, then stores nothing.
