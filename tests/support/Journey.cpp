@@ -157,10 +157,12 @@ void Journey::Frame()
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, const QString& what)
 {
+    // The clock is stepped, so this bound is only a safety net against a wait that can never end;
+    // it is wide because a frame under the sanitizers and software rendering is slow.
     QElapsedTimer real;
     real.start();
     while (!condition()) {
-        if (real.elapsed() > 10000) {
+        if (real.elapsed() > 30000) {
             ADD_FAILURE() << "Waited in vain for " << what.toStdString() << " (on " << ActiveScreen().toStdString()
                           << ")";
             return false;
