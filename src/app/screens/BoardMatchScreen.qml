@@ -52,10 +52,8 @@ Screen {
         playerOrder: order
         upperPanel: upper
         mfcc: charts
-        Component.onCompleted: if (leftOut > 0) notice.ShowToastWithVariable(qsTrId("MATCH.LEFT_OUT").replace("{0}", leftOut))
     }
     CompeteMultiSessionStats { id: live; engine: engine; rankingsDisplayController: liveRanks }
-    ShowToast { id: notice }
 
     function askToStop() {
         if (engine.calibrationUI || engine.runMissing) {
