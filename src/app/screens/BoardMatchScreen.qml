@@ -537,6 +537,7 @@ Screen {
                     visible: countdown.isTournament && countdownWins.rows.length > 0
                     title: countdownWins.chartTitleText
                     rows: countdownWins.rows
+                    numbered: false
                     Layout.fillWidth: true
                 }
             }
@@ -604,6 +605,8 @@ Screen {
                     model: charts.charts
                     delegate: StandingsCard {
                         required property var modelData
+                        required property int index
+                        objectName: "matchChart_" + index
                         title: modelData.title
                         rows: modelData.rows
                         Layout.fillWidth: true
