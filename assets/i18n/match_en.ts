@@ -48,7 +48,7 @@
     <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>shots left</translation></message>
     <message id="COMPETE.MISSED"><source>Missed</source><translation>Missed</translation></message>
     <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
-    <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} wins</translation></message>
+    <message id="COMPETE.WINS_FORMAT"><source>Wins: {0}</source><translation>Wins: {0}</translation></message>
     <message id="COMPETE.TOURNAMENT_RANKINGS"><source>Tournament standings</source><translation>Tournament standings</translation></message>
 </context>
 </TS>

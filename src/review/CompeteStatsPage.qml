@@ -10,6 +10,9 @@ import Quorvalen.Ui
 Item {
     id: page
     StatsScreenController { id: stats }
+    // As plain values, whose fields the cards read.
+    readonly property var latestMatch: stats.mostRecentMatch
+    readonly property var latestTournament: stats.mostRecentTournament
 
     ListState {
         objectName: "statsEmpty"
@@ -41,16 +44,16 @@ Item {
             StandingsCard {
                 objectName: "lastMatchCard"
                 visible: stats.hasMatch
-                title: stats.mostRecentMatch.title ?? ""
-                rows: stats.mostRecentMatch.rows ?? []
+                title: page.latestMatch.title ?? ""
+                rows: page.latestMatch.rows ?? []
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
             }
             StandingsCard {
                 objectName: "lastTournamentCard"
                 visible: stats.hasTournament
-                title: stats.mostRecentTournament.title ?? ""
-                rows: stats.mostRecentTournament.rows ?? []
+                title: page.latestTournament.title ?? ""
+                rows: page.latestTournament.rows ?? []
                 valueField: "wins"
                 valueHeading: qsTrId("COMPETE.STATS.WINS")
                 Layout.fillWidth: true

@@ -112,7 +112,9 @@ Rectangle {
                                   : ""
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontCaption
-                            wrapMode: Text.NoWrap
+                            // Beside two badges on a narrow phone the averages take a second line.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                         }
