@@ -34,11 +34,6 @@ struct Case {
 
 class Match : public ::testing::TestWithParam<Case> {};
 
-QString Term(const char* term, const QString& value)
-{
-    return Localisation::Text(term).replace(QStringLiteral("{0}"), value);
-}
-
 } // namespace
 
 // Two players on one target: the second one picked shoots first after the order is swapped; each
