@@ -107,7 +107,8 @@ Screen {
                                 text: engine.matchName
                                 font.pixelSize: Theme.fontTitle
                                 font.weight: Font.DemiBold
-                                wrapMode: Text.Wrap
+                                // Whole words only: a long word on the narrow panel ends in an ellipsis.
+                                wrapMode: Text.WordWrap
                                 elide: Text.ElideRight
                                 maximumLineCount: 2
                                 Layout.fillWidth: true
