@@ -451,6 +451,38 @@ TabScreen {
                         }
                     }
                 }
+
+                // Who is signed in, and the way out.
+                Card {
+                    Layout.fillWidth: true
+                    GuestConditional {
+                        id: who
+                        property bool isGuest: false
+                        onGuest: isGuest = true
+                        onSignedIn: isGuest = false
+                    }
+                    GetUserName { id: userName }
+                    LogoutButton { id: logout }
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.ACCOUNT"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        Label {
+                            objectName: "accountWho"
+                            text: who.isGuest ? qsTrId("PROFILE.ACCOUNT_GUEST")
+                                              : qsTrId("PROFILE.ACCOUNT_SIGNED_IN").arg(userName.userName)
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        ButtonBase {
+                            objectName: "logoutButton"
+                            text: who.isGuest ? qsTrId("PROFILE.LEAVE_GUEST") : qsTrId("PROFILE.SIGN_OUT")
+                            iconName: "logout"
+                            Layout.fillWidth: true
+                            onClicked: logout.OnClick()
+                        }
+                    }
+                }
             }
         }
     }
