@@ -66,7 +66,7 @@ QString SentCode(Journey& j)
     EXPECT_TRUE(j.WaitUntil(
         [&] {
             const QRegularExpression digits(QStringLiteral("\\b(\\d{6})\\b"));
-            QQuickItem* notice = j.Find("outboxNotice");
+            QQuickItem* notice = j.Find("outboxLine");
             const auto match = notice ? digits.match(notice->property("text").toString()) : QRegularExpressionMatch();
             code = match.hasMatch() ? match.captured(1) : QString();
             return !code.isEmpty();

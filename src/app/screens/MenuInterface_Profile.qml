@@ -391,26 +391,6 @@ TabScreen {
                 }
 
                 Card {
-                    objectName: "guestUpgradeCard"
-                    visible: profile.guest
-                    Layout.fillWidth: true
-                    ColumnLayout {
-                        width: parent.width
-                        spacing: Theme.spacing
-                        Label { text: qsTrId("PROFILE.ACCOUNT"); font.weight: Font.DemiBold; color: Theme.textMuted }
-                        Label { text: qsTrId("PROFILE.UPGRADE_HINT"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
-                        ButtonBase {
-                            objectName: "guestUpgrade"
-                            text: qsTrId("PROFILE.UPGRADE")
-                            iconName: "person_add"
-                            outline: Theme.accent
-                            Layout.fillWidth: true
-                            onClicked: profile.StartGuestUpgrade()
-                        }
-                    }
-                }
-
-                Card {
                     Layout.fillWidth: true
                     visible: profile.supportShown || profile.privacyShown || profile.licenceShown || profile.inviteShown
                     ColumnLayout {
@@ -473,6 +453,15 @@ TabScreen {
                                               : qsTrId("PROFILE.ACCOUNT_SIGNED_IN").arg(userName.userName)
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                        }
+                        ButtonBase {
+                            objectName: "guestUpgrade"
+                            visible: profile.guest
+                            text: qsTrId("PROFILE.UPGRADE")
+                            iconName: "person_add"
+                            outline: Theme.accent
+                            Layout.fillWidth: true
+                            onClicked: profile.StartGuestUpgrade()
                         }
                         ButtonBase {
                             objectName: "logoutButton"
