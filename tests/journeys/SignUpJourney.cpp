@@ -156,6 +156,7 @@ TEST(Journey, SignUp)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpCode"); }, "the code step"));
     const QString code = SentCode(j);
     j.Snapshot("code");
+    j.Tap("outboxDismiss");
     const QString wrong = code == "000000" ? QStringLiteral("111111") : QStringLiteral("000000");
     j.Type("codeField", wrong);
     Next(j);
