@@ -214,4 +214,25 @@ TEST(Journey, SignUp)
     progress::OpenProgress(j);
     ASSERT_TRUE(j.WaitUntil([&] { return ShowsTextContaining(j, "Bill drill basics"); }, "the guest's template"));
     j.Snapshot("account");
+
+    // Signed out, the next user sees nothing of this one; signed in again, it is all there.
+    ASSERT_TRUE(OpenProfile(j));
+    EXPECT_EQ(TextOf(j, "profileName"), "Ana Ruiz");
+    j.Tap("settingsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("logoutButton"); }, "the sign-out"));
+    EXPECT_FALSE(j.IsShown("guestUpgrade"));
+    j.Tap("logoutButton");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Login"));
+    EXPECT_TRUE(DataManager::Instance()->IsGuest());
+    EXPECT_FALSE(ShowsTextContaining(j, "Ana Ruiz"));
+    j.Type("loginEmail", kEmail);
+    j.Type("loginPassword", kPassword);
+    j.Tap("loginButton");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    EXPECT_EQ(DataManager::Instance()->UserID(), uid);
+    ASSERT_TRUE(j.WaitUntil([&] { return DataManager::Instance()->Sessions_Value().size() == seeded.runs.size(); },
+                            "the account's runs"));
+    ASSERT_TRUE(OpenProfile(j));
+    EXPECT_EQ(TextOf(j, "profileName"), "Ana Ruiz");
+    j.Snapshot("signed-in-again");
 }

@@ -146,6 +146,8 @@ void UIManager::LogoutAndSignUp()
 
 void UIManager::LogoutAndOpen(const QString& sceneName)
 {
+    // The screens in the background show the user's data: they go before the data does.
+    UnloadAllInactiveScreens();
     if (signIn_)
         signIn_->SignOut(true);
     OverlayManager::Instance()->SetLoadingOverlay(true);
