@@ -1,5 +1,6 @@
 import QtQuick
 import Quorvalen.Platform
+import Quorvalen.Accounts
 import Quorvalen.Ui
 
 // The window: screens are loaded into the host; overlay, share sheet and toasts lie above them.
@@ -33,6 +34,7 @@ Window {
         active: window.desktopGallery.pickOpen
         sourceComponent: GalleryPickerPanel {}
     }
+    OutboxNotices {}
     LoadingOverlay {}
     ToastHost {}
 }

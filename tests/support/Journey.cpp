@@ -9,6 +9,9 @@
 #include "ui/navigation/UIManager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -83,6 +86,17 @@ bool Journey::Start()
     AppOptions options;
     options.dataDir = options_.dataDir;
     options.camera = options_.camera;
+    if (!options_.settings.isEmpty()) {
+        QJsonObject values;
+        for (auto it = options_.settings.begin(); it != options_.settings.end(); ++it)
+            values.insert(it.key(), it.value());
+        QFile file(QDir(ownDir_.path()).filePath(QStringLiteral("settings.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0) {
+            ADD_FAILURE() << "The settings could not be written";
+            return false;
+        }
+        options.settingsFile = file.fileName();
+    }
     options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");
     Application::Extras extras;
     extras.clock = &clock_;

@@ -4,6 +4,7 @@
 #include "platform/runtime/Clock.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 
 #include <QPointF>
 #include <QSize>
@@ -25,7 +26,8 @@ public:
         QString language = QStringLiteral("en");
         QString dataDir; // empty: a fresh one
         QStringList sceneFolders;
-        QString camera; // empty: the app's own choice (the simulated range here)
+        QString camera;                  // empty: the app's own choice (the simulated range here)
+        QMap<QString, QString> settings; // the installation's settings, as a --settings file gives them
     };
 
     explicit Journey(Options options);

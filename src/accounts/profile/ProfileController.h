@@ -104,6 +104,9 @@ public:
     bool MigrationShown() const;
     QString PhoneNumber() const;
 
+    // A guest who agrees leaves guest mode for the sign-up; the guest's data stays on the phone
+    // for the sign-up to carry over.
+    Q_INVOKABLE void StartGuestUpgrade();
     Q_INVOKABLE void EmailSupportTeam();
     Q_INVOKABLE void OpenPrivacyPolicy();
     Q_INVOKABLE void OpenEULA();

@@ -134,19 +134,40 @@ Screen {
             Layout.fillWidth: true
             onClicked: pages.incrementCurrentIndex()
         }
-        PrimaryButton {
-            objectName: "continueAsGuest"
+        // The way in: an account, the providers, or a guest whose data stays on this phone.
+        ColumnLayout {
+            objectName: "landingWaysIn"
             visible: pages.currentIndex === pages.count - 1
-            text: qsTrId("LANDING.CONTINUE_AS_GUEST")
+            spacing: Theme.spacing
             Layout.fillWidth: true
-            onClicked: UIManager.LoginTransition(null, true, false)
-        }
-        Label {
-            text: qsTrId("LANDING.GUEST_NOTE")
-            color: Theme.textMuted
-            font.pixelSize: Theme.fontCaption
-            horizontalAlignment: Text.AlignHCenter
-            Layout.fillWidth: true
+            PrimaryButton {
+                objectName: "createAccount"
+                text: qsTrId("LANDING.CREATE_ACCOUNT")
+                Layout.fillWidth: true
+                onClicked: UIManager.LoadUIScreen("MenuInterface_SignUpProcess", null, false)
+            }
+            SecondaryButton {
+                objectName: "signIn"
+                text: qsTrId("LANDING.SIGN_IN")
+                Layout.fillWidth: true
+                onClicked: UIManager.LoadUIScreen("MenuInterface_Login", null, false)
+            }
+            ProviderButtons { Layout.fillWidth: true }
+            ButtonBase {
+                objectName: "continueAsGuest"
+                text: qsTrId("LANDING.CONTINUE_AS_GUEST")
+                fill: "transparent"
+                ink: Theme.accent
+                Layout.fillWidth: true
+                onClicked: UIManager.LoginTransition(null, true, false)
+            }
+            Label {
+                text: qsTrId("LANDING.GUEST_NOTE")
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontCaption
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+            }
         }
     }
 }

@@ -38,6 +38,13 @@ TabScreen {
     LanguageDropdown { id: languages }
     ShowToast { id: changed; longerToast: false }
     ShareTextButton { id: invite; androidStoreLink: profile.storeUrl }
+    ProfilePictureDisplay { id: pictureDisplay; loadActiveUser: true; item: profilePage }
+    ProfilePictureUploadButton {
+        id: pictureUpload
+        item: profilePage
+        onUploadFinish: if (!pictureUpload.errorText) pictureDisplay.ConfigureWithURL(pictureUpload.PictureURL)
+        onGuestClick: profile.StartGuestUpgrade()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -88,11 +95,27 @@ TabScreen {
                 RowLayout {
                     spacing: Theme.gap
                     Layout.fillWidth: true
-                    Rectangle {
-                        width: Theme.touch * 1.25; height: width; radius: width / 2
-                        color: Theme.raised
-                        border.color: Theme.accent
-                        Icon { anchors.centerIn: parent; name: "person"; size: Theme.iconSize * 1.25; color: Theme.accent }
+                    ProfilePictureView {
+                        objectName: "profilePicture"
+                        // A picture just picked shows while it uploads; a failed one gives way to the stored one.
+                        picture: pictureUpload.isUploading ? pictureUpload.picture : pictureDisplay.picture
+                        hasPicture: pictureUpload.isUploading ? pictureUpload.hasPicture : pictureDisplay.hasPicture
+                        ready: pictureUpload.isUploading || pictureDisplay.isReady
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId("PROFILE.PICTURE_CHANGE")
+                        TapHandler { onTapped: pictureUpload.ButtonClickHandler() }
+                        Rectangle {
+                            objectName: "profilePictureProgress"
+                            visible: pictureUpload.progressShown
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.margins: Theme.spacing
+                            height: Theme.dot / 2
+                            radius: height / 2
+                            color: Theme.raised
+                            Rectangle { width: parent.width * pictureUpload.progress; height: parent.height; radius: parent.radius; color: Theme.accent }
+                        }
                     }
                     ColumnLayout {
                         spacing: 0
@@ -103,6 +126,14 @@ TabScreen {
                             font.pixelSize: Theme.fontHeadline
                             font.weight: Font.Bold
                             elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "profilePictureError"
+                            visible: text !== "" && !pictureUpload.isUploading
+                            text: pictureUpload.errorText
+                            color: Theme.danger
+                            font.pixelSize: Theme.fontCaption
                             Layout.fillWidth: true
                         }
                         Label {
@@ -466,6 +497,26 @@ TabScreen {
                 }
 
                 Card {
+                    objectName: "guestUpgradeCard"
+                    visible: profile.guest
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.ACCOUNT"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        Label { text: qsTrId("PROFILE.UPGRADE_HINT"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
+                        ButtonBase {
+                            objectName: "guestUpgrade"
+                            text: qsTrId("PROFILE.UPGRADE")
+                            iconName: "person_add"
+                            outline: Theme.accent
+                            Layout.fillWidth: true
+                            onClicked: profile.StartGuestUpgrade()
+                        }
+                    }
+                }
+
+                Card {
                     Layout.fillWidth: true
                     visible: profile.supportShown || profile.privacyShown || profile.licenceShown || profile.inviteShown
                     ColumnLayout {
@@ -503,6 +554,38 @@ TabScreen {
                             iconName: "description"
                             Layout.fillWidth: true
                             onClicked: profile.OpenEULA()
+                        }
+                    }
+                }
+
+                // Who is signed in, and the way out.
+                Card {
+                    Layout.fillWidth: true
+                    GuestConditional {
+                        id: who
+                        property bool isGuest: false
+                        onGuest: isGuest = true
+                        onSignedIn: isGuest = false
+                    }
+                    GetUserName { id: userName }
+                    LogoutButton { id: logout }
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: Theme.spacing
+                        Label { text: qsTrId("PROFILE.ACCOUNT"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                        Label {
+                            objectName: "accountWho"
+                            text: who.isGuest ? qsTrId("PROFILE.ACCOUNT_GUEST")
+                                              : qsTrId("PROFILE.ACCOUNT_SIGNED_IN").arg(userName.userName)
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
+                        ButtonBase {
+                            objectName: "logoutButton"
+                            text: who.isGuest ? qsTrId("PROFILE.LEAVE_GUEST") : qsTrId("PROFILE.SIGN_OUT")
+                            iconName: "logout"
+                            Layout.fillWidth: true
+                            onClicked: logout.OnClick()
                         }
                     }
                 }

@@ -193,7 +193,7 @@ void Application::RegisterServices()
                                       .returningLoginScene = QStringLiteral("MenuInterface_TrainingTemplates")});
     });
     services.AddTemplate(QStringLiteral("OverlayManager"), [] { return new OverlayManager(nullptr); });
-    services.AddTemplate(QStringLiteral("LoginManager"), [] { return new LoginManager({}, nullptr); });
+    RegisterAccountServices(*runtime_, {}, {});
 }
 
 void Application::ApplyStoredLanguage()

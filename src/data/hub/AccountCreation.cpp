@@ -65,7 +65,9 @@ QFuture<DataManager::EmailUse> DataManager::CheckIfEmailUsed(const QString& emai
         }
         qInfo().noquote() << QStringLiteral("Got back result of email query, checking for matches...");
         for (const Backend::Snapshot& child : read.snapshot.Children()) {
-            const QJsonValue stored = child.Value().toObject().value(QStringLiteral("emailAddress"));
+            // A reader may be shown the address alone, or the profile with it.
+            const QJsonValue value = child.Value();
+            const QJsonValue stored = value.isObject() ? value.toObject().value(QStringLiteral("emailAddress")) : value;
             // Exact and case-sensitive, as the address was stored.
             if (stored.isString() && stored.toString() == email)
                 return EmailUse{true, true};

@@ -9,6 +9,7 @@
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QPointer>
@@ -22,6 +23,12 @@ public:
     using Clipboard::Clipboard;
     QString Text() const override { return QGuiApplication::clipboard()->text(); }
     void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+class DesktopBrowser final : public Browser {
+public:
+    using Browser::Browser;
+    bool Open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 class DesktopToasts final : public Toasts {
@@ -107,6 +114,7 @@ void InstallPlatformFacilities(Device& device)
     device.audioPlayer = new DesktopAudioPlayer(&device);
     device.microphone = new DesktopMicrophone(&device);
     device.speechRecognizer = new PocketSphinxRecognizer(device, &device);
+    device.browser = new DesktopBrowser(&device);
 }
 
 void SetPlatformWindow(Device& device, QQuickWindow* window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/AudioPlayer.h"
+#include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Microphone.h"
@@ -47,6 +48,7 @@ public:
     AudioPlayer& GetAudioPlayer() const { return *audioPlayer; }
     Microphone& GetMicrophone() const { return *microphone; }
     SpeechRecognizer& GetSpeechRecognizer() const { return *speechRecognizer; }
+    Browser& GetBrowser() const { return *browser; }
 
     // Records from `replacement` from now on (a recording, for a test or a demonstration); the
     // microphone it replaces goes, and a recogniser listening to it reports an error.
@@ -69,6 +71,7 @@ public:
     AudioPlayer* audioPlayer = nullptr;
     Microphone* microphone = nullptr;
     SpeechRecognizer* speechRecognizer = nullptr;
+    Browser* browser = nullptr;
 };
 
 // Made by the platform's own sources.

@@ -1,0 +1,302 @@
+#include "DataFixture.h"
+#include "FakeAuth.h"
+
+#include "accounts/auth/FacebookManager.h"
+#include "accounts/auth/LoginManager.h"
+#include "platform/config/Settings.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/text/Localisation.h"
+
+#include <QRegularExpression>
+
+using Backend::AuthError;
+using Backend::Provider::kPassword;
+using Backend::Provider::kPhone;
+using Done = std::optional<std::optional<QString>>; // not yet answered, or the answer
+
+// The sign-in service over an authentication service that the test scripts, and the real data hub.
+class Login : public DataFixture {
+protected:
+    Login()
+    {
+        t.runtime().Text().SetLanguage("en");
+        RegisterAccountServices(t.runtime(), {}, [this] { return &auth; });
+    }
+    ~Login() override { t.runtime().Services().Clear(); }
+
+    LoginManager& Manager()
+    {
+        LoginManager* login = LoginManager::Instance();
+        EXPECT_TRUE(Until([login] { return login->IsReady(); }));
+        return *login;
+    }
+    LoginManager::Completion Into(Done& done)
+    {
+        return [&done](const std::optional<QString>& failure) {
+            EXPECT_FALSE(done.has_value()) << "called back twice";
+            done = failure;
+        };
+    }
+    std::optional<QString> Answer(Done& done)
+    {
+        EXPECT_TRUE(Until([&] { return done.has_value(); }));
+        return done.value_or(QStringLiteral("no answer"));
+    }
+    PreferenceStore& Prefs() { return t.runtime().Preferences(); }
+
+    FakeAuth auth;
+};
+
+TEST_F(Login, ACredentialSignInTellsTheHubOnlyOnSuccessAndNamesEachFailure)
+{
+    struct Case {
+        const char* what;
+        FakeAuth::Answer answer;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {"a wrong password", FakeAuth::Failure(AuthError::InvalidCredential), QStringLiteral("Invalid code")},
+        {"an unknown account", FakeAuth::Failure(AuthError::UserNotFound), QStringLiteral("Invalid code")},
+        {"cancelled", std::nullopt, QStringLiteral("Unkown error")},
+        {"slowed down", FakeAuth::Failure(AuthError::TooManyAttempts),
+         QStringLiteral("Too many attempts. Wait a few minutes and try again.")},
+        {"the right password", Backend::AuthResult{}, std::nullopt},
+    };
+    LoginManager& login = Manager();
+    ASSERT_TRUE(login.SignInAsGuest());
+    t.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auth.answers = {c.answer};
+        Done done;
+        login.SignIn(QStringLiteral("ann@example.com"), QStringLiteral("secret-1"), Into(done));
+        EXPECT_EQ(Answer(done), c.text);
+        // A failure leaves the guest as they were.
+        EXPECT_EQ(login.IsSignedInAsGuest(), c.text.has_value());
+        EXPECT_EQ(Prefs().HasKey(QStringLiteral("LoginManager/IsGuest")), c.text.has_value());
+        EXPECT_EQ(Hub().UserID(), c.text ? std::nullopt : std::optional(QStringLiteral("uid-1")));
+    }
+    const Backend::Credential& sent = auth.presented.back();
+    EXPECT_EQ(sent.provider, kPassword);
+    EXPECT_EQ(sent.email, "ann@example.com");
+    EXPECT_EQ(sent.password, "secret-1");
+    EXPECT_FALSE(login.SignInAsGuest()) << "a signed-in user cannot become a guest";
+}
+
+TEST_F(Login, SignOutEndsTheSessionTheGuestModeAndTheFacebookToken)
+{
+    auth.current = FakeAuth::User(QStringLiteral("uid-7"));
+    LoginManager& login = Manager();
+    EXPECT_EQ(Hub().UserID(), QStringLiteral("uid-7")) << "a kept sign-in reaches the hub at start";
+    Settings facebook;
+    for (const char* key : {"facebook.authorizeUrl", "facebook.tokenUrl", "facebook.clientId", "facebook.graphUrl"})
+        facebook.Set(QString::fromLatin1(key), QStringLiteral("http://127.0.0.1:9/"));
+    t.runtime().SetSettings(facebook);
+    ASSERT_TRUE(FacebookManager::Instance()->IsConfigured());
+    FacebookManager::Instance()->token = FacebookManager::AccessToken{QStringLiteral("t"), QStringLiteral("f")};
+    login.SetPhotoUrl(QUrl(QStringLiteral("https://pictures.example/a.jpg")));
+
+    login.SignOut(false);
+    EXPECT_TRUE(auth.calls.contains("SignOut"));
+    EXPECT_FALSE(login.IsSignedIn());
+    EXPECT_EQ(Prefs().GetInt(QStringLiteral("newLoginWarning")), 1);
+    EXPECT_FALSE(FacebookManager::Instance()->token.has_value());
+    EXPECT_TRUE(login.PhotoUrl().isEmpty());
+    EXPECT_EQ(Hub().UserID(), QStringLiteral("uid-7")) << "without informing it, the hub is left alone";
+}
+
+TEST_F(Login, PasswordAndEmailChangesProveTheUserFirst)
+{
+    struct Case {
+        const char* what;
+        bool signedIn;
+        std::deque<FakeAuth::Answer> answers;
+        QString passwordText, emailText; // empty: success
+        bool updated;
+    };
+    const Case cases[] = {
+        {"nobody signed in", false, {}, "Not signed in", "Not signed in", false},
+        {"a wrong current password",
+         true,
+         {FakeAuth::Failure(AuthError::InvalidCredential)},
+         "Incorrect current password",
+         "Incorrect password",
+         false},
+        {"the update refused",
+         true,
+         {Backend::AuthResult{}, FakeAuth::Failure(AuthError::Backend)},
+         "Unknown error",
+         "Unknown error",
+         true},
+        {"both fine", true, {}, "", "", true},
+    };
+    LoginManager& login = Manager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auth.current = c.signedIn ? FakeAuth::User("uid-1", "ann@example.com", {kPassword}) : Backend::AuthUser{};
+        for (const bool password : {true, false}) {
+            auth.answers = c.answers;
+            auth.calls.clear();
+            auth.presented.clear();
+            Done done;
+            if (password)
+                login.ChangePassword(QStringLiteral("old-pass"), QStringLiteral("new-pass-1"), Into(done));
+            else
+                login.ChangeEmail(QStringLiteral("old-pass"), QStringLiteral("ann@new.example"), Into(done));
+            const QString expected = password ? c.passwordText : c.emailText;
+            EXPECT_EQ(Answer(done), expected.isEmpty() ? std::nullopt : std::optional(expected));
+            EXPECT_EQ(auth.calls.contains(password ? "UpdatePassword" : "UpdateEmail"), c.updated);
+            if (c.signedIn) {
+                ASSERT_FALSE(auth.presented.isEmpty());
+                EXPECT_EQ(auth.presented.first().email, "ann@example.com");
+                EXPECT_EQ(auth.presented.first().password, "old-pass");
+            }
+        }
+    }
+}
+
+TEST_F(Login, WhichWaysOfSigningInTheAccountHas)
+{
+    LoginManager& login = Manager();
+    EXPECT_FALSE(login.IsLinkedToEmail()) << "nobody";
+    auth.current = FakeAuth::User("uid-1", "ann@example.com", {kPhone, kPassword});
+    EXPECT_TRUE(login.IsLinkedToEmail());
+    EXPECT_TRUE(login.IsLinkedTo(LoginManager::CredentialType::PHONE));
+    EXPECT_FALSE(login.IsLinkedTo(LoginManager::CredentialType::NONE));
+    EXPECT_FALSE(login.IsLinkedToSocial());
+    auth.current.providers << Backend::Provider::kApple;
+    EXPECT_TRUE(login.IsLinkedToSocial());
+    EXPECT_EQ(LoginManager::GetProviderId(LoginManager::CredentialType::FACEBOOK), "facebook.com");
+    EXPECT_EQ(LoginManager::GetProviderId(LoginManager::CredentialType::NONE), std::nullopt);
+}
+
+TEST_F(Login, ACodeIsCheckedAgainstTheLatestRequestAndTheMigrationKeepsTheAccount)
+{
+    LoginManager& login = Manager();
+    login.StartPhoneVerification(QStringLiteral("+15550100"));
+    login.StartPhoneVerification(QStringLiteral("+15550100"));
+    ASSERT_TRUE(Until([&] { return Prefs().GetString(LoginManager::VerificationIdKey()) == "request-2"; }));
+
+    auth.current = FakeAuth::User("uid-9", "bob@example.com", {kPassword});
+    Done wrong;
+    auth.answers = {FakeAuth::Failure(AuthError::InvalidCredential)};
+    login.SignInForMigration(QStringLiteral("000000"), Into(wrong));
+    EXPECT_EQ(Answer(wrong), QStringLiteral("Invalid code"));
+
+    Done right;
+    login.SignInForMigration(QStringLiteral("123456"), Into(right));
+    EXPECT_EQ(Answer(right), std::nullopt);
+    EXPECT_EQ(auth.presented.back().verificationId, "request-2");
+    EXPECT_EQ(auth.presented.back().code, "123456");
+    EXPECT_FALSE(auth.calls.contains("SignIn")) << "the migration proves the number without a sign-in";
+    EXPECT_EQ(login.UserId(), QStringLiteral("uid-9"));
+
+    Done change;
+    auth.answers = {FakeAuth::Failure(AuthError::CredentialInUse)};
+    login.ChangePhoneNumber(QStringLiteral("123456"), Into(change));
+    EXPECT_EQ(Answer(change), QStringLiteral("Phone Number in Use"));
+}
+
+TEST_F(Login, ASignUpStoresTheTypedProfileUnderTheNewAccount)
+{
+    LoginManager& login = Manager();
+    Hub().UserData->Value()->name = QStringLiteral("Ann");
+    Prefs().SetString(LoginManager::VerificationIdKey(), QStringLiteral("request-1"));
+    auth.nextUser = FakeAuth::User("uid-new", {}, {kPhone});
+
+    Done done;
+    login.SignUpNewEmailUser(QStringLiteral("123456"), QStringLiteral("ann@example.com"), QStringLiteral("secret-12"),
+                             Into(done));
+    EXPECT_EQ(Answer(done), std::nullopt);
+    EXPECT_EQ(auth.calls, QStringList({"SignIn", "Link"}));
+    EXPECT_EQ(auth.presented.at(1).email, "ann@example.com");
+    EXPECT_EQ(Hub().UserID(), QStringLiteral("uid-new"));
+    const auto profile = Hub().UserData->PeekValue();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->name, "Ann");
+    EXPECT_EQ(profile->id, "uid-new");
+
+    Done again;
+    login.SignUpNewEmailUser(QStringLiteral("123456"), QStringLiteral("a@b.co"), QStringLiteral("secret-12"),
+                             Into(again));
+    EXPECT_EQ(Answer(again), QStringLiteral("Cannot sign up if already signed in!"));
+}
+
+TEST_F(Login, ASignUpWhoseNumberIsTakenSignsOutAndKeepsTheGuestProfile)
+{
+    struct Case {
+        const char* what;
+        Backend::AuthUser account;   // what the phone credential signs in to
+        FakeAuth::Answer linkAnswer; // of the e-mail link, when it is tried
+        QString text;
+        bool linkTried;
+    };
+    const Case cases[] = {
+        {"a wrong code", FakeAuth::User("uid-x", {}, {kPhone}), std::nullopt, "Invalid Code", false},
+        {"the link refused", FakeAuth::User("uid-x", {}, {kPhone}), FakeAuth::Failure(AuthError::CredentialInUse),
+         "Phone Number in Use", true},
+        {"a finished account with that number", FakeAuth::User("uid-old", "old@example.com", {kPhone, kPassword}),
+         Backend::AuthResult{}, "Phone Number in Use", false},
+    };
+    LoginManager& login = Manager();
+    // A guest's own profile, kept on the phone, which a failed sign-up must not overwrite.
+    Hub().UserData->Value()->name = QStringLiteral("Guest Gail");
+    Hub().UserData->WriteChanges();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auth.calls.clear();
+        auth.nextUser = c.account;
+        auth.answers = c.linkTried ? std::deque<FakeAuth::Answer>{Backend::AuthResult{}, c.linkAnswer}
+                       : c.text == "Invalid Code"
+                           ? std::deque<FakeAuth::Answer>{FakeAuth::Failure(AuthError::InvalidCredential)}
+                           : std::deque<FakeAuth::Answer>{};
+        Hub().UserData->PeekValue()->name = QStringLiteral("Typed Tom");
+        Done done;
+        login.SignUpNewEmailUser(QStringLiteral("123456"), QStringLiteral("tom@example.com"),
+                                 QStringLiteral("secret-12"), Into(done));
+        EXPECT_EQ(Answer(done), c.text);
+        EXPECT_EQ(auth.calls.contains("Link"), c.linkTried);
+        EXPECT_FALSE(login.IsSignedIn());
+        t.Step();
+        // The hub remade, the guest's stored copy is still the guest's.
+        DataManager::RemakeInstance();
+        t.Step();
+        Hub().UserData->LoadGuestData();
+        EXPECT_EQ(Hub().UserData->PeekValue()->name, "Guest Gail");
+    }
+}
+
+TEST_F(Login, AppleNoncesAreRandomFromTheirSetAndHashedInHex)
+{
+    const QString a = LoginManager::GenerateRandomString(32);
+    const QString b = LoginManager::GenerateRandomString(32);
+    EXPECT_NE(a, b);
+    static const QRegularExpression set(QStringLiteral("^[0-9A-VX-Za-z._-]{32}$"));
+    for (const QString& nonce : {a, b})
+        EXPECT_TRUE(set.match(nonce).hasMatch()) << nonce.toStdString();
+    EXPECT_THROW(LoginManager::GenerateRandomString(0), std::invalid_argument);
+    // SHA-256 of "abc".
+    EXPECT_EQ(LoginManager::GenerateSHA256NonceFromRawNonce(QStringLiteral("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(Login, AProviderWithoutSettingsFailsWithItsTextAndAnUnknownTypeIsRefused)
+{
+    LoginManager& login = Manager();
+    struct Case {
+        LoginManager::ExternalCredentialType type;
+        QString text;
+    };
+    const Case cases[] = {{LoginManager::ExternalCredentialType::GOOGLE, "Google login failed"},
+                          {LoginManager::ExternalCredentialType::FACEBOOK, "Facebook login failed"},
+                          {LoginManager::ExternalCredentialType::APPLE, "Apple login failed"},
+                          {LoginManager::ExternalCredentialType(7), "Unhandled type"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_FALSE(login.IsProviderConfigured(c.type));
+        Done done;
+        login.SignIn(c.type, Into(done));
+        EXPECT_EQ(Answer(done), c.text);
+    }
+    EXPECT_FALSE(login.IsSignedIn());
+}
