@@ -79,7 +79,6 @@
     <message id="SIGHTING.STOP"><source>Stop</source><translation>Stop</translation></message>
     <message id="SIGHTING.DONE"><source>Done</source><translation>Done</translation></message>
     <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continue on the board</translation></message>
-    <message id="PROFILE.ACCOUNT"><source>Account</source><translation>Account</translation></message>
     <message id="PROFILE.CHANGE_PASSWORD"><source>Change password</source><translation>Change password</translation></message>
     <message id="PROFILE.CHANGE_PASSWORD_CONFIRM"><source>Save the new password</source><translation>Save the new password</translation></message>
     <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Current password</translation></message>

@@ -79,7 +79,6 @@
     <message id="SIGHTING.STOP"><source>Stop</source><translation>Detener</translation></message>
     <message id="SIGHTING.DONE"><source>Done</source><translation>Hecho</translation></message>
     <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continuar en el tablero</translation></message>
-    <message id="PROFILE.ACCOUNT"><source>Account</source><translation>Cuenta</translation></message>
     <message id="PROFILE.CHANGE_PASSWORD"><source>Change password</source><translation>Cambiar contraseña</translation></message>
     <message id="PROFILE.CHANGE_PASSWORD_CONFIRM"><source>Save the new password</source><translation>Guardar la contraseña nueva</translation></message>
     <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Contraseña actual</translation></message>

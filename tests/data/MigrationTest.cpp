@@ -21,6 +21,7 @@ protected:
         RegisterDataServices(t.runtime(), [dir, seeds] {
             Backend::EmbeddedOptions options{dir};
             options.seeds = seeds;
+            options.openAccess = true; // the hub's work, not the access rules, is tried here
             return Backend::MakeEmbeddedClient(options);
         });
     }

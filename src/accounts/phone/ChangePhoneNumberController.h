@@ -15,11 +15,10 @@ public:
     using PhoneCodeFlow::PhoneCodeFlow;
 
     Q_INVOKABLE void CompletePhoneVerification();
-    // The code page's back button: the number again.
-    Q_INVOKABLE void PreviousPage() { ShowPage(ChangePage); }
     // The close control and the back key: back to the profile, nothing changed.
     Q_INVOKABLE void CloseScreen();
 
 protected:
+    int NumberPage() const override { return ChangePage; }
     int VerifyPage() const override { return VerifyPage_; }
 };

@@ -77,11 +77,11 @@ void MigrationScreenController::CompleteMigration()
         }
         if (report)
             qWarning().noquote() << QStringLiteral("Migration failed: ") + *report;
-        self->confirmationPopup->Activate(report ? self->migrationFailedPopupConfig : self->migrationCompletePopupConfig,
-                                          [self] {
-                                              if (self)
-                                                  self->ReturnToSignin();
-                                          });
+        self->confirmationPopup->Activate(
+            report ? self->migrationFailedPopupConfig : self->migrationCompletePopupConfig, [self] {
+                if (self)
+                    self->ReturnToSignin();
+            });
     });
 }
 

@@ -29,9 +29,9 @@ public:
     BoolPopupController::LocalizedConfig cancelPopupConfig{
         QStringLiteral("MIGRATION.CANCEL_TITLE"), QStringLiteral("MIGRATION.CANCEL_TEXT"),
         QStringLiteral("MIGRATION.CANCEL_YES"), QStringLiteral("MIGRATION.CANCEL_NO")};
-    ConfirmationPopupController::LocalizedConfig migrationFailedPopupConfig{
-        QStringLiteral("MIGRATION.FAILED_TITLE"), QStringLiteral("MIGRATION.FAILED_TEXT"),
-        QStringLiteral("MIGRATION.SIGN_IN_AGAIN")};
+    ConfirmationPopupController::LocalizedConfig migrationFailedPopupConfig{QStringLiteral("MIGRATION.FAILED_TITLE"),
+                                                                            QStringLiteral("MIGRATION.FAILED_TEXT"),
+                                                                            QStringLiteral("MIGRATION.SIGN_IN_AGAIN")};
     ConfirmationPopupController::LocalizedConfig migrationCompletePopupConfig{
         QStringLiteral("MIGRATION.DONE_TITLE"), QStringLiteral("MIGRATION.DONE_TEXT"),
         QStringLiteral("MIGRATION.SIGN_IN_AGAIN")};
@@ -50,6 +50,7 @@ signals:
     void countsChanged();
 
 protected:
+    int NumberPage() const override { return PhonePage; }
     int VerifyPage() const override { return VerifyPage_; }
     void OnDisable() override;
 

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE void TimeOutVerification();
     Q_INVOKABLE bool VerifyPhoneNumberFormat() const;
     Q_INVOKABLE bool VerifyVerificationCodeFormat() const;
+    // The code page's back button: the number again.
+    Q_INVOKABLE void PreviousPage() { ShowPage(NumberPage()); }
     // The code page's next button: a full code, still in its time.
     Q_INVOKABLE bool CanSendCode() const { return VerifyVerificationCodeFormat() && !verificationTimedOut_; }
 
@@ -60,7 +62,8 @@ signals:
     void verificationChanged();
 
 protected:
-    // The page that the code is typed on.
+    // The pages that the number and the code are typed on.
+    virtual int NumberPage() const = 0;
     virtual int VerifyPage() const = 0;
     void ShowPage(int page);
     void ShowError(const std::optional<QString>& text);

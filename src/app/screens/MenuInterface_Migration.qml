@@ -89,8 +89,10 @@ Screen {
                 flow: migration
                 visible: migration.page === MigrationScreenController.VerifyPage_
                 active: visible
+                showPrevious: true
                 Layout.fillWidth: true
                 onNext: migration.CompletePhoneVerification()
+                onPrevious: migration.PreviousPage()
             }
 
             // What was found.
