@@ -58,7 +58,6 @@
     <message id="PROFILE.PICTURE_DONE"><source>Picture saved</source><translation>Picture saved</translation></message>
     <message id="PROFILE.PICTURE_UPLOAD_FAILED"><source>The picture could not be uploaded; your earlier one stays.</source><translation>The picture could not be uploaded; your earlier one stays.</translation></message>
     <message id="PROFILE.UPGRADE"><source>Create an account</source><translation>Create an account</translation></message>
-    <message id="PROFILE.UPGRADE_HINT"><source>Keep your runs safe in an account and use them on any phone.</source><translation>Keep your runs safe in an account and use them on any phone.</translation></message>
     <message id="PROFILE.UPGRADE_TITLE"><source>Create an account?</source><translation>Create an account?</translation></message>
     <message id="PROFILE.UPGRADE_MESSAGE"><source>You can take the data on this phone with you into the new account.</source><translation>You can take the data on this phone with you into the new account.</translation></message>
 </context>

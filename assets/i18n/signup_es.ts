@@ -58,7 +58,6 @@
     <message id="PROFILE.PICTURE_DONE"><source>Picture saved</source><translation>Foto guardada</translation></message>
     <message id="PROFILE.PICTURE_UPLOAD_FAILED"><source>The picture could not be uploaded; your earlier one stays.</source><translation>No se pudo subir la foto; se mantiene la anterior.</translation></message>
     <message id="PROFILE.UPGRADE"><source>Create an account</source><translation>Crear una cuenta</translation></message>
-    <message id="PROFILE.UPGRADE_HINT"><source>Keep your runs safe in an account and use them on any phone.</source><translation>Guarda tus sesiones en una cuenta y úsalas en cualquier teléfono.</translation></message>
     <message id="PROFILE.UPGRADE_TITLE"><source>Create an account?</source><translation>¿Crear una cuenta?</translation></message>
     <message id="PROFILE.UPGRADE_MESSAGE"><source>You can take the data on this phone with you into the new account.</source><translation>Podrás llevar los datos de este teléfono a la cuenta nueva.</translation></message>
 </context>

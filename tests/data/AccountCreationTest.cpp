@@ -6,8 +6,10 @@
 
 #include <QImage>
 
+// The test also plays other users and the backend, storing what they would have stored.
 class AccountCreationTest : public DataFixture {
 protected:
+    AccountCreationTest() : DataFixture(true) {}
     void SetUp() override { Ready(); }
 
     Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }
@@ -181,4 +183,25 @@ TEST_F(AccountCreationTest, OtherProfilesAreSharedReadOnlyCachesForSignedInUsers
     EXPECT_EQ(profile->PeekValue()->name, "Xavi");
     Hub().ClearSocialData();
     EXPECT_NE(Hub().GetOtherUserProfile(QStringLiteral("x")), profile);
+}
+
+// Under the backend's rules, as the sign-up asks it: by nobody, answered yes or no.
+class EmailCheckUnderRules : public DataFixture {
+protected:
+    void SetUp() override { Ready(); }
+};
+
+TEST_F(EmailCheckUnderRules, NobodyLearnsWhetherAnAddressIsTaken)
+{
+    const QString uid = SignIn(QStringLiteral("ana"));
+    auto& db = FirebaseManager::Instance()->Db();
+    ASSERT_TRUE(Result(db.SetRawJson(Backend::Path(QStringLiteral("v2/UserData")).Child(uid),
+                                     R"({"name":"Ana","emailAddress":"ana@example.com"})"))
+                    .status.IsOk());
+    FirebaseManager::Instance()->App().Accounts().SignOut();
+    for (const auto& [address, used] : {std::pair{"ana@example.com", true}, std::pair{"bo@example.com", false}}) {
+        const auto answer = Result(Hub().CheckIfEmailUsed(QString::fromLatin1(address)));
+        EXPECT_TRUE(answer.checked) << address;
+        EXPECT_EQ(answer.used, used) << address;
+    }
 }

@@ -66,13 +66,30 @@ QString SentCode(Journey& j)
     EXPECT_TRUE(j.WaitUntil(
         [&] {
             const QRegularExpression digits(QStringLiteral("\\b(\\d{6})\\b"));
-            QQuickItem* notice = j.Find("outboxNotice");
+            QQuickItem* notice = j.Find("outboxLine");
             const auto match = notice ? digits.match(notice->property("text").toString()) : QRegularExpressionMatch();
             code = match.hasMatch() ? match.captured(1) : QString();
             return !code.isEmpty();
         },
         "the code in the outbox notice"));
     return code;
+}
+
+// Another shooter already has an account with this address.
+void SeedTakenAddress(Journey& j)
+{
+    Backend::Auth& auth = FirebaseManager::Instance()->App().Accounts();
+    QFuture<Backend::AuthResult> made = auth.CreateUser(QStringLiteral("taken@example.com"), kPassword);
+    ASSERT_TRUE(j.WaitUntil([&] { return made.isFinished(); }, "the other account"));
+    const QString uid = made.result().user.uid;
+    ASSERT_FALSE(uid.isEmpty());
+    QFuture<Backend::WriteResult> written = FirebaseManager::Instance()->Db().Set(
+        Backend::Path(QStringLiteral("v2/UserData")).Child(uid),
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Taken")},
+                    {QStringLiteral("emailAddress"), QStringLiteral("taken@example.com")},
+                    {QStringLiteral("doneWithSetup"), true}});
+    ASSERT_TRUE(j.WaitUntil([&] { return written.isFinished(); }, "the other profile"));
+    auth.SignOut();
 }
 
 } // namespace
@@ -83,16 +100,15 @@ QString SentCode(Journey& j)
 TEST(Journey, SignUp)
 {
     Journey j;
+    // The social tables stay closed to every reader until their own rules come with the social screens.
+    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
+    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.WaitUntil([] { return FirebaseManager::Instance()->IsReady(); }, "the backend"));
+    SeedTakenAddress(j);
     ASSERT_TRUE(j.PassFirstLaunch());
     const progress::Seeded seeded = progress::Seed(j);
     ASSERT_TRUE(GuestCopiesStay(j));
-    // Someone already has this address.
-    auto& db = FirebaseManager::Instance()->Db();
-    db.Set(Backend::Path(QStringLiteral("v2/UserData/taken")),
-           QJsonObject{{QStringLiteral("name"), QStringLiteral("Taken")},
-                       {QStringLiteral("emailAddress"), QStringLiteral("taken@example.com")}});
-
     // A first try is left halfway: nothing of the guest is lost, and nothing is left over the screen.
     StartUpgrade(j, true);
     j.Type("signUpName", "Ana Ruiz");
@@ -140,6 +156,7 @@ TEST(Journey, SignUp)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpCode"); }, "the code step"));
     const QString code = SentCode(j);
     j.Snapshot("code");
+    j.Tap("outboxDismiss");
     const QString wrong = code == "000000" ? QStringLiteral("111111") : QStringLiteral("000000");
     j.Type("codeField", wrong);
     Next(j);

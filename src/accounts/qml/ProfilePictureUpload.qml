@@ -5,12 +5,19 @@ import Quorvalen.Accounts
 
 // The user's own picture with the way to choose a new one: the upload's progress, its "done",
 // or why it failed.
-ColumnLayout {
+Item {
     id: root
     property alias button: upload
-    spacing: Theme.spacing
+    implicitHeight: column.implicitHeight
+    implicitWidth: column.implicitWidth
 
     ProfilePictureUploadButton { id: upload }
+
+ColumnLayout {
+    id: column
+    anchors.left: parent.left
+    anchors.right: parent.right
+    spacing: Theme.spacing
 
     ProfilePictureView {
         objectName: "pictureChoose"
@@ -66,4 +73,5 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         Layout.fillWidth: true
     }
+}
 }

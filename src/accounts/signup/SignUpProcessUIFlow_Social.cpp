@@ -1,5 +1,6 @@
 #include "accounts/signup/SignUpProcessUIFlow_Social.h"
 
+#include "accounts/auth/FacebookManager.h"
 #include "accounts/auth/LoginManager.h"
 #include "accounts/signup/GuestCarryOver.h"
 #include "data/hub/DataManager.h"
@@ -63,6 +64,9 @@ Routine SignUpProcessUIFlow_Social::Finish()
     co_await hub->UserData->UntilFetch();
     const auto profile = hub->UserData->Value();
     profile->name = name_;
+    // The social screens find a Facebook user by this id.
+    if (FacebookManager::InstanceExists() && FacebookManager::Instance()->token)
+        profile->facebookID = FacebookManager::Instance()->token->userId;
     MakeProfileTheAccounts(*hub, userID);
     const bool saved = co_await YieldTask{hub->UserData->WriteChanges()};
     if (!saved) {

@@ -400,26 +400,6 @@ TabScreen {
                 }
 
                 Card {
-                    objectName: "guestUpgradeCard"
-                    visible: profile.guest
-                    Layout.fillWidth: true
-                    ColumnLayout {
-                        width: parent.width
-                        spacing: Theme.spacing
-                        Label { text: qsTrId("PROFILE.ACCOUNT"); font.weight: Font.DemiBold; color: Theme.textMuted }
-                        Label { text: qsTrId("PROFILE.UPGRADE_HINT"); color: Theme.textMuted; font.pixelSize: Theme.fontCaption; Layout.fillWidth: true }
-                        ButtonBase {
-                            objectName: "guestUpgrade"
-                            text: qsTrId("PROFILE.UPGRADE")
-                            iconName: "person_add"
-                            outline: Theme.accent
-                            Layout.fillWidth: true
-                            onClicked: profile.StartGuestUpgrade()
-                        }
-                    }
-                }
-
-                Card {
                     Layout.fillWidth: true
                     visible: profile.supportShown || profile.privacyShown || profile.licenceShown || profile.inviteShown
                     ColumnLayout {
@@ -569,6 +549,15 @@ TabScreen {
                             outline: Theme.line
                             Layout.fillWidth: true
                             onClicked: profile.OpenMigration()
+                        }
+                        ButtonBase {
+                            objectName: "guestUpgrade"
+                            visible: profile.guest
+                            text: qsTrId("PROFILE.UPGRADE")
+                            iconName: "person_add"
+                            outline: Theme.accent
+                            Layout.fillWidth: true
+                            onClicked: profile.StartGuestUpgrade()
                         }
                         ButtonBase {
                             objectName: "logoutButton"

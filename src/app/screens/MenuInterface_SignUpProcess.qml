@@ -27,6 +27,7 @@ Screen {
         // Name.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.NAME_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("SIGNUP.NAME_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             InputField {
@@ -41,6 +42,7 @@ Screen {
         // E-mail address.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.EMAIL_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("SIGNUP.EMAIL_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             InputField {
@@ -63,6 +65,7 @@ Screen {
         // Password.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.PASSWORD_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("SIGNUP.PASSWORD_HINT").replace("{0}", flow.minPasswordLength); color: Theme.textMuted; Layout.fillWidth: true }
             InputField {
@@ -92,6 +95,7 @@ Screen {
         // Phone number.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.PHONE_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("SIGNUP.PHONE_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             RowLayout {
@@ -118,6 +122,7 @@ Screen {
         // The code.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.CODE_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label {
                 objectName: "signUpCodeSentTo"

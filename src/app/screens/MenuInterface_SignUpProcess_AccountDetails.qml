@@ -37,6 +37,7 @@ Screen {
         // The kits.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.KIT_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("DETAILS.KIT_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             Repeater {
@@ -67,6 +68,7 @@ Screen {
         // The firearms.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.FIREARM_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("DETAILS.FIREARM_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             Repeater {
@@ -100,6 +102,7 @@ Screen {
         // The picture.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.PICTURE_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("DETAILS.PICTURE_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             ProfilePictureUpload { id: picture; Layout.fillWidth: true }
@@ -107,6 +110,7 @@ Screen {
         // People to follow: filled from the phone's contacts by the social screens.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.SUGGESTIONS_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             ListState {
                 objectName: "detailsSuggestionsEmpty"
@@ -119,6 +123,7 @@ Screen {
         // The tutorial.
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.TUTORIAL_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("DETAILS.TUTORIAL_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             Icon { name: "play_circle_outline"; size: Theme.iconSize * 4; color: Theme.accent; Layout.alignment: Qt.AlignHCenter }

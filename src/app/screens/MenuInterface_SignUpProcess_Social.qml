@@ -19,6 +19,7 @@ Screen {
 
         ColumnLayout {
             spacing: Theme.gap
+            Layout.fillWidth: true
             Label { text: qsTrId("SIGNUP.NAME_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
             Label { text: qsTrId("SIGNUP.NAME_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             InputField {
