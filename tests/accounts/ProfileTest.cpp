@@ -88,6 +88,7 @@ TEST(SightedDate, NamesTheMonthTheOrdinalDayAndTheYear)
 
 class Profile : public WidgetFixture {
 protected:
+    explicit Profile(bool backendWrites = false) : WidgetFixture(backendWrites) {}
     void Owns(bool single, bool board)
     {
         auto profile = Hub().UserData->Value();
@@ -237,7 +238,13 @@ TEST_F(Profile, OpensOnTheTutorialsOnceWhenAskedAndOnTheProfileOtherwise)
     EXPECT_EQ(controller.Page(), ProfileController::ProfilePage);
 }
 
-TEST_F(Profile, WithoutTheBoardsTheBoardKitGoesOnlyOnceTheConfigurationHasArrived)
+// The configuration arrives as the backend writes it.
+class ProfileConfig : public Profile {
+protected:
+    ProfileConfig() : Profile(true) {}
+};
+
+TEST_F(ProfileConfig, WithoutTheBoardsTheBoardKitGoesOnlyOnceTheConfigurationHasArrived)
 {
     Hub().forceEnableMultitarget = false;
     Owns(false, true);

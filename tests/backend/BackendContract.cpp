@@ -27,9 +27,9 @@ void BackendContract::TearDown()
     client_.reset();
 }
 
-std::unique_ptr<Backend::Client> BackendContract::Open()
+std::unique_ptr<Backend::Client> BackendContract::Open(bool guarded)
 {
-    auto client = GetParam().make(dir_.path());
+    auto client = guarded ? GetParam().make(dir_.path()) : GetParam().makeOpen(dir_.path());
     const Backend::DependencyCheck check = Await(client->CheckDependencies());
     EXPECT_TRUE(check.IsAvailable()) << qPrintable(check.message);
     return client;

@@ -17,13 +17,17 @@
 // backend runs. A form joins by naming a factory:
 //
 //     INSTANTIATE_TEST_SUITE_P(Embedded, BackendContract,
-//                              ::testing::Values(BackendForm{"Embedded", MakeEmbedded}), FormName);
+//                              ::testing::Values(BackendForm{"Embedded", Make, MakeOpen}), FormName);
 //
-// The factory makes a client over a data folder; called again with the same folder it must give
-// a client that sees what the first one stored (a restart of the app).
+// A factory makes a client over a data folder; called again with the same folder it must give
+// a client that sees what the first one stored (a restart of the app). `make` gives the form as
+// the app has it, under the access rules; `makeOpen` the same with no rules, for the cases of the
+// tree itself on arbitrary paths.
 struct BackendForm {
+    using Factory = std::function<std::unique_ptr<Backend::Client>(const QString& dataDir)>;
     const char* name;
-    std::function<std::unique_ptr<Backend::Client>(const QString& dataDir)> make;
+    Factory make;
+    Factory makeOpen;
 };
 
 inline void PrintTo(const BackendForm& form, std::ostream* os)
@@ -60,8 +64,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A fresh client over this case's data folder, checked.
-    std::unique_ptr<Backend::Client> Open();
+    // A fresh client over this case's data folder, checked: with no access rules, or as the app
+    // has it.
+    std::unique_ptr<Backend::Client> Open(bool guarded = false);
     // Drops the client (waiting for its writes) and opens another over the same folder.
     void Restart();
 

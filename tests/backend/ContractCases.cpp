@@ -443,3 +443,136 @@ TEST_P(BackendContract, StoresFilesAtAddressesThatOutliveARestart)
     EXPECT_TRUE(Await(files().Remove("Session/r-1.jpg")).status.IsOk());
     EXPECT_EQ(Await(files().Download(again.address)).status.error, Error::NotFound);
 }
+
+// ---- Access rules ---------------------------------------------------------------------------------
+
+namespace {
+
+enum class Act { Read, Write, Upload, Download };
+
+// One request tried as the owner of "{me}", as another user, and as nobody.
+struct AccessCase {
+    Act act;
+    const char* path; // "{me}" is the owner's uid
+    bool owner, other, nobody;
+};
+
+// clang-format off
+const AccessCase kAccess[] = {
+    // The user's own nodes.
+    {Act::Read,     "v2/UserData/{me}",                       true,  true,  false},
+    {Act::Write,    "v2/UserData/{me}/settings",              true,  false, false},
+    {Act::Read,     "v2/UserSessions/{me}",                   true,  false, false},
+    {Act::Write,    "v2/UserSessions/{me}/r1",                true,  false, false},
+    {Act::Read,     "v2/UserSessionDetails/{me}/r1",          true,  false, false},
+    {Act::Write,    "v2/UserSessionDetails/{me}/r1",          true,  false, false},
+    {Act::Read,     "v2/CompeteHistory/{me}",                 true,  false, false},
+    {Act::Write,    "v2/CompeteHistory/{me}/m1",              true,  false, false},
+    {Act::Read,     "v2/UserTemplates/{me}",                  true,  false, false},
+    {Act::Write,    "v2/UserTemplates/{me}/t1",               true,  false, false},
+    {Act::Read,     "v2/UserFirearms/{me}",                   true,  false, false},
+    {Act::Write,    "v2/UserFirearms/{me}/f1",                true,  false, false},
+    // Whole tables, the configuration, the legacy tables, the social nodes, anything else.
+    {Act::Read,     "v2/UserData",                            false, false, false},
+    {Act::Write,    "v2/UserSessions",                        false, false, false},
+    {Act::Read,     "v2/System/Config",                       true,  true,  true},
+    {Act::Write,    "v2/System/Config/multitargetEnabled",    false, false, false},
+    {Act::Read,     "Users/old1",                             false, false, false},
+    {Act::Write,    "UserTemplates/old1",                     false, false, false},
+    {Act::Read,     "v2/Posts/p1",                            false, false, false},
+    {Act::Write,    "v2/Feed/Public/{me}/p1",                 false, false, false},
+    {Act::Write,    "v2/Notifications/{me}/n1",               false, false, false},
+    {Act::Read,     "",                                       false, false, false},
+    {Act::Write,    "elsewhere/{me}",                         false, false, false},
+    // Pictures: a profile picture is its user's; a run's is its first storer's.
+    {Act::Upload,   "Profile/{me}.jpg",                       true,  false, false},
+    {Act::Download, "Profile/{me}.jpg",                       true,  true,  false},
+    {Act::Upload,   "Session/run-1.jpg",                      true,  false, false},
+    {Act::Download, "Session/run-1.jpg",                      true,  false, false},
+    {Act::Upload,   "Other/{me}.jpg",                         false, false, false},
+};
+// clang-format on
+
+} // namespace
+
+TEST_P(BackendContract, AccessRulesTableOfWhoMayDoWhat)
+{
+    client_.reset(); // one client per folder
+    client_ = Open(true);
+    Auth& auth = client_->Accounts();
+    const AuthResult other = Await(auth.CreateUser("other@example.com", "other-pass"));
+    ASSERT_TRUE(other.IsOk()) << qPrintable(other.message);
+    const AuthResult owner = Await(auth.CreateUser("owner@example.com", "owner-pass"));
+    ASSERT_TRUE(owner.IsOk()) << qPrintable(owner.message);
+    const QString me = owner.user.uid;
+
+    // What the owner has stored.
+    const QJsonObject profile{{"name", "Ann"},
+                              {"emailAddress", "owner@example.com"},
+                              {"phoneNumber", "5551234567"},
+                              {"codePhoneNumber", "+15551234567"},
+                              {"players", QJsonArray{QJsonObject{{"name", "Ann"}}}}};
+    Write(db(), "v2/UserData/" + me, profile);
+    for (const char* table : {"UserSessions", "UserSessionDetails", "CompeteHistory", "UserTemplates", "UserFirearms"})
+        Write(db(), QStringLiteral("v2/%1/%2/r1").arg(table, me), QJsonObject{{"name", "Draw"}});
+    const QByteArray jpeg = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(100, 'p');
+    ASSERT_TRUE(Await(files().Upload("Profile/" + me + ".jpg", jpeg)).status.IsOk());
+    ASSERT_TRUE(Await(files().Upload("Session/run-1.jpg", jpeg)).status.IsOk());
+
+    const auto tryAll = [&](const char* who, bool AccessCase::*expected) {
+        for (const AccessCase& c : kAccess) {
+            const QString path = QString::fromLatin1(c.path).replace("{me}", me);
+            Status status;
+            switch (c.act) {
+            case Act::Read: status = Await(db().Read(Path(path))).status; break;
+            case Act::Write:
+                status = Await(db().Set(Path(path).Child(QStringLiteral("probe_%1").arg(who)), "x")).status;
+                break;
+            case Act::Upload: status = Await(files().Upload(path, jpeg)).status; break;
+            case Act::Download:
+                status = Await(files().Download(QString::fromLatin1(FileStorage::kScheme) + ":/" + path)).status;
+                break;
+            }
+            const bool allowed = c.*expected;
+            EXPECT_EQ(status.IsOk(), allowed)
+                << who << " " << int(c.act) << " " << c.path << ": " << qPrintable(status.ToString());
+            if (!allowed)
+                EXPECT_EQ(status.error, Error::PermissionDenied) << who << " " << c.path;
+        }
+    };
+    tryAll("owner", &AccessCase::owner);
+    // The owner sees their whole profile; another user sees it without the private members.
+    EXPECT_EQ(ReadValue(db(), "v2/UserData/" + me + "/emailAddress"), QJsonValue("owner@example.com"));
+
+    ASSERT_TRUE(Await(auth.SignIn(Credential::Email("other@example.com", "other-pass"))).IsOk());
+    EXPECT_EQ(db().Caller().uid, other.user.uid);
+    tryAll("other", &AccessCase::other);
+    const QJsonObject seen = ReadValue(db(), "v2/UserData/" + me).toObject();
+    EXPECT_EQ(seen.value("name"), QJsonValue("Ann"));
+    for (const char* hidden : {"emailAddress", "phoneNumber", "codePhoneNumber", "players"}) {
+        EXPECT_FALSE(seen.contains(hidden)) << hidden;
+        EXPECT_EQ(ReadValue(db(), "v2/UserData/" + me + "/" + hidden), QJsonValue()) << hidden;
+    }
+    QObject context;
+    QList<QJsonValue> heard;
+    db().ListenValue(Path("v2/UserData/" + me), &context, [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
+    EXPECT_FALSE(heard[0].toObject().contains("emailAddress"));
+
+    auth.SignOut();
+    EXPECT_TRUE(db().Caller().IsNone());
+    tryAll("nobody", &AccessCase::nobody);
+
+    // The e-mail check before sign-up, open to anyone: a yes or a no, and nothing more.
+    const Query byEmail = Query(Path("v2/UserData")).OrderByChild("emailAddress");
+    const ReadResult used = Await(db().Read(byEmail.EqualTo("owner@example.com")));
+    ASSERT_TRUE(used.status.IsOk()) << qPrintable(used.status.ToString());
+    ASSERT_EQ(used.snapshot.ChildrenCount(), 1);
+    const Snapshot match = used.snapshot.Children().first();
+    EXPECT_NE(match.Key(), me);
+    EXPECT_EQ(match.Value(), QJsonValue(QJsonObject{{"emailAddress", "owner@example.com"}}));
+    EXPECT_EQ(Await(db().Read(byEmail.EqualTo("free@example.com"))).snapshot.ChildrenCount(), 0);
+    EXPECT_EQ(Await(db().Read(byEmail.StartAt("a").EndAt("z"))).status.error, Error::PermissionDenied);
+    EXPECT_EQ(Await(db().Read(Query(Path("v2/UserData")).OrderByChild("name").EqualTo("Ann"))).status.error,
+              Error::PermissionDenied);
+}

@@ -41,6 +41,14 @@ QStringList Sql(const QString& file, const QString& statement)
     return rows;
 }
 
+// The store's own tests work on arbitrary paths as nobody: no access rules.
+EmbeddedOptions Open(const QString& dataDir, int maxPages = 0, qint64 maxBytes = 0)
+{
+    EmbeddedOptions options{dataDir, maxPages, maxBytes};
+    options.openAccess = true;
+    return options;
+}
+
 QJsonObject Record(int i, int size = 0)
 {
     return QJsonObject{{"_id", QString::number(i)},
@@ -55,7 +63,7 @@ TEST(EmbeddedBackend, StoresRecordsWholeAndCarriesTheSchemaVersion)
 {
     QTemporaryDir dir;
     {
-        auto client = MakeEmbeddedClient({dir.path()});
+        auto client = MakeEmbeddedClient(Open(dir.path()));
         ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
         for (int i = 0; i < 3; ++i)
             Await(client->Db().Set(Path(QStringLiteral("v2/UserSessions/u1/r%1").arg(i)), Record(i)));
@@ -75,7 +83,7 @@ TEST(EmbeddedBackend, AFullDiskFailsTheWriteAndLosesNothing)
 {
     QTemporaryDir dir;
     {
-        auto client = MakeEmbeddedClient({dir.path(), 40});
+        auto client = MakeEmbeddedClient(Open(dir.path(), 40));
         ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
         Database& db = client->Db();
         ASSERT_TRUE(Await(db.Set(Path("v2/UserSessions/u1/r0"), Record(0, 100))).status.IsOk());
@@ -97,7 +105,7 @@ TEST(EmbeddedBackend, AFullDiskFailsTheWriteAndLosesNothing)
         Drain(db);
         EXPECT_EQ(heard, 3); // the first value, r1 and r3: never the refused one
     }
-    auto client = MakeEmbeddedClient({dir.path()});
+    auto client = MakeEmbeddedClient(Open(dir.path()));
     ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
     EXPECT_EQ(Await(client->Db().Read(Path("v2/UserSessions/u1/r0/_id"))).snapshot.Value(), QJsonValue("0"));
 }
@@ -128,7 +136,7 @@ TEST(EmbeddedBackend, ReportsAFileItCannotUseAndLeavesItAlone)
         const QByteArray original = before.readAll();
         before.close();
         {
-            auto client = MakeEmbeddedClient({dir.path()});
+            auto client = MakeEmbeddedClient(Open(dir.path()));
             const DependencyCheck check = Await(client->CheckDependencies());
             EXPECT_EQ(check.status, c.status) << c.why << ": " << qPrintable(check.message);
             const WriteResult w = Await(client->Db().Set(Path("a"), QJsonValue(1)));
@@ -143,20 +151,20 @@ TEST(EmbeddedBackend, ReportsAFileItCannotUseAndLeavesItAlone)
 TEST(EmbeddedBackend, OneWriterPerFile)
 {
     QTemporaryDir dir;
-    auto first = MakeEmbeddedClient({dir.path()});
+    auto first = MakeEmbeddedClient(Open(dir.path()));
     ASSERT_TRUE(Await(first->CheckDependencies()).IsAvailable());
-    auto second = MakeEmbeddedClient({dir.path()});
+    auto second = MakeEmbeddedClient(Open(dir.path()));
     EXPECT_EQ(Await(second->CheckDependencies()).status, DependencyStatus::DatabaseUnavailable);
     second.reset();
     first.reset();
-    auto third = MakeEmbeddedClient({dir.path()});
+    auto third = MakeEmbeddedClient(Open(dir.path()));
     EXPECT_TRUE(Await(third->CheckDependencies()).IsAvailable());
 }
 
 TEST(EmbeddedBackend, AFullStorageFailsTheUploadAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
-    auto client = MakeEmbeddedClient({dir.path(), 0, 2000});
+    auto client = MakeEmbeddedClient(Open(dir.path(), 0, 2000));
     ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
     const UploadResult first = Await(client->Files().Upload("Profile/u1.jpg", QByteArray(1500, 'a')));
     ASSERT_TRUE(first.status.IsOk());
@@ -183,7 +191,7 @@ TEST(EmbeddedBackendWriter, WritesUntilKilled)
 {
     if (qEnvironmentVariableIsEmpty(kWriterDir))
         GTEST_SKIP() << "runs only as the child of KilledWriterKeepsEveryAcknowledgedWrite";
-    auto client = MakeEmbeddedClient({qEnvironmentVariable(kWriterDir)});
+    auto client = MakeEmbeddedClient(Open(qEnvironmentVariable(kWriterDir)));
     ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
     QList<QPair<int, QFuture<WriteResult>>> window;
     for (int i = 0; i < 100000; ++i) {
@@ -225,7 +233,7 @@ TEST(EmbeddedBackend, KilledWriterKeepsEveryAcknowledgedWrite)
         writer.waitForFinished();
         ASSERT_GE(lastAcked, killAfter) << "the writer stopped early: " << writer.readAllStandardError().constData();
 
-        auto client = MakeEmbeddedClient({dir.path()});
+        auto client = MakeEmbeddedClient(Open(dir.path()));
         ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
         const Snapshot runs = Await(client->Db().Read(Path("v2/UserSessions/u1"))).snapshot;
         for (int i = 0; i <= lastAcked; ++i)
@@ -244,7 +252,14 @@ TEST(EmbeddedBackend, StartsWithItsSeedsAndNeverWritesOverWhatIsStored)
         ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
         const ReadResult read = Await(client->Db().Read(Path("v2/System/Config/multitargetEnabled")));
         EXPECT_EQ(read.snapshot.Value(), QJsonValue(true));
-        Await(client->Db().Set(Path("v2/System/Config/multitargetEnabled"), false));
+        // The backend seeds the configuration; no caller may write it.
+        EXPECT_EQ(Await(client->Db().Set(Path("v2/System/Config/multitargetEnabled"), false)).status.error,
+                  Error::PermissionDenied);
+    }
+    {
+        auto client = MakeEmbeddedClient(Open(dir.path()));
+        ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());
+        ASSERT_TRUE(Await(client->Db().Set(Path("v2/System/Config/multitargetEnabled"), false)).status.IsOk());
     }
     auto client = MakeEmbeddedClient({dir.path(), 0, 0, seeds});
     ASSERT_TRUE(Await(client->CheckDependencies()).IsAvailable());

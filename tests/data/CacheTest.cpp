@@ -72,7 +72,8 @@ TEST_F(CacheTest, AnUnreadableGuestCopyIsKeptAsideAndItsElementsSurvive)
 
 TEST_F(CacheTest, AWholeListWriteTouchesOnlyTheElementsItHasSeen)
 {
-    const Backend::Path node(QStringLiteral("v2/UserFirearms/u1"));
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    const Backend::Path node(QStringLiteral("v2/UserFirearms/") + u1);
     ASSERT_TRUE(Result(Db().SetRawJson(node.Child(QStringLiteral("g1")), R"({"name":"One","id":"g1"})")).status.IsOk());
     ASSERT_TRUE(Result(Db().SetRawJson(node.Child(QStringLiteral("bad")), R"({"name":5,"id":[1]})")).status.IsOk());
 
@@ -80,7 +81,7 @@ TEST_F(CacheTest, AWholeListWriteTouchesOnlyTheElementsItHasSeen)
     list.SetName(QStringLiteral("Firearms"));
     list.SetOrigin(Backend::Path(QStringLiteral("v2/UserFirearms")));
     list._listenForRemoteUpdates = false;
-    list.SetTableID(QStringLiteral("u1"));
+    list.SetTableID(u1);
     list.StartFetch();
     ASSERT_TRUE(Until([&] { return list.FetchFinished(); }));
     ASSERT_EQ(list.PeekValue()->size(), 2u); // the bad member costs only its own members
@@ -98,13 +99,14 @@ TEST_F(CacheTest, AWholeListWriteTouchesOnlyTheElementsItHasSeen)
 
 TEST_F(CacheTest, AValueThatCouldNotBeReadIsNeverWrittenOver)
 {
-    const Backend::Path node(QStringLiteral("v2/UserTemplates/u1"));
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    const Backend::Path node(QStringLiteral("v2/UserTemplates/") + u1);
     ASSERT_TRUE(Result(Db().Set(node, QJsonValue(QStringLiteral("not a record")))).status.IsOk());
     CachedValue<UserTemplates> cache;
     cache.SetName(QStringLiteral("Templates"));
     cache.SetOrigin(Backend::Path(QStringLiteral("v2/UserTemplates")));
     cache._fallbackFactory = [] { return UserTemplates::New(); };
-    cache.SetTableID(QStringLiteral("u1"));
+    cache.SetTableID(u1);
     cache.StartFetch();
     ASSERT_TRUE(Until([&] { return cache.FetchFinished(); }));
     EXPECT_TRUE(cache._isNewValue());

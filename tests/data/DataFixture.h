@@ -13,10 +13,16 @@
 // A runtime with the data services over an embedded backend in the test's own data folder.
 class DataFixture : public ::testing::Test {
 protected:
-    DataFixture()
+    // `backendWrites`: the test also plays the backend, writing what no caller may (the
+    // configuration), so the backend runs without its access rules.
+    explicit DataFixture(bool backendWrites = false)
     {
         const QString dir = t.dataDir();
-        RegisterDataServices(t.runtime(), [dir] { return Backend::MakeEmbeddedClient({dir}); });
+        RegisterDataServices(t.runtime(), [dir, backendWrites] {
+            Backend::EmbeddedOptions options{dir};
+            options.openAccess = backendWrites;
+            return Backend::MakeEmbeddedClient(options);
+        });
     }
 
     DataManager& Hub() { return *DataManager::Instance(); }
@@ -46,6 +52,19 @@ protected:
     void Ready()
     {
         ASSERT_TRUE(Until([] { return FirebaseManager::Instance()->IsReady(); }));
+    }
+    // Signs in for real, with an account per name made on first use, and answers its id: the
+    // backend takes the caller of every request from its sign-in.
+    QString SignIn(const QString& name)
+    {
+        Backend::Auth& auth = FirebaseManager::Instance()->App().Accounts();
+        const QString email = name + QStringLiteral("@example.com");
+        const QString password = QStringLiteral("fixture-pass");
+        Backend::AuthResult in = Result(auth.CreateUser(email, password));
+        if (in.error == Backend::AuthError::CredentialInUse)
+            in = Result(auth.SignIn(Backend::Credential::Email(email, password)));
+        EXPECT_TRUE(in.IsOk()) << qPrintable(in.message);
+        return in.user.uid;
     }
 
     TestRuntime t;

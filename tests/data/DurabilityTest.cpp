@@ -1,5 +1,6 @@
 #include "backend/embedded/EmbeddedClient.h"
 #include "data/hub/DataManager.h"
+#include "data/hub/FirebaseManager.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
@@ -90,13 +91,18 @@ protected:
         const QString path = dir.path();
         RegisterDataServices(runtime, [path] { return Backend::MakeEmbeddedClient({path}); });
         DataManager& hub = *DataManager::Instance();
-        if (who != QLatin1String("guest"))
-            hub.SetUserID(who);
         bool ready = false;
-        runtime.Frames().StartRoutine(&hub, [](DataManager* h, bool& done) -> Routine {
+        runtime.Frames().StartRoutine(&hub, [](DataManager* h, bool guest, bool& done) -> Routine {
+            if (!guest) {
+                // The writer's sign-in was kept in the folder, as the app's is.
+                co_await FirebaseManager::Instance()->UntilReady();
+                const QString uid = FirebaseManager::Instance()->App().Accounts().CurrentUser().uid;
+                EXPECT_FALSE(uid.isEmpty());
+                h->SetUserID(uid);
+            }
             co_await h->UntilPersistentDataReady();
             done = true;
-        }(&hub, ready));
+        }(&hub, who == QLatin1String("guest"), ready));
         QElapsedTimer cap; // only against a hang
         cap.start();
         while (!ready && cap.elapsed() < 20000) {

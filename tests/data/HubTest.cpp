@@ -35,8 +35,10 @@ protected:
             run->AddSessionDetail(ResultOf(*run->session, {10, 9, 10}));
         return run;
     }
-    void LoadUser(const QString& id)
+    // Signs in as the named user and waits for their data; answers their id.
+    QString LoadUser(const QString& name)
     {
+        const QString id = SignIn(name);
         Hub().SetUserID(id);
         QPointer<DataManager> hub(&Hub());
         bool ready = false;
@@ -44,13 +46,14 @@ protected:
             co_await h->UntilPersistentDataReady();
             done = true;
         }(hub, ready));
-        ASSERT_TRUE(Until([&] { return ready; }));
+        EXPECT_TRUE(Until([&] { return ready; }));
+        return id;
     }
 };
 
 TEST_F(HubTest, SignedInRunIsStoredWithItsResultsAndRecordsTogether)
 {
-    LoadUser(QStringLiteral("u1"));
+    const QString u1 = LoadUser(QStringLiteral("u1"));
     auto run = RunOfThree();
     EXPECT_TRUE(Result(Hub().EndTraining()));
     EXPECT_FALSE(run->active);
@@ -58,11 +61,11 @@ TEST_F(HubTest, SignedInRunIsStoredWithItsResultsAndRecordsTogether)
     EXPECT_EQ(run->records->consecBullsPlace, 0);
 
     auto& db = FirebaseManager::Instance()->Db();
-    auto stored = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessions/u1")).Child(run->session->ID())));
+    auto stored = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessions/") + u1).Child(run->session->ID())));
     EXPECT_TRUE(stored.snapshot.Exists());
-    auto details = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessionDetails/u1"))));
+    auto details = Result(db.Read(Backend::Path(QStringLiteral("v2/UserSessionDetails/") + u1)));
     EXPECT_EQ(details.snapshot.ChildrenCount(), 3);
-    auto templates = Result(db.Read(Backend::Path(QStringLiteral("v2/UserTemplates/u1"))));
+    auto templates = Result(db.Read(Backend::Path(QStringLiteral("v2/UserTemplates/") + u1)));
     EXPECT_TRUE(templates.snapshot.RawJson().contains("\"top3cBulleyes\":[1,1,1]"));
 
     // A second end writes nothing more.
@@ -123,20 +126,28 @@ TEST_F(HubTest, GuardsLogAndWriteNothing)
 
 TEST_F(HubTest, ChangingTheUserRefetchesAndRestartsTheLoad)
 {
-    LoadUser(QStringLiteral("u1"));
+    const QString u1 = LoadUser(QStringLiteral("u1"));
     EXPECT_TRUE(Hub().PersistentDataReady());
-    Hub().SetUserID(QStringLiteral("u1"));
+    Hub().SetUserID(u1);
     EXPECT_TRUE(Hub().PersistentDataReady());
-    Hub().SetUserID(QStringLiteral("u2"));
+    const QString u2 = SignIn(QStringLiteral("u2"));
+    Hub().SetUserID(u2);
     EXPECT_FALSE(Hub().PersistentDataReady());
-    EXPECT_EQ(Hub().Templates->GetTableID(), "u2");
+    EXPECT_EQ(Hub().Templates->GetTableID(), u2);
     EXPECT_TRUE(Until([&] { return Hub().PersistentDataReady(); })); // the load began again
     EXPECT_EQ(Hub().SystemConfig->GetTableID(), "");
     Hub().SetUserID(QStringLiteral("  "));
     EXPECT_TRUE(Hub().IsGuest());
 }
 
-TEST_F(HubTest, MultitargetAnswersFromTheLastConfigurationUntilOneArrives)
+// The configuration arrives as the backend writes it.
+class HubConfigTest : public DataFixture {
+protected:
+    HubConfigTest() : DataFixture(true) {}
+    void SetUp() override { Ready(); }
+};
+
+TEST_F(HubConfigTest, MultitargetAnswersFromTheLastConfigurationUntilOneArrives)
 {
     Hub().forceEnableMultitarget = false;
     EXPECT_FALSE(Hub().IsMultitargetEnabled());

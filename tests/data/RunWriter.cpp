@@ -1,7 +1,10 @@
 // Writes training runs through the real data hub, one after another, and prints "saved <id>" for
 // each run once the hub has acknowledged it. The durability test kills it at random moments.
 //
-//     quorvalen-run-writer DATA_DIR guest|USER_ID
+//     quorvalen-run-writer DATA_DIR guest|USER_NAME
+//
+// A user signs in for real: the first start makes the account "<name>@example.com", and later
+// starts over the same folder take up its kept sign-in.
 #include "backend/embedded/EmbeddedClient.h"
 #include "data/hub/DataManager.h"
 #include "data/hub/FirebaseManager.h"
@@ -29,11 +32,25 @@ std::shared_ptr<MatchPlayerDetails> Result(const UserSession& run, int shots)
     return result;
 }
 
-Routine WriteRuns(bool guest, const QString& userID)
+Routine WriteRuns(bool guest, const QString& name)
 {
     DataManager* hub = DataManager::Instance();
-    if (!guest)
-        hub->SetUserID(userID);
+    if (!guest) {
+        co_await FirebaseManager::Instance()->UntilReady();
+        Backend::Auth& auth = FirebaseManager::Instance()->App().Accounts();
+        if (auth.CurrentUser().IsNone()) {
+            QFuture<Backend::AuthResult> made =
+                auth.CreateUser(name + QStringLiteral("@example.com"), QStringLiteral("writer-pass"));
+            co_await YieldTask{made};
+            if (!made.result().IsOk()) {
+                std::fprintf(stdout, "failed to sign in\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(1);
+                co_return;
+            }
+        }
+        hub->SetUserID(auth.CurrentUser().uid);
+    }
     co_await hub->UntilPersistentDataReady();
     auto library = hub->Templates->Value();
     auto tmpl = UserSession::New(hub->UserID());
@@ -62,7 +79,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: quorvalen-run-writer DATA_DIR guest|USER_ID\n");
+        std::fprintf(stderr, "usage: quorvalen-run-writer DATA_DIR guest|USER_NAME\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);

@@ -52,7 +52,6 @@ public:
 // A storage whose uploads never answer.
 class SilentFiles final : public Backend::FileStorage {
 public:
-    void SetCaller(const Backend::Identity&) override {}
     QFuture<Backend::UploadResult> Upload(const QString& path, const QByteArray&) override
     {
         paths.push_back(path);

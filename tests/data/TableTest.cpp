@@ -36,9 +36,16 @@ class TableTest : public DataFixture {
 protected:
     using Table = CachedTable<Row>;
 
-    void SetUp() override { Ready(); }
+    // The rows stand in the signed-in user's own table.
+    void SetUp() override
+    {
+        Ready();
+        uid = SignIn(QStringLiteral("rows"));
+        node = Backend::Path(QStringLiteral("v2/UserSessions/") + uid);
+    }
     Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }
-    const Backend::Path node{QStringLiteral("t/rows/u1")};
+    QString uid;
+    Backend::Path node;
 
     void Seed(std::initializer_list<qint64> ranks)
     {
@@ -57,12 +64,12 @@ protected:
     // The next page starts just after the last record shown, as the feeds do.
     std::unique_ptr<Table> MakeTable(bool startAfterLast = true)
     {
-        auto table = std::make_unique<Table>(Backend::Path(QStringLiteral("t/rows")), QStringLiteral("rank"));
+        auto table = std::make_unique<Table>(Backend::Path(QStringLiteral("v2/UserSessions")), QStringLiteral("rank"));
         table->SetName(QStringLiteral("Rows"));
         table->_startAtOperation = [startAfterLast](const Backend::Query& query, const std::shared_ptr<Row>& last) {
             return query.StartAt(QJsonValue(double(last->rank + (startAfterLast ? 1 : 0))));
         };
-        table->SetTableID(QStringLiteral("u1"));
+        table->SetTableID(uid);
         return table;
     }
     static std::vector<qint64> Ranks(const std::vector<std::shared_ptr<Row>>& rows)
@@ -251,7 +258,7 @@ TEST_F(TableTest, TableIdNoneDisablesItAndDropsItsQueries)
 
     // Nor without a start-at operation; once both are set, the listeners registered meanwhile
     // hear the table.
-    table->SetTableID(QStringLiteral("u1"));
+    table->SetTableID(uid);
     table->_startAtOperation = nullptr;
     EXPECT_FALSE(table->Enable());
     table->_startAtOperation = [](const Backend::Query& query, const std::shared_ptr<Row>& last) {

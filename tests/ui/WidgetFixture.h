@@ -14,10 +14,16 @@
 // guest: the caches keep their copies in the local preferences.
 class WidgetFixture : public ::testing::Test {
 protected:
-    WidgetFixture()
+    // `backendWrites`: the test also plays the backend, writing what no caller may (the
+    // configuration), so the backend runs without its access rules.
+    explicit WidgetFixture(bool backendWrites = false)
     {
         const QString dir = t.dataDir();
-        RegisterDataServices(t.runtime(), [dir] { return Backend::MakeEmbeddedClient({dir}); });
+        RegisterDataServices(t.runtime(), [dir, backendWrites] {
+            Backend::EmbeddedOptions options{dir};
+            options.openAccess = backendWrites;
+            return Backend::MakeEmbeddedClient(options);
+        });
         t.runtime().Text().SetLanguage("en");
     }
 

@@ -100,7 +100,11 @@ struct OutgoingMessage {
     QString to;   // the number or address
     QString text; // what the person reads
     QString code; // SMS: the code
-    QString link; // mail: the address the link opens; "quorvalen-auth:" links open their form in the app
+    // Mail: the address the link opens. The embedded form's links open their form in the app:
+    // "quorvalen-auth:reset-password?code=<code>" (ConfirmPasswordReset) and
+    // "quorvalen-auth:verify-email?code=<code>" (ApplyEmailVerification); each works once, for
+    // an hour.
+    QString link;
 };
 
 // The authentication service of the backend, as the app sees it.
@@ -112,6 +116,11 @@ struct OutgoingMessage {
 //
 // Threading: as the database: call it on the main thread; every future finishes later on the
 // main thread. Passwords are hashed off the main thread.
+//
+// Limits: a password has at least 8 characters; an SMS code has six digits, works once, for 60
+// seconds (the sign-up screen's countdown) and five tries; repeated failures and requests answer
+// TooManyAttempts for a while. A password or e-mail change needs a sign-in or re-authentication
+// within the last five minutes (else RequiresRecentSignIn).
 class Auth : public QObject {
     Q_OBJECT
 

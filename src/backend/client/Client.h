@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/auth/Auth.h"
 #include "backend/db/Database.h"
 #include "backend/files/FileStorage.h"
 
@@ -27,7 +28,7 @@ struct DependencyCheck {
     bool IsAvailable() const { return status == DependencyStatus::Available; }
 };
 
-// One backend for the app: the database, the file storage and the start-up check. The embedded
+// One backend for the app: the database, the file storage, the accounts and the start-up check. The embedded
 // form (MakeEmbeddedClient) and the remote form implement it; the contract suite runs against
 // every form through a factory of clients.
 class Client {
@@ -39,15 +40,11 @@ public:
     // failed check every request fails with Error::Unavailable.
     virtual QFuture<DependencyCheck> CheckDependencies() = 0;
 
+    // Every request of the database and the file storage is made as the user signed in at
+    // Accounts() at the time of the request, or as nobody.
     virtual Database& Db() = 0;
     virtual FileStorage& Files() = 0;
-
-    // Sets the identity of every later request of both.
-    void SetCaller(const Identity& caller)
-    {
-        Db().SetCaller(caller);
-        Files().SetCaller(caller);
-    }
+    virtual Auth& Accounts() = 0;
 };
 
 } // namespace Backend

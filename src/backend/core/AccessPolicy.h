@@ -2,25 +2,52 @@
 
 #include "backend/core/Identity.h"
 #include "backend/db/Path.h"
+#include "backend/db/Query.h"
 #include "backend/db/Status.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QPair>
+
+#include <functional>
 
 namespace Backend {
 
-// The access rules that the core asks before every read, listener and write. The embedded form
-// has none yet and allows everything.
+// A look at the stored tree for a rule that depends on it (whose a legacy record is).
+using TreeLookup = std::function<QJsonValue(const Path&)>;
+
+// The access rules that the core asks before every read, listener and write, and that shape what
+// a reader is shown. The file storage asks them too.
 class AccessPolicy {
 public:
+    using Children = QList<QPair<QString, QJsonValue>>;
+
     virtual ~AccessPolicy() = default;
-    virtual Status CanRead(const Identity& caller, const Path& path) const = 0;
+    // A read or a listener of a query (a plain one is the node's whole value).
+    virtual Status CanRead(const Identity& caller, const Query& query, const TreeLookup& tree) const = 0;
     virtual Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue) const = 0;
+    // What the caller is shown of the value at `path`, which it may read: the value, or less.
+    virtual QJsonValue Project(const Identity&, const Path&, const QJsonValue& value) const { return value; }
+    // The same for the children of a query's result; a rule may also hide their keys.
+    virtual void ProjectChildren(const Identity& caller, const Query& query, Children& children) const
+    {
+        for (auto& [key, value] : children)
+            value = Project(caller, query.GetPath().Child(key), value);
+    }
+
+    // Files, by their storage path. `owner` is the uid of whoever first stored the file, empty
+    // when nobody has or a guest did.
+    virtual Status CanReadFile(const Identity& caller, const QString& path, const QString& owner) const = 0;
+    virtual Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner) const = 0;
 };
 
+// For the store's own tests, which work on arbitrary paths: no rules at all.
 class AllowEverything final : public AccessPolicy {
 public:
-    Status CanRead(const Identity&, const Path&) const override { return Status::Ok(); }
+    Status CanRead(const Identity&, const Query&, const TreeLookup&) const override { return Status::Ok(); }
     Status CanWrite(const Identity&, const Path&, const QJsonValue&) const override { return Status::Ok(); }
+    Status CanReadFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
+    Status CanWriteFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
 };
 
 } // namespace Backend

@@ -22,10 +22,15 @@ bool Touches(const Path& listened, const Path& changed)
 
 } // namespace
 
-DatabaseCore::DatabaseCore(SqliteStore& store, const AccessPolicy* policy)
-    : store_(store),
-      policy_(policy ? policy : &allowAll_)
+DatabaseCore::DatabaseCore(SqliteStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
+
+TreeLookup DatabaseCore::Lookup()
 {
+    return [this](const Path& path) {
+        QJsonValue value;
+        Status status;
+        return store_.Read(path, value, status) ? value : QJsonValue();
+    };
 }
 
 ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
@@ -36,18 +41,20 @@ ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
             Status::Fail(query.GetPath().IsValid() ? Error::InvalidQuery : Error::InvalidPath, query.Error());
         return result;
     }
-    result.status = policy_->CanRead(caller, query.GetPath());
+    result.status = policy_.CanRead(caller, query, Lookup());
     if (!result.status.IsOk())
         return result;
     if (query.IsPlain()) {
         QJsonValue value;
         if (store_.Read(query.GetPath(), value, result.status))
-            result.snapshot = Snapshot(query.GetPath().Key(), value);
+            result.snapshot = Snapshot(query.GetPath().Key(), policy_.Project(caller, query.GetPath(), value));
         return result;
     }
     QList<Json::Child> children;
-    if (store_.Select(query, children, result.status))
+    if (store_.Select(query, children, result.status)) {
+        policy_.ProjectChildren(caller, query, children);
         result.snapshot = ChildrenSnapshot(query.GetPath(), children);
+    }
     return result;
 }
 
@@ -87,9 +94,11 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
             p.status = Status::Fail(Error::InvalidData, QStringLiteral("the root holds only an object"));
             return p;
         }
-        p.status = policy_->CanWrite(write.caller, path, change.value);
-        if (!p.status.IsOk())
-            return p;
+        if (!write.asBackend) {
+            p.status = policy_.CanWrite(write.caller, path, change.value);
+            if (!p.status.IsOk())
+                return p;
+        }
         p.changes.append(change);
     }
     for (qsizetype i = 0; i < p.changes.size(); ++i)
@@ -187,7 +196,7 @@ DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, 
 {
     Delivery delivery{id, {}};
     ReadResult initial = Read(caller, children ? query : Query(query.GetPath()));
-    Listener l{caller, query, children, {}, {}};
+    Listener l{caller, query, children, {}, {}, {}};
     if (!initial.status.IsOk()) {
         if (children)
             delivery.events = QList<ChildEvent>{ChildEvent{initial.status, ChildEventType::Added, {}, {}}};
@@ -196,7 +205,13 @@ DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, 
         return delivery;
     }
     if (!children) {
-        l.value = initial.snapshot.Value();
+        // Followed in memory from the stored value; the caller is shown its projection.
+        Status status;
+        if (!store_.Read(query.GetPath(), l.value, status)) {
+            delivery.events = ValueEvent{status, {}};
+            return delivery;
+        }
+        l.shown = initial.snapshot.Value();
         delivery.events = ValueEvent{Status::Ok(), initial.snapshot};
     } else {
         QList<ChildEvent> events;
@@ -241,9 +256,11 @@ void DatabaseCore::Follow(const QList<Change>& changes)
                 else if (at.IsWithin(c.path))
                     value = Json::ValueAt(c.value, at.RelativeTo(c.path));
             }
-            if (value != l.value) {
-                l.value = value;
-                pending_.append({it.key(), ValueEvent{Status::Ok(), Snapshot(at.Key(), value)}});
+            l.value = value;
+            const QJsonValue shown = policy_.Project(l.caller, at, value);
+            if (shown != l.shown) {
+                l.shown = shown;
+                pending_.append({it.key(), ValueEvent{Status::Ok(), Snapshot(at.Key(), shown)}});
             }
             continue;
         }
@@ -253,6 +270,7 @@ void DatabaseCore::Follow(const QList<Change>& changes)
             qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
             continue;
         }
+        policy_.ProjectChildren(l.caller, l.query, now);
         QList<ChildEvent> events = Diff(l, now);
         l.childList = now;
         if (!events.isEmpty())

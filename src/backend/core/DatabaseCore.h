@@ -22,7 +22,7 @@ namespace Backend {
 // thread; a server calls it for its connections.
 class DatabaseCore {
 public:
-    explicit DatabaseCore(SqliteStore& store, const AccessPolicy* policy = nullptr);
+    DatabaseCore(SqliteStore& store, const AccessPolicy& policy);
 
     ReadResult Read(const Identity& caller, const Query& query);
 
@@ -33,6 +33,7 @@ public:
         Updates updates;                    // relative paths; for a set, one entry with an empty path
         std::optional<QByteArray> raw;      // a set from JSON text, parsed here
         std::optional<QJsonValue> expected; // compare-and-set: the value the transaction started from
+        bool asBackend = false;             // the backend's own write (the start-up seeds): no rules
     };
     struct WriteOutcome {
         Status status;
@@ -63,8 +64,9 @@ private:
         Identity caller;
         Query query;
         bool children = false;
-        QJsonValue value;             // value listeners
-        QList<Json::Child> childList; // child listeners: the range as last told
+        QJsonValue value;             // value listeners: the node's value
+        QJsonValue shown;             // value listeners: what the caller was last shown of it
+        QList<Json::Child> childList; // child listeners: the range as last shown
     };
     struct Prepared {
         QList<Change> changes;
@@ -75,9 +77,10 @@ private:
     void Follow(const QList<Change>& changes);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
+    TreeLookup Lookup();
+
     SqliteStore& store_;
-    AllowEverything allowAll_;
-    const AccessPolicy* policy_;
+    const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;
     QList<Delivery> pending_;
 };

@@ -100,12 +100,12 @@ private:
 // Durability: a write's future finishes with success only once the write is on disk. A failed
 // write changes nothing, and no listener hears of it.
 //
-// Identity: each request carries the caller set by SetCaller() at the time of the request.
+// Identity: each request carries the caller at the time of the request: the client's signed-in
+// user, or nobody. The app cannot choose it.
 class Database {
 public:
     virtual ~Database() = default;
 
-    virtual void SetCaller(const Identity& caller) = 0;
     virtual Identity Caller() const = 0;
 
     // One-shot read of a node's whole value, or of a query's children (Snapshot::Children() in

@@ -1,5 +1,7 @@
 #include "backend/embedded/EmbeddedClient.h"
 
+#include "backend/core/AccessRules.h"
+#include "backend/embedded/EmbeddedAuth.h"
 #include "backend/embedded/EmbeddedDatabase.h"
 #include "backend/embedded/EmbeddedFiles.h"
 
@@ -16,9 +18,16 @@ namespace {
 class EmbeddedClient final : public Client {
 public:
     explicit EmbeddedClient(const EmbeddedOptions& options)
-        : db_(QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
-              options.maxDatabasePages),
-          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes),
+        : policy_(options.openAccess ? std::unique_ptr<AccessPolicy>(std::make_unique<AllowEverything>())
+                                     : std::make_unique<AccessRules>(options.clock ? options.clock : SystemClock())),
+          db_(QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
+              options.maxDatabasePages, *policy_),
+          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
+          auth_(options.dataDir, options.clock, nullptr,
+                [this](const Identity& caller) {
+                    db_.SetCaller(caller);
+                    files_.SetCaller(caller);
+                }),
           seeds_(options.seeds)
     {
     }
@@ -31,42 +40,55 @@ public:
         promise->start();
         check_ = promise->future();
         const QString filesProblem = files_.Prepare();
-        Then(db_.Check(), &context_, [this, promise, filesProblem](DependencyCheck check) {
-            if (check.IsAvailable() && !filesProblem.isEmpty())
-                check = {DependencyStatus::StorageUnavailable, filesProblem};
-            if (!check.IsAvailable() || seeds_.isEmpty()) {
-                promise->addResult(check);
-                promise->finish();
-                return;
-            }
-            // Each seed goes in only where nothing is stored yet, so a later start changes nothing.
-            // Nothing else writes before the check has answered, so a read and a write suffice.
-            auto left = std::make_shared<qsizetype>(seeds_.size());
-            auto done = [promise, left, check] {
-                if (--*left == 0) {
-                    promise->addResult(check);
-                    promise->finish();
-                }
-            };
-            for (const auto& [path, value] : seeds_) {
-                Then(db_.Read(Query(Path(path))), &context_, [this, path, value, done](const ReadResult& read) {
-                    if (!read.status.IsOk() || read.snapshot.Exists()) {
-                        done();
-                        return;
-                    }
-                    Then(db_.Set(Path(path), value), &context_, [done](const WriteResult&) { done(); });
-                });
-            }
+        QFuture<DependencyCheck> tree = db_.Check();
+        // The kept sign-in is taken up before the check answers, so the app knows who is there.
+        Then(auth_.Start(), &context_, [this, tree, promise, filesProblem](DependencyCheck accounts) {
+            Then(tree, &context_, [this, promise, filesProblem, accounts](DependencyCheck check) {
+                Seed(promise, check.IsAvailable() && !filesProblem.isEmpty()
+                                  ? DependencyCheck{DependencyStatus::StorageUnavailable, filesProblem}
+                              : check.IsAvailable() ? accounts
+                                                    : check);
+            });
         });
         return check_;
     }
 
     Database& Db() override { return db_; }
     FileStorage& Files() override { return files_; }
+    Auth& Accounts() override { return auth_; }
 
 private:
+    void Seed(const std::shared_ptr<QPromise<DependencyCheck>>& promise, const DependencyCheck& check)
+    {
+        if (!check.IsAvailable() || seeds_.isEmpty()) {
+            promise->addResult(check);
+            promise->finish();
+            return;
+        }
+        // Each seed goes in only where nothing is stored yet, so a later start changes nothing.
+        // Nothing else writes before the check has answered, so a read and a write suffice.
+        auto left = std::make_shared<qsizetype>(seeds_.size());
+        auto done = [promise, left, check] {
+            if (--*left == 0) {
+                promise->addResult(check);
+                promise->finish();
+            }
+        };
+        for (const auto& [path, value] : seeds_) {
+            Then(db_.Read(Query(Path(path))), &context_, [this, path, value, done](const ReadResult& read) {
+                if (!read.status.IsOk() || read.snapshot.Exists()) {
+                    done();
+                    return;
+                }
+                Then(db_.Seed(Path(path), value), &context_, [done](const WriteResult&) { done(); });
+            });
+        }
+    }
+
+    std::unique_ptr<AccessPolicy> policy_;
     EmbeddedDatabase db_;
     EmbeddedFiles files_;
+    EmbeddedAuth auth_;
     QList<QPair<QString, QJsonValue>> seeds_;
     QFuture<DependencyCheck> check_;
     // Continuations of the check run on the main thread while the client lives; made last and so

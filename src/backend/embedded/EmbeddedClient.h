@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/client/Client.h"
+#include "backend/core/WallClock.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -19,12 +20,19 @@ struct EmbeddedOptions {
     int maxDatabasePages = 0;
     // Testing only: bytes the file storage may hold in all, to play a full disk (0: none).
     qint64 maxStorageBytes = 0;
-    // Nodes the database starts with: each is written by the start-up check when it is absent.
+    // Nodes the database starts with: each is written by the start-up check when it is absent,
+    // as the backend itself (no caller writes the configuration).
     QList<QPair<QString, QJsonValue>> seeds = {};
+    // The clock of codes, links, back-offs and the legacy rule; the system's when empty.
+    WallClock clock = {};
+    // Testing only: no access rules, for the tests of the store itself on arbitrary paths.
+    bool openAccess = false;
 };
 
 // The embedded backend: a SQLite file (WAL, synchronous commits) written by one connection on a
-// worker thread that the client owns, and a folder of files.
+// worker thread that the client owns, a folder of files, and the accounts in a file of their own
+// (accounts.db) on another thread. Requests are made as the signed-in user, under the access
+// rules of AccessRules.
 //
 // Records are stored whole, a row per record, and ordered queries read an index. Writes that wait
 // together are committed together, each acknowledged only after the commit. A file has one writer

@@ -32,17 +32,18 @@ public:
     bool IsActive(quint64 id) const override { return entries.contains(id); }
 };
 
-EmbeddedDatabase::EmbeddedDatabase(const QString& filePath, int maxPages)
+EmbeddedDatabase::EmbeddedDatabase(const QString& filePath, int maxPages, const AccessPolicy& policy)
     : receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get())),
       listeners_(std::make_shared<Listeners>())
 {
     transactions_.setMaxThreadCount(2);
     transactions_.setObjectName(QStringLiteral("backend-transactions"));
-    worker_ = std::make_unique<Worker>(filePath, maxPages, [mailbox = mailbox_, this](QList<DatabaseCore::Delivery> d) {
-        if (!d.isEmpty())
-            mailbox->Post([this, d = std::move(d)] { Deliver(d); });
-    });
+    worker_ = std::make_unique<Worker>(filePath, maxPages, policy,
+                                       [mailbox = mailbox_, this](QList<DatabaseCore::Delivery> d) {
+                                           if (!d.isEmpty())
+                                               mailbox->Post([this, d = std::move(d)] { Deliver(d); });
+                                       });
     listeners_->unlisten = [worker = worker_.get()](quint64 id) {
         worker->Post({[id](DatabaseCore* core) {
                           if (core)
@@ -112,6 +113,13 @@ QFuture<WriteResult> EmbeddedDatabase::Write(DatabaseCore::Write write)
 QFuture<WriteResult> EmbeddedDatabase::Set(const Path& path, const QJsonValue& value)
 {
     return Write({caller_, path, {{QString(), value}}, std::nullopt, std::nullopt});
+}
+
+QFuture<WriteResult> EmbeddedDatabase::Seed(const Path& path, const QJsonValue& value)
+{
+    DatabaseCore::Write write{Identity::None(), path, {{QString(), value}}, std::nullopt, std::nullopt};
+    write.asBackend = true;
+    return Write(std::move(write));
 }
 
 QFuture<WriteResult> EmbeddedDatabase::SetRawJson(const Path& path, const QByteArray& json)

@@ -18,12 +18,16 @@ namespace Backend {
 // between a function's read and its commit (and the commit then retries).
 class EmbeddedDatabase final : public Database {
 public:
-    EmbeddedDatabase(const QString& filePath, int maxPages);
+    // `policy` must outlive the database.
+    EmbeddedDatabase(const QString& filePath, int maxPages, const AccessPolicy& policy);
     ~EmbeddedDatabase() override;
 
     QFuture<DependencyCheck> Check();
+    // The backend's own write, past the rules: the start-up seeds.
+    QFuture<WriteResult> Seed(const Path& path, const QJsonValue& value);
 
-    void SetCaller(const Identity& caller) override { caller_ = caller; }
+    // The client's sign-in sets it; the app cannot.
+    void SetCaller(const Identity& caller) { caller_ = caller; }
     Identity Caller() const override { return caller_; }
     QFuture<ReadResult> Read(const Query& query) override;
     QFuture<WriteResult> Set(const Path& path, const QJsonValue& value) override;

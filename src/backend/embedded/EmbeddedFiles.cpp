@@ -37,11 +37,34 @@ qint64 BytesBelow(const QString& root)
     return total;
 }
 
+// Who first stored the file at `path`: a user id, or empty (nobody yet, or a guest).
+QString OwnerOf(const QString& owners, const QString& path)
+{
+    QFile mark(owners + QLatin1Char('/') + path);
+    return mark.open(QIODevice::ReadOnly) ? QString::fromUtf8(mark.readAll()) : QString();
+}
+
+bool MarkOwner(const QString& owners, const QString& path, const QString& uid)
+{
+    const QString file = owners + QLatin1Char('/') + path;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    QSaveFile out(file);
+    const QByteArray bytes = uid.toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
+        ::fsync(out.handle()) != 0 || !out.commit())
+        return false;
+    SyncFolder(QFileInfo(file).absolutePath());
+    return true;
+}
+
 } // namespace
 
-EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes)
+EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy)
     : root_(QDir::cleanPath(std::move(root))),
+      owners_(root_ + QStringLiteral("-owners")),
       maxBytes_(maxBytes),
+      policy_(policy),
       receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get()))
 {
@@ -113,10 +136,16 @@ QFuture<UploadResult> EmbeddedFiles::Upload(const QString& path, const QByteArra
         mailbox_->Post([promise, status] { Fulfil(promise, UploadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, file, path, bytes, root = root_, maxBytes = maxBytes_, mailbox = mailbox_] {
+    pool_.start([promise, file, path, bytes, root = root_, owners = owners_, maxBytes = maxBytes_, mailbox = mailbox_,
+                 caller = caller_, &policy = policy_] {
         UploadResult result;
         const QFileInfo info(file);
-        if (maxBytes > 0 && BytesBelow(root) - (info.exists() ? info.size() : 0) + bytes.size() > maxBytes) {
+        const QString owner = OwnerOf(owners, path);
+        if (Status allowed = policy.CanWriteFile(caller, path, owner); !allowed.IsOk()) {
+            result.status = allowed;
+        } else if (owner.isEmpty() && !caller.IsNone() && !MarkOwner(owners, path, caller.uid)) {
+            result.status = Status::Fail(Error::Storage, QStringLiteral("cannot keep the owner of %1").arg(path));
+        } else if (maxBytes > 0 && BytesBelow(root) - (info.exists() ? info.size() : 0) + bytes.size() > maxBytes) {
             result.status = Status::Fail(Error::Storage, QStringLiteral("no space left for %1").arg(path));
         } else if (!QDir().mkpath(info.absolutePath())) {
             result.status = Status::Fail(Error::Storage, QStringLiteral("cannot make the folder of %1").arg(path));
@@ -150,10 +179,12 @@ QFuture<DownloadResult> EmbeddedFiles::Download(const QString& address)
         mailbox_->Post([promise, status] { Fulfil(promise, DownloadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, file, path, mailbox = mailbox_] {
+    pool_.start([promise, file, path, owners = owners_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
         DownloadResult result;
         QFile in(file);
-        if (!in.exists())
+        if (Status allowed = policy.CanReadFile(caller, path, OwnerOf(owners, path)); !allowed.IsOk())
+            result.status = allowed;
+        else if (!in.exists())
             result.status = Status::Fail(Error::NotFound, QStringLiteral("no file at %1").arg(path));
         else if (!in.open(QIODevice::ReadOnly))
             result.status = Status::Fail(Error::Storage, in.errorString());
@@ -175,12 +206,16 @@ QFuture<WriteResult> EmbeddedFiles::Remove(const QString& path)
         mailbox_->Post([promise, status] { Fulfil(promise, WriteResult{status}); });
         return promise->future();
     }
-    pool_.start([promise, file, mailbox = mailbox_] {
+    pool_.start([promise, file, path, owners = owners_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
         WriteResult result;
-        if (QFile::exists(file) && !QFile::remove(file))
+        if (Status allowed = policy.CanWriteFile(caller, path, OwnerOf(owners, path)); !allowed.IsOk()) {
+            result.status = allowed;
+        } else if (QFile::exists(file) && !QFile::remove(file)) {
             result.status = Status::Fail(Error::Storage, QStringLiteral("cannot remove %1").arg(file));
-        else
+        } else {
             SyncFolder(QFileInfo(file).absolutePath());
+            QFile::remove(owners + QLatin1Char('/') + path); // a new file there may have a new owner
+        }
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });
     return promise->future();

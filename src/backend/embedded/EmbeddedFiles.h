@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/core/AccessPolicy.h"
 #include "backend/embedded/Mailbox.h"
 #include "backend/files/FileStorage.h"
 
@@ -11,16 +12,19 @@
 namespace Backend {
 
 // Files in a folder of the data folder, written on a thread of their own: each upload goes to a
-// temporary file that is flushed to disk and then renamed over the old one.
+// temporary file that is flushed to disk and then renamed over the old one. Who first stored a
+// file is kept in a folder beside it ("<root>-owners/<path>"), for the access rules.
 class EmbeddedFiles final : public FileStorage {
 public:
-    EmbeddedFiles(QString root, qint64 maxBytes);
+    // `policy` must outlive the storage.
+    EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy);
     ~EmbeddedFiles() override;
 
     // Makes the folder and proves it writable; the empty text on success.
     QString Prepare() const;
 
-    void SetCaller(const Identity& caller) override { caller_ = caller; }
+    // The client's sign-in sets it; the app cannot.
+    void SetCaller(const Identity& caller) { caller_ = caller; }
     QFuture<UploadResult> Upload(const QString& path, const QByteArray& bytes) override;
     QFuture<DownloadResult> Download(const QString& address) override;
     QFuture<WriteResult> Remove(const QString& path) override;
@@ -31,7 +35,9 @@ private:
     QString Locate(const QString& path, Status& status) const;
 
     QString root_;
+    QString owners_;
     qint64 maxBytes_;
+    const AccessPolicy& policy_;
     Identity caller_;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;

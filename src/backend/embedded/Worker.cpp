@@ -12,9 +12,11 @@ QSet<QString> openFiles;
 constexpr qsizetype kMaxBatch = 512;
 } // namespace
 
-Worker::Worker(QString filePath, int maxPages, std::function<void(QList<DatabaseCore::Delivery>)> deliver)
+Worker::Worker(QString filePath, int maxPages, const AccessPolicy& policy,
+               std::function<void(QList<DatabaseCore::Delivery>)> deliver)
     : filePath_(std::move(filePath)),
       maxPages_(maxPages),
+      policy_(policy),
       deliver_(std::move(deliver))
 {
     setObjectName(QStringLiteral("backend-db"));
@@ -68,7 +70,7 @@ void Worker::run()
         store_ = std::make_unique<SqliteStore>();
         QString message;
         switch (store_->Open(filePath_, maxPages_, &message)) {
-        case SqliteStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_); break;
+        case SqliteStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
         case SqliteStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
         case SqliteStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
         case SqliteStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;

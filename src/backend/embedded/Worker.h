@@ -26,7 +26,8 @@ public:
         std::function<void(const DatabaseCore::WriteOutcome&)> written;
     };
 
-    Worker(QString filePath, int maxPages, std::function<void(QList<DatabaseCore::Delivery>)> deliver);
+    Worker(QString filePath, int maxPages, const AccessPolicy& policy,
+           std::function<void(QList<DatabaseCore::Delivery>)> deliver);
     ~Worker() override;
 
     void Post(Task task);
@@ -43,6 +44,7 @@ private:
 
     QString filePath_;
     int maxPages_;
+    const AccessPolicy& policy_;
     std::function<void(QList<DatabaseCore::Delivery>)> deliver_;
     QMutex mutex_;
     QWaitCondition wake_;

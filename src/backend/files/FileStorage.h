@@ -40,7 +40,6 @@ public:
 
     virtual ~FileStorage() = default;
 
-    virtual void SetCaller(const Identity& caller) = 0;
     virtual QFuture<UploadResult> Upload(const QString& path, const QByteArray& bytes) = 0;
     // Reads the bytes at an address this storage gave out. An address of another scheme or host
     // fails with Error::InvalidPath; one that names nothing with Error::NotFound.
