@@ -193,7 +193,7 @@ void Application::RegisterServices()
                                       .returningLoginScene = QStringLiteral("MenuInterface_TrainingTemplates")});
     });
     services.AddTemplate(QStringLiteral("OverlayManager"), [] { return new OverlayManager(nullptr); });
-    RegisterAccountServices(*runtime_, {}, {});
+    RegisterAccountServices(*runtime_, {}, [] { return &FirebaseManager::Instance()->App().Accounts(); });
 }
 
 void Application::ApplyStoredLanguage()
