@@ -34,7 +34,7 @@ void StartPhoneChange(Journey& j, const QString& number)
 {
     j.Tap("changePhoneNumber");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_ChangePhone"));
-    j.Type("phoneNumber", number);
+    Retype(j, "phoneNumber", number);
     j.Tap("phoneNext");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("codeEntry"); }, "the code page"));
 }
@@ -48,6 +48,8 @@ TEST(Journey, AccountChanges)
 {
     Journey j;
     j.ExpectLog(QStringLiteral("Failed to verify"));
+    // The access rules do not cover the social tables yet.
+    j.ExpectLog(QStringLiteral("PermissionDenied: not allowed: read v2/"));
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
     Person who;
@@ -87,7 +89,7 @@ TEST(Journey, AccountChanges)
     j.Type("confirmPassword", newPassword + "x");
     EXPECT_EQ(Text(j, "changePasswordError"), "Passwords don't match");
     EXPECT_FALSE(Enabled(j, "changePasswordConfirm"));
-    j.Type("confirmPassword", newPassword);
+    Retype(j, "confirmPassword", newPassword);
     ASSERT_TRUE(Enabled(j, "changePasswordConfirm"));
     j.Tap("changePasswordConfirm");
     ASSERT_TRUE(j.WaitUntil([&] { return Text(j, "changePasswordError") == "Incorrect current password"; },
@@ -95,7 +97,7 @@ TEST(Journey, AccountChanges)
     EXPECT_TRUE(OverlayGone(j));
     EXPECT_FALSE(Enabled(j, "changePasswordConfirm"));
     j.Snapshot("password-wrong");
-    j.Type("currentPassword", who.password);
+    Retype(j, "currentPassword", who.password);
     j.Tap("changePasswordConfirm");
     ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("changePasswordConfirm"); }, "the form to close"));
     EXPECT_TRUE(OverlayGone(j));
@@ -107,7 +109,7 @@ TEST(Journey, AccountChanges)
     j.Type("emailPassword", newPassword);
     EXPECT_FALSE(Enabled(j, "changeEmailConfirm"));
     EXPECT_FALSE(Text(j, "changeEmailError").isEmpty());
-    j.Type("newEmail", newEmail);
+    Retype(j, "newEmail", newEmail);
     j.Snapshot("email");
     j.Tap("changeEmailConfirm");
     ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("changeEmailConfirm"); }, "the form to close"));
@@ -120,6 +122,7 @@ TEST(Journey, AccountChanges)
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
     EXPECT_TRUE(OverlayGone(j));
     EXPECT_FALSE(DataManager::Instance()->UserData->Value()->codePhoneNumber.has_value());
+    j.Tap("settingsPage");
     StartPhoneChange(j, "6125550147");
     const QString code = SentCode(j);
     j.Type("codeField", WrongCode(code));
@@ -139,14 +142,15 @@ TEST(Journey, AccountChanges)
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
     EXPECT_TRUE(OverlayGone(j));
     EXPECT_EQ(DataManager::Instance()->UserData->Value()->codePhoneNumber, "+16125550147");
+    j.Tap("settingsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return profile::ShowsTextContaining(j, "+16125550147"); }, "the new number"));
     j.Snapshot("phone-changed");
 
     // Signed out and in with the new address and password; the old password no longer works.
     ASSERT_TRUE(SignOut(j));
     who.email = newEmail;
-    j.Type("loginEmail", who.email);
-    j.Type("loginPassword", who.password);
+    Retype(j, "loginEmail", who.email);
+    Retype(j, "loginPassword", who.password);
     j.Tap("loginButton");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupConfirm"); }, "the refusal"));
     j.Tap("popupConfirm");

@@ -50,6 +50,14 @@ inline bool MakeAccount(Journey& j, const Person& who)
     return written.value_or(false);
 }
 
+// Typing adds to a field: this empties it first, as selecting all and typing over it would.
+inline void Retype(Journey& j, const QString& field, const QString& text)
+{
+    if (QQuickItem* item = j.Find(field))
+        item->setProperty("text", QString());
+    j.Type(field, text);
+}
+
 // From the landing screen's ways in, or from the sign-in screen itself.
 inline bool SignIn(Journey& j, const Person& who, const QString& password)
 {
@@ -59,8 +67,8 @@ inline bool SignIn(Journey& j, const Person& who, const QString& password)
         j.Tap("signIn");
     if (!j.WaitForScreen("MenuInterface_Login"))
         return false;
-    j.Type("loginEmail", who.email);
-    j.Type("loginPassword", password);
+    Retype(j, "loginEmail", who.email);
+    Retype(j, "loginPassword", password);
     j.Tap("loginButton");
     if (!j.WaitUntil([&] { return !j.IsShown("loginButton"); }, "the sign-in"))
         return false;

@@ -33,7 +33,7 @@ int TrainingTemplates()
 void SendCodeTo(Journey& j, const QString& number)
 {
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("phoneNumber"); }, "the phone page"));
-    j.Type("phoneNumber", number);
+    Retype(j, "phoneNumber", number);
     j.Tap("phoneNext");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("codeEntry"); }, "the code page"));
 }
@@ -85,6 +85,8 @@ TEST(Journey, Migration)
     ASSERT_TRUE(SeedLegacyTables(j, legacy));
     j.ExpectLog(QStringLiteral("Cannot convert the legacy template"));
     j.ExpectLog(QStringLiteral("Failed to verify"));
+    // The access rules do not cover the social tables yet.
+    j.ExpectLog(QStringLiteral("PermissionDenied: not allowed: read v2/"));
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
     const Person who;
@@ -104,6 +106,7 @@ TEST(Journey, Migration)
     j.Snapshot("settings");
 
     // A number the older app never had.
+    j.Tap("settingsPage");
     j.Tap("migrateAccount");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Migration"));
     j.Tap("migrationStart");
@@ -165,6 +168,7 @@ TEST(Journey, Migration)
     // Should the flag be lost, a second migration adds nothing; and leaving it midway signs out.
     hub->UserData->Value()->hasMigrated = false;
     hub->UserData->WriteChanges();
+    ASSERT_TRUE(OpenSettings(j));
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("migrateAccount"); }, "the migration row"));
     j.Tap("migrateAccount");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Migration"));

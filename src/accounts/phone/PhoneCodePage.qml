@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
+import Quorvalen.Accounts
 
 // The code sent by SMS: its boxes, the time it may still be used (or a way to have it sent
 // again), what went wrong, and the button that sends it on.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
+import Quorvalen.Accounts
 
 // A phone number beside its country code, and the button that sends a code to it.
 ColumnLayout {

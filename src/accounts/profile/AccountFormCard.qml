@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
+import Quorvalen.Accounts
 
 // One account change of the settings: a row that opens its form below it, the form's fields, its
 // message and its confirm button. Closing it forgets what was typed.
