@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Quorvalen.Ui
 import Quorvalen.Accounts
+import Quorvalen.Ui
 
 // The phone change, over the profile: the new number, then the code sent to it.
 Screen {

@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Quorvalen.Ui
 import Quorvalen.Accounts
+import Quorvalen.Ui
 
 // The migration of an account of the older app, over the profile: a warning, the old number, its
 // code, what was found, and the migration, which ends on the sign-in screen.
@@ -143,6 +143,6 @@ Screen {
         }
     }
 
-    BoolPopup { id: question; parent: screen; z: 200 }
-    ConfirmationPopup { id: notice; parent: screen; z: 200 }
+    BoolPopup { id: question; z: 200 }
+    ConfirmationPopup { id: notice; z: 200 }
 }
