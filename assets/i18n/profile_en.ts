@@ -79,5 +79,18 @@
     <message id="SIGHTING.STOP"><source>Stop</source><translation>Stop</translation></message>
     <message id="SIGHTING.DONE"><source>Done</source><translation>Done</translation></message>
     <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continue on the board</translation></message>
+    <message id="PROFILE.CHANGE_PASSWORD"><source>Change password</source><translation>Change password</translation></message>
+    <message id="PROFILE.CHANGE_PASSWORD_CONFIRM"><source>Save the new password</source><translation>Save the new password</translation></message>
+    <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Current password</translation></message>
+    <message id="PROFILE.NEW_PASSWORD"><source>New password</source><translation>New password</translation></message>
+    <message id="PROFILE.CONFIRM_PASSWORD"><source>New password again</source><translation>New password again</translation></message>
+    <message id="PROFILE.CHANGE_EMAIL"><source>Change e-mail</source><translation>Change e-mail</translation></message>
+    <message id="PROFILE.CHANGE_EMAIL_CONFIRM"><source>Save the new e-mail</source><translation>Save the new e-mail</translation></message>
+    <message id="PROFILE.NEW_EMAIL"><source>New e-mail address</source><translation>New e-mail address</translation></message>
+    <message id="PROFILE.CHANGE_PHONE"><source>Change phone number</source><translation>Change phone number</translation></message>
+    <message id="PROFILE.CHANGE_PHONE_OF"><source>Phone number %1</source><translation>Phone number %1</translation></message>
+    <message id="PROFILE.MIGRATE"><source>Bring over older app data</source><translation>Bring over older app data</translation></message>
+    <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Password changed</translation></message>
+    <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>E-mail changed</translation></message>
 </context>
 </TS>

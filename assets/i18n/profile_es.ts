@@ -79,5 +79,18 @@
     <message id="SIGHTING.STOP"><source>Stop</source><translation>Detener</translation></message>
     <message id="SIGHTING.DONE"><source>Done</source><translation>Hecho</translation></message>
     <message id="SIGHTING.CONTINUE"><source>Continue on the board</source><translation>Continuar en el tablero</translation></message>
+    <message id="PROFILE.CHANGE_PASSWORD"><source>Change password</source><translation>Cambiar contraseña</translation></message>
+    <message id="PROFILE.CHANGE_PASSWORD_CONFIRM"><source>Save the new password</source><translation>Guardar la contraseña nueva</translation></message>
+    <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Contraseña actual</translation></message>
+    <message id="PROFILE.NEW_PASSWORD"><source>New password</source><translation>Contraseña nueva</translation></message>
+    <message id="PROFILE.CONFIRM_PASSWORD"><source>New password again</source><translation>Repite la contraseña nueva</translation></message>
+    <message id="PROFILE.CHANGE_EMAIL"><source>Change e-mail</source><translation>Cambiar correo</translation></message>
+    <message id="PROFILE.CHANGE_EMAIL_CONFIRM"><source>Save the new e-mail</source><translation>Guardar el correo nuevo</translation></message>
+    <message id="PROFILE.NEW_EMAIL"><source>New e-mail address</source><translation>Correo nuevo</translation></message>
+    <message id="PROFILE.CHANGE_PHONE"><source>Change phone number</source><translation>Cambiar número de teléfono</translation></message>
+    <message id="PROFILE.CHANGE_PHONE_OF"><source>Phone number %1</source><translation>Teléfono %1</translation></message>
+    <message id="PROFILE.MIGRATE"><source>Bring over older app data</source><translation>Traer datos de la app anterior</translation></message>
+    <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Contraseña cambiada</translation></message>
+    <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>Correo cambiado</translation></message>
 </context>
 </TS>

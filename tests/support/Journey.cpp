@@ -91,10 +91,11 @@ bool Journey::Start()
         for (auto it = options_.settings.begin(); it != options_.settings.end(); ++it)
             values.insert(it.key(), it.value());
         QFile file(QDir(ownDir_.path()).filePath(QStringLiteral("settings.json")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0 || !file.flush()) {
             ADD_FAILURE() << "The settings could not be written";
             return false;
         }
+        file.close();
         options.settingsFile = file.fileName();
     }
     options.verbose = qEnvironmentVariableIsSet("QUORVALEN_VERBOSE");

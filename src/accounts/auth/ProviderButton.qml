@@ -9,7 +9,8 @@ SecondaryButton {
     property alias loginType: signIn.loginType
     property string mark
     property color markColor: Theme.accent
-    visible: signIn.available
+    readonly property bool available: signIn.available
+    visible: available
     Layout.fillWidth: true
     leftPadding: Theme.touch
     onClicked: signIn.DoSignIn()

@@ -6,7 +6,7 @@ import Quorvalen.Ui
 // The providers this installation signs in with; nothing at all where it has none.
 ColumnLayout {
     id: providers
-    readonly property bool any: google.visible || facebook.visible || apple.visible
+    readonly property bool any: google.available || facebook.available || apple.available
     spacing: Theme.spacing
     visible: any
 

@@ -27,6 +27,8 @@ QString Term(const QString& term)
 
 ProfileController::ProfileController(QObject* parent)
     : Component(parent),
+      passwordForm_(new AccountForm(this)),
+      emailForm_(new AccountForm(this)),
       profileVisibility_(new DropdownControl(this)),
       postVisibility_(new DropdownControl(this))
 {

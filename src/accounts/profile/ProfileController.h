@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/profile/AccountForm.h"
 #include "accounts/profile/GunRowController.h"
 #include "accounts/profile/ProgressController.h"
 #include "data/records/UserSession.h"
@@ -36,6 +37,12 @@ class ProfileController : public Component {
     Q_PROPERTY(ProgressController* progress MEMBER progress)
     Q_PROPERTY(StringPopupController* stringPopup MEMBER stringPopup)
     Q_PROPERTY(BoolPopupController* boolPopup MEMBER boolPopup)
+    Q_PROPERTY(AccountForm* passwordForm READ PasswordForm CONSTANT)
+    Q_PROPERTY(AccountForm* emailForm READ EmailForm CONSTANT)
+    // The password and e-mail changes are for accounts that sign in with them.
+    Q_PROPERTY(bool emailLinked READ EmailLinked NOTIFY profileChanged)
+    Q_PROPERTY(bool migrationShown READ MigrationShown NOTIFY profileChanged)
+    Q_PROPERTY(QString phoneNumber READ PhoneNumber NOTIFY profileChanged)
     Q_PROPERTY(bool supportShown READ SupportShown CONSTANT)
     Q_PROPERTY(bool privacyShown READ PrivacyShown CONSTANT)
     Q_PROPERTY(bool licenceShown READ LicenceShown CONSTANT)
@@ -84,6 +91,19 @@ public:
     void RemoveFirearm(GunRowController* row, const std::shared_ptr<Firearm>& firearm,
                        const Json::List<UserSession>& linked);
 
+    // The account forms of the settings (ProfileAccount.cpp).
+    Q_INVOKABLE void ValidateNewPassword(const QString& current, const QString& next, const QString& confirmation);
+    Q_INVOKABLE void ChangePassword(const QString& current, const QString& next);
+    Q_INVOKABLE void ValidateEmail(const QString& password, const QString& email);
+    Q_INVOKABLE void ChangeEmail(const QString& password, const QString& email);
+    Q_INVOKABLE void OpenChangePhoneNumber();
+    Q_INVOKABLE void OpenMigration();
+    AccountForm* PasswordForm() const { return passwordForm_; }
+    AccountForm* EmailForm() const { return emailForm_; }
+    bool EmailLinked() const;
+    bool MigrationShown() const;
+    QString PhoneNumber() const;
+
     // A guest who agrees leaves guest mode for the sign-up; the guest's data stays on the phone
     // for the sign-up to carry over.
     Q_INVOKABLE void StartGuestUpgrade();
@@ -121,6 +141,8 @@ signals:
     void profileChanged();
     void firearmsChanged();
     void onJumpToTutorials();
+    void onPasswordChanged();
+    void onEmailChanged();
     // The profile page opens at its top.
     void scrollToTop();
 
@@ -139,6 +161,8 @@ private:
     bool Open(const QUrl& url);
     QString Setting(const char* key) const;
 
+    AccountForm* passwordForm_;
+    AccountForm* emailForm_;
     DropdownControl* profileVisibility_;
     DropdownControl* postVisibility_;
     QList<GunRowController*> rows_;

@@ -17,6 +17,14 @@ TabScreen {
         stringPopup: strings.controller
         boolPopup: question.controller
         onScrollToTop: profilePage.contentY = 0
+        onOnPasswordChanged: {
+            passwordCard.close()
+            changed.ShowToastWithVariable(qsTrId("PROFILE.PASSWORD_CHANGED"))
+        }
+        onOnEmailChanged: {
+            emailCard.close()
+            changed.ShowToastWithVariable(qsTrId("PROFILE.EMAIL_CHANGED"))
+        }
     }
     ProgressController { id: progress; progressChart: chart; weeksShown: 8 }
     LineChartController {
@@ -28,6 +36,7 @@ TabScreen {
     LineChartData { id: weekData }
     VideoContent { id: videoContent; item: tutorialPage }
     LanguageDropdown { id: languages }
+    ShowToast { id: changed; longerToast: false }
     ShareTextButton { id: invite; androidStoreLink: profile.storeUrl }
     ProfilePictureDisplay { id: pictureDisplay; loadActiveUser: true; item: profilePage }
     ProfilePictureUploadButton {
@@ -453,6 +462,93 @@ TabScreen {
                                               : qsTrId("PROFILE.ACCOUNT_SIGNED_IN").arg(userName.userName)
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                        }
+                        AccountFormCard {
+                            id: passwordCard
+                            objectName: "changePassword"
+                            visible: !who.isGuest && profile.emailLinked
+                            title: qsTrId("PROFILE.CHANGE_PASSWORD")
+                            iconName: "lock_outline"
+                            form: profile.passwordForm
+                            confirmText: qsTrId("PROFILE.CHANGE_PASSWORD_CONFIRM")
+                            confirmName: "changePasswordConfirm"
+                            Layout.fillWidth: true
+                            function validate() { profile.ValidateNewPassword(currentPassword.text, newPassword.text, confirmPassword.text) }
+                            onConfirm: profile.ChangePassword(currentPassword.text, newPassword.text)
+                            onCleared: { currentPassword.clear(); newPassword.clear(); confirmPassword.clear() }
+                            InputField {
+                                id: currentPassword
+                                objectName: "currentPassword"
+                                placeholderText: qsTrId("PROFILE.CURRENT_PASSWORD")
+                                echoMode: TextInput.Password
+                                Layout.fillWidth: true
+                                onTextChanged: passwordCard.validate()
+                            }
+                            InputField {
+                                id: newPassword
+                                objectName: "newPassword"
+                                placeholderText: qsTrId("PROFILE.NEW_PASSWORD")
+                                echoMode: TextInput.Password
+                                Layout.fillWidth: true
+                                onTextChanged: passwordCard.validate()
+                            }
+                            InputField {
+                                id: confirmPassword
+                                objectName: "confirmPassword"
+                                placeholderText: qsTrId("PROFILE.CONFIRM_PASSWORD")
+                                echoMode: TextInput.Password
+                                Layout.fillWidth: true
+                                onTextChanged: passwordCard.validate()
+                            }
+                        }
+                        AccountFormCard {
+                            id: emailCard
+                            objectName: "changeEmail"
+                            visible: !who.isGuest && profile.emailLinked
+                            title: qsTrId("PROFILE.CHANGE_EMAIL")
+                            iconName: "alternate_email"
+                            form: profile.emailForm
+                            confirmText: qsTrId("PROFILE.CHANGE_EMAIL_CONFIRM")
+                            confirmName: "changeEmailConfirm"
+                            Layout.fillWidth: true
+                            function validate() { profile.ValidateEmail(emailPassword.text, newEmail.text) }
+                            onConfirm: profile.ChangeEmail(emailPassword.text, newEmail.text)
+                            onCleared: { emailPassword.clear(); newEmail.clear() }
+                            InputField {
+                                id: newEmail
+                                objectName: "newEmail"
+                                placeholderText: qsTrId("PROFILE.NEW_EMAIL")
+                                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                                maximumLength: 254
+                                Layout.fillWidth: true
+                                onTextChanged: emailCard.validate()
+                            }
+                            InputField {
+                                id: emailPassword
+                                objectName: "emailPassword"
+                                placeholderText: qsTrId("PROFILE.CURRENT_PASSWORD")
+                                echoMode: TextInput.Password
+                                Layout.fillWidth: true
+                                onTextChanged: emailCard.validate()
+                            }
+                        }
+                        ButtonBase {
+                            objectName: "changePhoneNumber"
+                            visible: !who.isGuest
+                            text: profile.phoneNumber !== "" ? qsTrId("PROFILE.CHANGE_PHONE_OF").arg(profile.phoneNumber) : qsTrId("PROFILE.CHANGE_PHONE")
+                            iconName: "phone_iphone"
+                            outline: Theme.line
+                            Layout.fillWidth: true
+                            onClicked: profile.OpenChangePhoneNumber()
+                        }
+                        ButtonBase {
+                            objectName: "migrateAccount"
+                            visible: !who.isGuest && profile.migrationShown
+                            text: qsTrId("PROFILE.MIGRATE")
+                            iconName: "history"
+                            outline: Theme.line
+                            Layout.fillWidth: true
+                            onClicked: profile.OpenMigration()
                         }
                         ButtonBase {
                             objectName: "guestUpgrade"

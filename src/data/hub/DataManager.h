@@ -3,6 +3,7 @@
 #include "backend/client/Client.h"
 #include "data/cache/CachedList.h"
 #include "data/cache/CachedValue.h"
+#include "data/legacy/OldRecords.h"
 #include "data/records/Compete.h"
 #include "data/records/Firearm.h"
 #include "data/records/MatchPlayerDetails.h"
@@ -128,6 +129,35 @@ public:
     static QString GuestJournalKey() { return QStringLiteral("DataManager/PendingGuestSave"); }
     static void ApplyGuestJournal();
 
+    // The data an account of the older generation of the app kept under its legacy id, read from
+    // the root tables for migration and never written.
+    class OldDataContainer {
+    public:
+        OldDataContainer(QObject* owner, const QString& oldID, std::optional<QString> forUserID);
+        ~OldDataContainer();
+        std::unique_ptr<CachedValue<Old::Users>> profile;
+        std::unique_ptr<CachedValue<Old::UserTemplates>> templates;
+        std::unique_ptr<CachedList<Old::UserSession>> sessions;
+        std::unique_ptr<CachedList<Old::UserSessionDetail>> sessionDetails;
+        // The account that asked for it: the only one the migration writes into.
+        const std::optional<QString> forUserID;
+
+        Routine UntilFetchComplete();
+        // True when one of the four reads failed (refused or broken), rather than found nothing.
+        bool FetchFailed() const;
+        // What the legacy account holds: templates of every folder, and runs.
+        int TemplateCount() const;
+        int SessionCount() const;
+    };
+    std::unique_ptr<OldDataContainer> oldData;
+
+    // Legacy migration (LegacyMigration.cpp). Each routine reports once through its completion.
+    void GetOldData(const QString& codePhoneNumber, Completion completion);
+    // The legacy id of the account with this number, or none; ends failed when the look-up does.
+    QFuture<std::optional<QString>> GetOldID(const QString& phoneNumber);
+    void PopulateOldData(const QString& oldID);
+    void DoMigration(Completion completion);
+
     // The per-template metrics over these caches, made on first use and kept with the hub.
     DataManagement::MetricsTables* tables();
 
@@ -146,6 +176,8 @@ private:
     Routine LoadPersistentData();
     Routine CreateNewUserRoutine(NewUserData newUser, Completion completion, bool forceCreation);
     Routine ConvertGuestDataRoutine(Completion completion);
+    Routine GetOldDataRoutine(QString codePhoneNumber, Completion completion);
+    Routine DoMigrationRoutine(Completion completion);
     QFuture<bool> SaveTogether(const std::vector<std::pair<CacheBase*, GuestEdit>>& guestEdits,
                                const Backend::Updates& updates, const QString& what);
 
