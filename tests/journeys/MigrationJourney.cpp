@@ -23,6 +23,17 @@ bool SeedLegacyTables(Journey& j, const LegacySeed& legacy)
     return check.isFinished() && check.result().IsAvailable();
 }
 
+// The signed-in account's templates, runs and results, as stored.
+bool AccountFetched(Journey& j, DataManager* hub)
+{
+    return j.WaitUntil(
+        [&] {
+            return hub->Templates->FetchFinished() && hub->Sessions->FetchFinished() &&
+                   hub->SessionDetails->FetchFinished();
+        },
+        "the account's data");
+}
+
 int TrainingTemplates()
 {
     const auto library = DataManager::Instance()->Templates->Value();
@@ -154,7 +165,7 @@ TEST(Journey, Migration)
 
     // Everything but the template that cannot be read, and the migration is no longer offered.
     DataManager* hub = DataManager::Instance();
-    ASSERT_TRUE(j.WaitUntil([&] { return hub->PersistentDataReady(); }, "the account's data"));
+    ASSERT_TRUE(AccountFetched(j, hub));
     EXPECT_EQ(TrainingTemplates(), before + 6);
     EXPECT_TRUE(profile::ShowsTextContaining(j, "Garage Forty"));
     EXPECT_FALSE(profile::ShowsTextContaining(j, "Broken"));
@@ -183,7 +194,7 @@ TEST(Journey, Migration)
     ReachConfirmation(j, legacy);
     MigrateAndSignInAgain(j, who);
     hub = DataManager::Instance();
-    ASSERT_TRUE(j.WaitUntil([&] { return hub->PersistentDataReady(); }, "the account's data"));
+    ASSERT_TRUE(AccountFetched(j, hub));
     EXPECT_EQ(TrainingTemplates(), before + 6);
     EXPECT_EQ(hub->Sessions_Value().size(), 2u);
     EXPECT_EQ(hub->SessionDetails_Value().size(), 2u);

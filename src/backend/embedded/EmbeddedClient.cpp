@@ -66,7 +66,6 @@ private:
             return;
         }
         // Each seed goes in only where nothing is stored yet, so a later start changes nothing.
-        // Nothing else writes before the check has answered, so a read and a write suffice.
         auto left = std::make_shared<qsizetype>(seeds_.size());
         auto done = [promise, left, check] {
             if (--*left == 0) {
@@ -74,15 +73,8 @@ private:
                 promise->finish();
             }
         };
-        for (const auto& [path, value] : seeds_) {
-            Then(db_.Read(Query(Path(path))), &context_, [this, path, value, done](const ReadResult& read) {
-                if (!read.status.IsOk() || read.snapshot.Exists()) {
-                    done();
-                    return;
-                }
-                Then(db_.Seed(Path(path), value), &context_, [done](const WriteResult&) { done(); });
-            });
-        }
+        for (const auto& [path, value] : seeds_)
+            Then(db_.Seed(Path(path), value), &context_, [done](const WriteResult&) { done(); });
     }
 
     std::unique_ptr<AccessPolicy> policy_;

@@ -117,7 +117,9 @@ QFuture<WriteResult> EmbeddedDatabase::Set(const Path& path, const QJsonValue& v
 
 QFuture<WriteResult> EmbeddedDatabase::Seed(const Path& path, const QJsonValue& value)
 {
-    DatabaseCore::Write write{Identity::None(), path, {{QString(), value}}, std::nullopt, std::nullopt};
+    // Written only where nothing is stored: a compare-and-set against the absent value, so a later
+    // start changes nothing and no read is needed (a caller's read of a root table is refused).
+    DatabaseCore::Write write{Identity::None(), path, {{QString(), value}}, std::nullopt, QJsonValue(QJsonValue::Null)};
     write.asBackend = true;
     return Write(std::move(write));
 }

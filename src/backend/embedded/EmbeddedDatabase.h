@@ -23,7 +23,7 @@ public:
     ~EmbeddedDatabase() override;
 
     QFuture<DependencyCheck> Check();
-    // The backend's own write, past the rules: the start-up seeds.
+    // The backend's own write, past the rules and only where nothing is stored: the start-up seeds.
     QFuture<WriteResult> Seed(const Path& path, const QJsonValue& value);
 
     // The client's sign-in sets it; the app cannot.
