@@ -39,11 +39,7 @@
     <message id="COMPETE.STATS.LAST_TOURNAMENT"><source>Latest tournament</source><translation>Latest tournament</translation></message>
     <message id="COMPETE.STATS.BY_MATCH"><source>By match</source><translation>By match</translation></message>
     <message id="COMPETE.STATS.BY_TOURNAMENT"><source>By tournament</source><translation>By tournament</translation></message>
-    <message id="COMPETE.STATS.POINTS"><source>Points</source><translation>Points</translation></message>
     <message id="COMPETE.STATS.WINS"><source>Wins</source><translation>Wins</translation></message>
-    <message id="COMPETE.STATS.FIGURES"><source>Avg score %1 · Avg time %2 s</source><translation>Avg score %1 · Avg time %2 s</translation></message>
-    <message id="COMPETE.STATS.FASTEST_BADGE"><source>Fastest shot</source><translation>Fastest shot</translation></message>
-    <message id="COMPETE.STATS.TENS_BADGE"><source>Most tens in a row</source><translation>Most tens in a row</translation></message>
     <message id="COMPETE.STATS.EMPTY_TITLE"><source>No results yet</source><translation>No results yet</translation></message>
     <message id="COMPETE.STATS.EMPTY_MESSAGE"><source>Play a match and the standings of every match and tournament show here.</source><translation>Play a match and the standings of every match and tournament show here.</translation></message>
     <message id="COMPETE.RECORDS.TENS"><source>Most tens in a row</source><translation>Most tens in a row</translation></message>

@@ -39,11 +39,7 @@
     <message id="COMPETE.STATS.LAST_TOURNAMENT"><source>Latest tournament</source><translation>Último torneo</translation></message>
     <message id="COMPETE.STATS.BY_MATCH"><source>By match</source><translation>Por duelo</translation></message>
     <message id="COMPETE.STATS.BY_TOURNAMENT"><source>By tournament</source><translation>Por torneo</translation></message>
-    <message id="COMPETE.STATS.POINTS"><source>Points</source><translation>Puntos</translation></message>
     <message id="COMPETE.STATS.WINS"><source>Wins</source><translation>Victorias</translation></message>
-    <message id="COMPETE.STATS.FIGURES"><source>Avg score %1 · Avg time %2 s</source><translation>Media %1 · %2 s por tiro</translation></message>
-    <message id="COMPETE.STATS.FASTEST_BADGE"><source>Fastest shot</source><translation>Tiro más rápido</translation></message>
-    <message id="COMPETE.STATS.TENS_BADGE"><source>Most tens in a row</source><translation>Más dieces seguidos</translation></message>
     <message id="COMPETE.STATS.EMPTY_TITLE"><source>No results yet</source><translation>Aún no hay resultados</translation></message>
     <message id="COMPETE.STATS.EMPTY_MESSAGE"><source>Play a match and the standings of every match and tournament show here.</source><translation>Juega un duelo y aquí verás la clasificación de cada duelo y torneo.</translation></message>
     <message id="COMPETE.RECORDS.TENS"><source>Most tens in a row</source><translation>Más dieces seguidos</translation></message>

@@ -20,7 +20,6 @@
     <message id="COMPETE.RESULTS_TITLE"><source>Match results</source><translation>Match results</translation></message>
     <message id="COMPETE.BADGE_FASTEST"><source>Fastest shot</source><translation>Fastest shot</translation></message>
     <message id="COMPETE.BADGE_BULLS"><source>Longest run of tens</source><translation>Longest run of tens</translation></message>
-    <message id="MATCH.LEFT_OUT"><source>{0} match(es) left out: their target has changed</source><translation>{0} match(es) left out: their target has changed</translation></message>
     <message id="COMPETE.STOP_TITLE"><source>Stop the match?</source><translation>Stop the match?</translation></message>
     <message id="COMPETE.STOP_MESSAGE"><source>Nothing of this match will be saved.</source><translation>Nothing of this match will be saved.</translation></message>
     <message id="COMPETE.STOP_YES"><source>Stop</source><translation>Stop</translation></message>
@@ -49,7 +48,7 @@
     <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>shots left</translation></message>
     <message id="COMPETE.MISSED"><source>Missed</source><translation>Missed</translation></message>
     <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
-    <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} wins</translation></message>
+    <message id="COMPETE.WINS_FORMAT"><source>Wins: {0}</source><translation>Wins: {0}</translation></message>
     <message id="COMPETE.TOURNAMENT_RANKINGS"><source>Tournament standings</source><translation>Tournament standings</translation></message>
 </context>
 </TS>

@@ -20,7 +20,6 @@
     <message id="COMPETE.RESULTS_TITLE"><source>Match results</source><translation>Resultados de la partida</translation></message>
     <message id="COMPETE.BADGE_FASTEST"><source>Fastest shot</source><translation>Disparo más rápido</translation></message>
     <message id="COMPETE.BADGE_BULLS"><source>Longest run of tens</source><translation>Más dieces seguidos</translation></message>
-    <message id="MATCH.LEFT_OUT"><source>{0} match(es) left out: their target has changed</source><translation>{0} partida(s) omitida(s): su blanco ha cambiado</translation></message>
     <message id="COMPETE.STOP_TITLE"><source>Stop the match?</source><translation>¿Detener la partida?</translation></message>
     <message id="COMPETE.STOP_MESSAGE"><source>Nothing of this match will be saved.</source><translation>No se guardará nada de esta partida.</translation></message>
     <message id="COMPETE.STOP_YES"><source>Stop</source><translation>Detener</translation></message>
@@ -49,7 +48,7 @@
     <message id="COMPETE.SHOTS_LEFT"><source>shots left</source><translation>disparos restantes</translation></message>
     <message id="COMPETE.MISSED"><source>Missed</source><translation>Fallo</translation></message>
     <message id="COMPETE.POINTS_FORMAT"><source>+{0} pts</source><translation>+{0} pts</translation></message>
-    <message id="COMPETE.WINS_FORMAT"><source>{0} wins</source><translation>{0} victorias</translation></message>
+    <message id="COMPETE.WINS_FORMAT"><source>Wins: {0}</source><translation>Victorias: {0}</translation></message>
     <message id="COMPETE.TOURNAMENT_RANKINGS"><source>Tournament standings</source><translation>Clasificación del torneo</translation></message>
 </context>
 </TS>

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Basic
 import QtQuick.Layouts
 import Quorvalen.Review
+import Quorvalen.Session
 import Quorvalen.Ui
 
 // The compete statistics: the latest match and tournament, then the latest run of every match
@@ -9,6 +10,9 @@ import Quorvalen.Ui
 Item {
     id: page
     StatsScreenController { id: stats }
+    // As plain values, whose fields the cards read.
+    readonly property var latestMatch: stats.mostRecentMatch
+    readonly property var latestTournament: stats.mostRecentTournament
 
     ListState {
         objectName: "statsEmpty"
@@ -40,15 +44,18 @@ Item {
             StandingsCard {
                 objectName: "lastMatchCard"
                 visible: stats.hasMatch
-                card: stats.mostRecentMatch
+                title: page.latestMatch.title ?? ""
+                rows: page.latestMatch.rows ?? []
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spacing
             }
             StandingsCard {
                 objectName: "lastTournamentCard"
                 visible: stats.hasTournament
-                card: stats.mostRecentTournament
-                showWins: true
+                title: page.latestTournament.title ?? ""
+                rows: page.latestTournament.rows ?? []
+                valueField: "wins"
+                valueHeading: qsTrId("COMPETE.STATS.WINS")
                 Layout.fillWidth: true
             }
             Label { visible: stats.matchCards.length > 0; text: qsTrId("COMPETE.STATS.BY_MATCH"); color: Theme.textMuted; font.weight: Font.DemiBold; Layout.topMargin: Theme.spacing }
@@ -58,7 +65,8 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "matchCard_" + index
-                    card: modelData
+                    title: modelData.title
+                    rows: modelData.rows
                     Layout.fillWidth: true
                 }
             }
@@ -69,8 +77,10 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "tournamentCard_" + index
-                    card: modelData
-                    showWins: true
+                    title: modelData.title
+                    rows: modelData.rows
+                    valueField: "wins"
+                    valueHeading: qsTrId("COMPETE.STATS.WINS")
                     Layout.fillWidth: true
                 }
             }

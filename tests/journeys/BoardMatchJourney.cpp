@@ -12,16 +12,6 @@
 
 namespace {
 
-// Each player's half of the circle board: the first in order owns the left one.
-QStringList Half(int player)
-{
-    QStringList names;
-    for (const auto& target : BoardDesign::Circles().targets)
-        if ((target.centre.x() < 0) == (player == 0))
-            names << target.name;
-    return names;
-}
-
 // The targets of a player's half that the call on that half names: by letter, number or colour.
 QStringList Called(Journey& j, int player)
 {
@@ -31,7 +21,7 @@ QStringList Called(Journey& j, int player)
     const auto is = [&](const char* term) { return type == Localisation::Text(term).toUpper(); };
     QStringList names;
     for (const auto& target : BoardDesign::Circles().targets) {
-        if (!Half(player).contains(target.name) || text.isEmpty())
+        if (!CircleHalf(player).contains(target.name) || text.isEmpty())
             continue;
         const bool byLetter = type.isEmpty() || is("BOARD.TYPE_LETTER");
         if ((byLetter && target.name.front() == text.front()) ||
@@ -44,7 +34,7 @@ QStringList Called(Journey& j, int player)
 
 QString NotCalled(int player, const QStringList& called)
 {
-    for (const QString& name : Half(player))
+    for (const QString& name : CircleHalf(player))
         if (!called.contains(name))
             return name;
     return {};
@@ -154,7 +144,7 @@ TEST_P(BoardMatch, EachHitIsTheShotOfTheOwnerOfItsTargetJudgedAgainstTheirOwnCal
             ASSERT_EQ(hits.size(), 2u) << mode.toStdString() << " player " << p;
             int points = 0;
             for (size_t s = 0; s < hits.size(); ++s) {
-                EXPECT_TRUE(Half(p).contains(hits[s]->name.value_or(QString())))
+                EXPECT_TRUE(CircleHalf(p).contains(hits[s]->name.value_or(QString())))
                     << "a hit goes to the owner of its target: " << hits[s]->name.value_or("").toStdString();
                 EXPECT_EQ(hits[s]->score, scores[size_t(p)][s]) << mode.toStdString() << " " << p << "/" << s;
                 EXPECT_NEAR(hits[s]->time, 2.0, 0.6);

@@ -5,6 +5,7 @@
 
 #include "Journey.h"
 #include "RunSteps.h"
+#include "vision/targets/BoardDesign.h"
 
 #include <QQuickItem>
 
@@ -89,6 +90,16 @@ inline BoardSpots ReadBoard(Journey& j, const QStringList& names)
         spots[name + QStringLiteral("/r")] = QPointF(overlay->width() / 2 / picture->width(), 0);
     }
     return spots;
+}
+
+// The circle board's targets of a player's half in a match: the first in order owns the left one.
+inline QStringList CircleHalf(int player)
+{
+    QStringList names;
+    for (const auto& target : BoardDesign::Circles().targets)
+        if ((target.centre.x() < 0) == (player == 0))
+            names << target.name;
+    return names;
 }
 
 // A point `share` of a target's radius from its centre, to the right.

@@ -82,25 +82,25 @@ TEST(Journey, CompeteStats)
     // The latest match: Dana 9 points over Riley, named as stored.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
     EXPECT_EQ(TextOf(j, "lastMatchCard.name0"), "Dana");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.points0"), "9");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.value0"), "9 pts");
     EXPECT_EQ(TextOf(j, "lastMatchCard.name1"), "Riley");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.points1"), "0");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.figures1"), "Avg score .00 · Avg time .00 s");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.value1"), "0 pts");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.figures1"), "Avg .00  ·  .00 s a shot");
     EXPECT_TRUE(j.IsShown("lastMatchCard.fastest0"));
     EXPECT_FALSE(j.IsShown("lastMatchCard.fastest1")); // no hit, no fastest shot
     // The latest tournament: Sam's one win over the long name, which fits its row.
     EXPECT_EQ(TextOf(j, "lastTournamentCard.name0"), "Sam");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.points0"), "1");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.points1"), "0");
+    EXPECT_EQ(TextOf(j, "lastTournamentCard.value0"), "1");
+    EXPECT_EQ(TextOf(j, "lastTournamentCard.value1"), "0");
     const QQuickItem* longName = j.Find("lastTournamentCard.name1");
     ASSERT_TRUE(longName);
     EXPECT_TRUE(longName->property("truncated").toBool());
     // A card per template, in the order first played, each with its latest run.
     EXPECT_EQ(TextOf(j, "matchCard_0.name1"), "Riley");
     EXPECT_EQ(TextOf(j, "matchCard_1.name0"), "Alex");
-    EXPECT_EQ(TextOf(j, "matchCard_1.points0"), "38");
-    EXPECT_EQ(TextOf(j, "matchCard_1.figures0"), "Avg score 10.00 · Avg time 2.00 s");
-    EXPECT_TRUE(j.IsShown("matchCard_1.tens0"));
+    EXPECT_EQ(TextOf(j, "matchCard_1.value0"), "38 pts");
+    EXPECT_EQ(TextOf(j, "matchCard_1.figures0"), "Avg 10.00  ·  2.00 s a shot");
+    EXPECT_TRUE(j.IsShown("matchCard_1.bulls0"));
     EXPECT_TRUE(j.IsShown("tournamentCard_0"));
     EXPECT_FALSE(j.IsShown("tournamentCard_1")); // the empty tournament shares its template
     j.Snapshot("stats");

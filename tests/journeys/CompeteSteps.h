@@ -8,6 +8,7 @@
 #include "Journey.h"
 #include "RunSteps.h"
 #include "data/hub/DataManager.h"
+#include "platform/text/Localisation.h"
 #include "ui/navigation/UIManager.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,12 @@ inline bool StartMatchRun(Journey& j, const std::shared_ptr<UserSession>& matchT
     DataManager::Instance()->NewMatch(matchTemplate)->SetPlayers(players)->SetFirearms({});
     UIManager::Instance()->LoadUIScreen(screen, std::function<void()>{}, false);
     return j.WaitForScreen(screen);
+}
+
+// A term's text in the app's language, its {0} filled.
+inline QString Term(const char* term, const QString& value)
+{
+    return Localisation::Text(term).replace(QStringLiteral("{0}"), value);
 }
 
 inline std::shared_ptr<Compete::History> StoredHistory()

@@ -34,11 +34,6 @@ struct Case {
 
 class Match : public ::testing::TestWithParam<Case> {};
 
-QString Term(const char* term, const QString& value)
-{
-    return Localisation::Text(term).replace(QStringLiteral("{0}"), value);
-}
-
 } // namespace
 
 // Two players on one target: the second one picked shoots first after the order is swapped; each
@@ -99,7 +94,7 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     // Between the turns: the user is next, with the standings so far.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between players"));
     EXPECT_EQ(ShownText(j, "countdownPlayer"), me);
-    EXPECT_EQ(ShownText(j, "standingsName_0"), "Ben");
+    EXPECT_EQ(ShownText(j, "countdownStandings.name0"), "Ben");
     j.Snapshot(c.prefix + "between");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "the user's turn"));
     EXPECT_EQ(ShownText(j, "turnName"), me);
@@ -111,9 +106,9 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     j.Snapshot(c.prefix + "victory");
     Shoot(j, rings.centre, 0.5);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("results"); }, "the results"));
-    EXPECT_EQ(ShownText(j, "standingsName_0"), "Ben");
-    EXPECT_EQ(ShownText(j, "standingsTotal_0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
-    EXPECT_EQ(ShownText(j, "standingsTotal_1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
+    EXPECT_EQ(ShownText(j, "finalStandings.name0"), "Ben");
+    EXPECT_EQ(ShownText(j, "finalStandings.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
+    EXPECT_EQ(ShownText(j, "finalStandings.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
     j.Snapshot(c.prefix + "results");
     j.Tap("resultsContinue");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
@@ -149,9 +144,9 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     j.Tap("statsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
     EXPECT_EQ(TextOf(j, "lastMatchCard.name0"), "Ben");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.points0"), "39");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
     EXPECT_EQ(TextOf(j, "lastMatchCard.name1"), me);
-    EXPECT_EQ(TextOf(j, "lastMatchCard.points1"), "34");
+    EXPECT_EQ(TextOf(j, "lastMatchCard.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
     j.Snapshot(c.prefix + "stats");
     j.Tap("recordsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tensPlayer_0"); }, "the records"));

@@ -1,4 +1,7 @@
+#include "BoardSteps.h"
 #include "CompeteSteps.h"
+
+#include "vision/targets/BoardDesign.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -7,6 +10,20 @@ using competeSteps::MatchTemplate;
 using competeSteps::OpenCompete;
 
 namespace {
+
+// One match on the board, free for all: each shot is a player's hit on their own half, at the
+// given share of the target's radius from its centre (0 is a ten, 0.42 an eight).
+void PlayBoardMatch(Journey& j, const BoardSpots& spots, const std::vector<std::pair<int, double>>& shots)
+{
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0") && !j.IsShown("countdown") && !j.IsShown("victory"); },
+                            "the shooting"));
+    j.Wait(0.5);
+    for (size_t s = 0; s < shots.size(); ++s) {
+        const auto& [player, share] = shots[s];
+        const QStringList half = CircleHalf(player);
+        Shoot(j, OnTarget(spots, half[int(s % size_t(half.size()))], share), 0.6);
+    }
+}
 
 QStringList RowNames(Journey& j)
 {
@@ -121,4 +138,134 @@ TEST(Journey, Tournament)
     EXPECT_TRUE(again.ShowsText("2. Head shots duel"));
     EXPECT_FALSE(again.ShowsText("3. Bill drill duel"));
     again.Snapshot("after_restart");
+}
+
+// A tournament of board matches started from the Compete tab: the match since moved to the single
+// target is left out, and the player selection names it; the two others are played on the circle
+// board, both players at once, each on their own half, to the closing charts, which give each
+// match's standings and the wins. The stored tournament holds every hit with its points.
+TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
+{
+    Journey j;
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(PassFirstLaunchWithBoard(j));
+    ASSERT_TRUE(j.WaitUntil([&] { return StoredHistory() != nullptr; }, "the compete history"));
+    const size_t before = StoredHistory()->tournaments.size();
+    const auto freeForAll = [](UserSession& t) {
+        t.gameMode = Constants::GameModeType::FreeForAll;
+        t.sessionShotCount = 2;
+    };
+    const auto duel = AddMatchTemplate("Board duel", Constants::TargetType::Multi1, freeForAll);
+    const auto sprint = AddMatchTemplate("Board sprint", Constants::TargetType::Multi1, freeForAll);
+    const auto moved = AddMatchTemplate("Moved duel", Constants::TargetType::Multi1, freeForAll);
+
+    OpenCompete(j);
+    j.Tap("tournamentsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentsEmpty"); }, "no tournament yet"));
+    j.Tap("newTournamentFirst");
+    j.Type("popupEntry", "Board night");
+    j.Tap("popupApply");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentSave"); }, "the tournament editor"));
+    for (int tile = 0; tile < 3; ++tile)
+        j.Tap(QStringLiteral("templateTile_%1").arg(tile));
+    ASSERT_EQ(RowNames(j), (QStringList{"Board duel", "Board sprint", "Moved duel"}));
+    j.Tap("tournamentSave");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentTile_0"); }, "the tournament's tile"));
+    const auto tournament = DataManager::Instance()->Templates->Value()->tournaments.back();
+    ASSERT_TRUE(tournament);
+
+    // Edited since to the single target, one match cannot be shot on the board.
+    moved->target = Constants::TargetType::Single;
+    DataManager::Instance()->Templates->WriteChanges();
+    j.Tap("tournamentTile_0");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentDetailsStart"); }, "the details"));
+    j.Tap("tournamentDetailsStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("selectionStart"); }, "the player selection"));
+    EXPECT_EQ(TextOf(j, "selectionLeftOut"), Term("COMPETE.LEFT_OUT", "Moved duel"));
+    AddThroughDropdown(j, "selectionOpponent", "Sam");
+    AddThroughDropdown(j, "selectionFirearmOne", "Carry 9mm");
+    AddThroughDropdown(j, "selectionFirearmTwo", "Range .22");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("selectionStart")->isEnabled(); }, "start allowed"));
+    j.Snapshot("board_selection");
+    j.Tap("selectionStart");
+
+    ASSERT_TRUE(j.WaitForScreen("Training-Multi-Circle"));
+    const QString me = DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString());
+    ASSERT_FALSE(me.isEmpty());
+    if (j.IsShown("warningConfirm")) {
+        j.Tap("warningConfirm");
+        j.Tap("warningAgree");
+    }
+    ASSERT_TRUE(LocateBoard(j, "tournament."));
+    QStringList names;
+    for (const auto& target : BoardDesign::Circles().targets)
+        names << target.name;
+    const BoardSpots spots = ReadBoard(j, names);
+    EXPECT_EQ(ShownText(j, "orderName_0"), me); // the user on the left half
+    j.Tap("confirmTarget");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the first countdown"));
+    j.Wait(1);
+    j.Snapshot("board_countdown");
+
+    // Sam wins both: 20 to 18, then 18 to 16; without the shot timer a hit's points are its score.
+    PlayBoardMatch(j, spots, {{0, 0.0}, {1, 0.0}, {0, 0.42}, {1, 0.0}});
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the first match's victory"));
+    EXPECT_EQ(ShownText(j, "victoryText"), Term("COMPETE.VICTORY_FORMAT", "Sam"));
+    j.Snapshot("board_victory");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between matches"));
+    j.Wait(1);
+    EXPECT_TRUE(j.IsShown("countdownWins"));
+    j.Snapshot("board_between_matches");
+    PlayBoardMatch(j, spots, {{1, 0.0}, {0, 0.42}, {1, 0.42}, {0, 0.42}});
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("finalCharts"); }, "the closing charts"));
+    // The wins table numbers its lines itself.
+    EXPECT_EQ(ShownText(j, "winsName_0"), "1 Sam");
+    EXPECT_EQ(ShownText(j, "wins_0"), Term("COMPETE.WINS_FORMAT", "2"));
+    EXPECT_EQ(ShownText(j, "winsName_1"), "2 " + me);
+    EXPECT_EQ(ShownText(j, "wins_1"), Term("COMPETE.WINS_FORMAT", "0"));
+    const std::vector<std::pair<QString, QString>> leaders{{"20", "18"}, {"18", "16"}};
+    for (int m = 0; m < 2; ++m) {
+        const QString chart = QStringLiteral("matchChart_%1").arg(m);
+        EXPECT_EQ(ShownText(j, chart + ".name0"), "Sam") << m;
+        EXPECT_EQ(ShownText(j, chart + ".value0"),
+                  Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", leaders[size_t(m)].first));
+        EXPECT_EQ(ShownText(j, chart + ".name1"), me) << m;
+        EXPECT_EQ(ShownText(j, chart + ".value1"),
+                  Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", leaders[size_t(m)].second));
+    }
+    j.Snapshot("board_closing_charts");
+    j.Tap("endTournament");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
+
+    const auto history = StoredHistory();
+    ASSERT_EQ(history->tournaments.size(), before + 1);
+    const auto& stored = history->tournaments.back();
+    EXPECT_EQ(stored->templateID, tournament->ID());
+    ASSERT_EQ(stored->matches.size(), 2u) << "the moved match is not played";
+    const std::vector<QString> templates{duel->ID(), sprint->ID()};
+    const std::vector<std::vector<std::vector<int>>> scores{{{10, 8}, {10, 10}}, {{8, 8}, {10, 8}}};
+    for (size_t m = 0; m < 2; ++m) {
+        const auto& match = stored->matches[m];
+        EXPECT_EQ(match->templateID, templates[m]);
+        ASSERT_EQ(match->players.size(), 2u);
+        EXPECT_EQ(match->players[0]->name, me);
+        EXPECT_EQ(match->players[1]->name, "Sam");
+        for (size_t p = 0; p < 2; ++p) {
+            ASSERT_EQ(match->players[p]->details.size(), 1u);
+            const auto& hits = match->players[p]->details[0]->sessionHits;
+            ASSERT_EQ(hits.size(), 2u) << "match " << m << " player " << p;
+            for (size_t s = 0; s < 2; ++s) {
+                EXPECT_TRUE(CircleHalf(int(p)).contains(hits[s]->name.value_or(QString())));
+                EXPECT_EQ(hits[s]->score, scores[m][p][s]) << m << "/" << p << "/" << s;
+                EXPECT_EQ(hits[s]->competePoints, hits[s]->score);
+            }
+        }
+    }
+
+    // The statistics count the tournament: two wins for Sam.
+    j.Tap("statsPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastTournamentCard"); }, "the latest tournament"));
+    EXPECT_EQ(TextOf(j, "lastTournamentCard.name0"), "Sam");
+    EXPECT_EQ(TextOf(j, "lastTournamentCard.value0"), "2");
+    j.Snapshot("board_stats");
 }

@@ -2,6 +2,7 @@
 #include "WidgetFixture.h"
 #include "review/compete/CompeteStatsScreen.h"
 #include "review/compete/StandingsFigures.h"
+#include "session/compete/CompeteTexts.h"
 
 using compete::Match;
 using compete::Player;
@@ -93,20 +94,21 @@ TEST_F(CompeteReview, APlayerIsNamedAsTheProfileNamesThemOrElseAsStoredAndBadges
     EXPECT_EQ(Name(first, 0), "Ana");
     EXPECT_EQ(Name(first, 1), "Riley");
     EXPECT_EQ(Field(first, 0, "avgScore").toString(), "10.00");
-    EXPECT_EQ(Field(first, 0, "avgTime").toString(), "2.00");
+    EXPECT_EQ(Field(first, 0, "avgTime").toString(),
+              CompeteTexts::FillTerm("COMPETE.STATS.AVG_SHOT_TIME_FORMAT_LARGE", {"2.00"}));
     EXPECT_EQ(Field(first, 1, "avgScore").toString(), ".00");
-    EXPECT_TRUE(Field(first, 0, "fastestBadge").toBool());
-    EXPECT_TRUE(Field(first, 0, "tensBadge").toBool());
-    EXPECT_FALSE(Field(first, 1, "fastestBadge").toBool());
-    EXPECT_FALSE(Field(first, 1, "tensBadge").toBool());
+    EXPECT_TRUE(Field(first, 0, "fastest").toBool());
+    EXPECT_TRUE(Field(first, 0, "bulls").toBool());
+    EXPECT_FALSE(Field(first, 1, "fastest").toBool());
+    EXPECT_FALSE(Field(first, 1, "bulls").toBool());
     // Equal figures give both the fastest-shot badge; nobody has a run of tens.
     const QVariantMap second = stats.MostRecentMatch();
     EXPECT_EQ(Name(second, 0), "Benjamin");
-    EXPECT_TRUE(Field(second, 0, "fastestBadge").toBool());
-    EXPECT_TRUE(Field(second, 1, "fastestBadge").toBool());
-    EXPECT_FALSE(Field(second, 0, "tensBadge").toBool());
-    EXPECT_EQ(StandingsFigures::TwoDecimals(0.5), ".50");
-    EXPECT_EQ(StandingsFigures::TwoDecimals(12.345), "12.35");
+    EXPECT_TRUE(Field(second, 0, "fastest").toBool());
+    EXPECT_TRUE(Field(second, 1, "fastest").toBool());
+    EXPECT_FALSE(Field(second, 0, "bulls").toBool());
+    EXPECT_EQ(CompeteTexts::TwoDecimalsShort(0.5), ".50");
+    EXPECT_EQ(CompeteTexts::TwoDecimalsShort(12.345), "12.35");
 }
 
 TEST_F(CompeteReview, RecordsListTheBestPerNameBestFirstAndNobodyWithoutAHitForTheFastestShot)

@@ -254,7 +254,6 @@ TEST_F(MatchEngineTest, EqualTotalsNameTheSecondPlayer)
 TEST_F(MatchEngineTest, AStopStoresNothingAndATemplateNowOnABoardIsLeftOut)
 {
     OpenMatch({MatchTemplate(Constants::TargetType::Multi1), MatchTemplate()}, {"Ana", "Ben"});
-    EXPECT_EQ(match->LeftOut(), 1);
     EXPECT_EQ(match->MatchCount(), 1);
     EXPECT_EQ(match->tournament()->matches.size(), 1u);
     UntilShooting();

@@ -52,10 +52,8 @@ Screen {
         playerOrder: order
         upperPanel: upper
         mfcc: charts
-        Component.onCompleted: if (leftOut > 0) notice.ShowToastWithVariable(qsTrId("MATCH.LEFT_OUT").replace("{0}", leftOut))
     }
     CompeteMultiSessionStats { id: live; engine: engine; rankingsDisplayController: liveRanks }
-    ShowToast { id: notice }
 
     function askToStop() {
         if (engine.calibrationUI || engine.runMissing) {
@@ -109,7 +107,8 @@ Screen {
                                 text: engine.matchName
                                 font.pixelSize: Theme.fontTitle
                                 font.weight: Font.DemiBold
-                                wrapMode: Text.Wrap
+                                // Whole words only: a long word on the narrow panel ends in an ellipsis.
+                                wrapMode: Text.WordWrap
                                 elide: Text.ElideRight
                                 maximumLineCount: 2
                                 Layout.fillWidth: true
@@ -539,6 +538,7 @@ Screen {
                     visible: countdown.isTournament && countdownWins.rows.length > 0
                     title: countdownWins.chartTitleText
                     rows: countdownWins.rows
+                    numbered: false
                     Layout.fillWidth: true
                 }
             }
@@ -606,6 +606,8 @@ Screen {
                     model: charts.charts
                     delegate: StandingsCard {
                         required property var modelData
+                        required property int index
+                        objectName: "matchChart_" + index
                         title: modelData.title
                         rows: modelData.rows
                         Layout.fillWidth: true

@@ -44,10 +44,8 @@ Screen {
         zones: overlay.zones
         zoneCenter: overlay.position
         zoneScale: overlay.scale
-        Component.onCompleted: if (leftOut > 0) notice.ShowToastWithVariable(qsTrId("MATCH.LEFT_OUT").replace("{0}", leftOut))
     }
     CompeteSessionStats { id: stats; engine: engine }
-    ShowToast { id: notice }
 
     readonly property var countdownShown: engine.activeCountdown
     readonly property int turn: engine.currentPlayer

@@ -23,7 +23,6 @@ bool CompeteRun::Load(const std::function<bool(const UserSession&)>& playable)
     for (const auto& matchTemplate : session->templates)
         if (matchTemplate && playable(*matchTemplate))
             templates.push_back(matchTemplate);
-    leftOut = int(session->templates.size() - templates.size());
     if (templates.empty()) {
         qWarning().noquote() << QStringLiteral("None of the competition's matches can be shot on this screen");
         return false;

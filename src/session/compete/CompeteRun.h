@@ -40,5 +40,4 @@ public:
     Json::List<UserSession> templates;
     Json::List<Compete::PlayerData> players;
     std::shared_ptr<Compete::TournamentTemplate> tournamentTemplate;
-    int leftOut = 0;
 };

@@ -49,10 +49,11 @@ void RankingsDisplayController::ShowStats(const std::vector<PlayerStats>& stats)
             row[QStringLiteral("total")] = FillTerm(totalScoreLargeFormat, {Whole(entry.totalPoints)});
         }
         // Equal values give the badge to both; a player without a hit never has the fastest shot.
-        row[QStringLiteral("fastest")] = !separateBadges && entry.totalScore > 0 && entry.HasShotTime() &&
-                                         (!other || entry.lowestShotTime <= other->lowestShotTime);
+        const PlayerStats none;
+        row[QStringLiteral("fastest")] =
+            !separateBadges && CompeteStatParser::EarnsFastestShot(entry, other ? *other : none);
         row[QStringLiteral("bulls")] =
-            !separateBadges && entry.highestBulls > 0 && (!other || entry.highestBulls >= other->highestBulls);
+            !separateBadges && CompeteStatParser::EarnsMostTens(entry, other ? *other : none);
         rows << row;
     }
     if (separateBadges)

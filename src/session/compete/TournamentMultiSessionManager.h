@@ -46,7 +46,6 @@ class TournamentMultiSessionManager : public ShootingCore {
     Q_PROPERTY(bool victoryUI READ VictoryUI NOTIFY stateChanged)
     Q_PROPERTY(bool finalChartsUI READ FinalChartsUI NOTIFY stateChanged)
     Q_PROPERTY(bool runMissing READ RunMissing NOTIFY stateChanged)
-    Q_PROPERTY(int leftOut READ LeftOut NOTIFY stateChanged)
     Q_PROPERTY(QString victoryText READ VictoryText NOTIFY stateChanged)
     Q_PROPERTY(int winner READ Winner NOTIFY stateChanged)
     Q_PROPERTY(int currentMatch READ CurrentMatch NOTIFY stateChanged)
@@ -97,7 +96,6 @@ public:
     bool VictoryUI() const { return victoryUI; }
     bool FinalChartsUI() const { return finalChartsUI; }
     bool RunMissing() const { return runMissing; }
-    int LeftOut() const { return run.leftOut; }
     QString VictoryText() const { return victoryText; }
     int Winner() const { return winner; }
     int CurrentMatch() const { return currentMatch; }

@@ -41,7 +41,6 @@ class TournamentSessionManager : public ShootingCore {
     Q_PROPERTY(bool resultsUI READ ResultsUI NOTIFY stateChanged)
     Q_PROPERTY(bool runMissing READ RunMissing NOTIFY stateChanged)
     Q_PROPERTY(bool lastMatch READ LastMatch NOTIFY stateChanged)
-    Q_PROPERTY(int leftOut READ LeftOut NOTIFY stateChanged)
     Q_PROPERTY(QString victoryText READ VictoryText NOTIFY stateChanged)
     Q_PROPERTY(QString victoryMatchLabel READ VictoryMatchLabel NOTIFY stateChanged)
     Q_PROPERTY(int winner READ Winner NOTIFY stateChanged)
@@ -94,7 +93,6 @@ public:
     bool ResultsUI() const { return resultsUI; }
     bool RunMissing() const { return runMissing; }
     bool LastMatch() const { return currentMatch + 1 >= int(run.templates.size()); }
-    int LeftOut() const { return run.leftOut; }
     QString VictoryText() const { return victoryText; }
     QString VictoryMatchLabel() const { return victoryMatchLabel; }
     int Winner() const { return winner; }

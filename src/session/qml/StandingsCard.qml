@@ -3,13 +3,21 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
 
-// The two-player standings card of a RankingsDisplayController: the leader first, each row in its
-// player's colour with the mark, the figures and the badges won.
+// The two-player standings card of the run screens and the statistics: the leader first, each row
+// in its player's colour with the mark, the averages, the badges won and the figure of the card
+// (points by default). A row holds `name`, `player` (its place in the match, for the colour),
+// `avgScore` and `avgTime` (both optional), the figure under `valueField`, `fastest` and `bulls`.
+// The rows come from `ranks` (a RankingsDisplayController) or are given with their title.
 Rectangle {
     id: card
     property var ranks
     property var rows: ranks ? ranks.rows : []
     property string title: ranks ? ranks.chartTitle : ""
+    // The row field shown at the right, and its heading above the rows (none when empty).
+    property string valueField: "total"
+    property string valueHeading: ""
+    // Off for rows whose names carry their place already (the wins table).
+    property bool numbered: true
     color: Theme.raised
     radius: Theme.radius
     border.color: Theme.line
@@ -21,16 +29,27 @@ Rectangle {
         anchors.margins: Theme.gap
         spacing: Theme.spacing
 
-        Label {
-            objectName: "standingsTitle"
-            visible: text !== ""
-            text: card.title
-            font.pixelSize: Theme.fontTitle
-            font.weight: Font.DemiBold
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+        RowLayout {
+            visible: card.title !== "" || card.valueHeading !== ""
+            spacing: Theme.spacing
             Layout.fillWidth: true
+            Label {
+                objectName: card.objectName + ".title"
+                text: card.title
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            Label {
+                visible: card.valueHeading !== ""
+                text: card.valueHeading
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontCaption
+                Layout.alignment: Qt.AlignBottom
+            }
         }
         Repeater {
             // A count, not the rows: the rows are new after every shot, and the delegates stay.
@@ -39,23 +58,24 @@ Rectangle {
                 id: row
                 required property int index
                 readonly property var modelData: card.rows[index] !== undefined ? card.rows[index] : ({})
-                objectName: "standingsRow_" + index
+                objectName: card.objectName + ".row" + index
                 spacing: Theme.spacing
                 Layout.fillWidth: true
                 Label {
+                    visible: card.numbered
                     text: (row.index + 1) + "."
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.Bold
                 }
-                PlayerMark { player: row.modelData.player; size: 40 }
+                PlayerMark { player: row.modelData.player ?? 0; size: 40 }
                 ColumnLayout {
                     spacing: 0
                     Layout.fillWidth: true
                     Label {
-                        objectName: "standingsName_" + row.index
-                        text: row.modelData.name
-                        color: Theme.playerColor(row.modelData.player)
+                        objectName: card.objectName + ".name" + row.index
+                        text: row.modelData.name ?? ""
+                        color: Theme.playerColor(row.modelData.player ?? 0)
                         font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
                         elide: Text.ElideRight
@@ -67,6 +87,7 @@ Rectangle {
                         spacing: 4
                         Layout.fillWidth: true
                         Icon {
+                            objectName: card.objectName + ".fastest" + row.index
                             visible: row.modelData.fastest === true
                             name: "bolt"
                             size: 16
@@ -75,6 +96,7 @@ Rectangle {
                             Accessible.name: qsTrId("COMPETE.BADGE_FASTEST")
                         }
                         Icon {
+                            objectName: card.objectName + ".bulls" + row.index
                             visible: row.modelData.bulls === true
                             name: "gps_fixed"
                             size: 16
@@ -83,13 +105,16 @@ Rectangle {
                             Accessible.name: qsTrId("COMPETE.BADGE_BULLS")
                         }
                         Label {
+                            objectName: card.objectName + ".figures" + row.index
                             visible: row.modelData.avgScore !== undefined
                             text: row.modelData.avgScore !== undefined
                                   ? qsTrId("COMPETE.STATS.AVG_SCORE_FORMAT").replace("{0}", row.modelData.avgScore) + "  ·  " + row.modelData.avgTime
                                   : ""
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontCaption
-                            wrapMode: Text.NoWrap
+                            // Beside two badges on a narrow phone the averages take a second line.
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                         }
@@ -97,8 +122,8 @@ Rectangle {
                     }
                 }
                 Label {
-                    objectName: "standingsTotal_" + row.index
-                    text: row.modelData.total !== undefined ? row.modelData.total : ""
+                    objectName: card.objectName + ".value" + row.index
+                    text: row.modelData[card.valueField] ?? ""
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.Black
                     horizontalAlignment: Text.AlignRight
