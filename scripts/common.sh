@@ -19,6 +19,13 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
+# The identity providers that the sign-in tests start (tests/tools), installed from the lock file
+# when they are missing.
+ensure_test_tools() {
+    [[ -d tests/tools/node_modules/oauth2-mock-server ]] && return 0
+    (cd tests/tools && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 # Configures once, then builds what changed.
 build_preset() {
     local preset=$1

@@ -511,7 +511,7 @@ TEST_P(BackendContract, AccessRulesTableOfWhoMayDoWhat)
                               {"emailAddress", "owner@example.com"},
                               {"phoneNumber", "5551234567"},
                               {"codePhoneNumber", "+15551234567"},
-                              {"players", QJsonArray{QJsonObject{{"name", "Ann"}}}}};
+                              {"players", QJsonObject{{"p1", QJsonObject{{"name", "Ann"}}}}}};
     Write(db(), "v2/UserData/" + me, profile);
     for (const char* table : {"UserSessions", "UserSessionDetails", "CompeteHistory", "UserTemplates", "UserFirearms"})
         Write(db(), QStringLiteral("v2/%1/%2/r1").arg(table, me), QJsonObject{{"name", "Draw"}});
@@ -553,6 +553,7 @@ TEST_P(BackendContract, AccessRulesTableOfWhoMayDoWhat)
         EXPECT_FALSE(seen.contains(hidden)) << hidden;
         EXPECT_EQ(ReadValue(db(), "v2/UserData/" + me + "/" + hidden), QJsonValue()) << hidden;
     }
+    EXPECT_EQ(Await(db().Read(Query(Path("v2/UserData/" + me + "/players")).OrderByKey())).snapshot.ChildrenCount(), 0);
     QObject context;
     QList<QJsonValue> heard;
     db().ListenValue(Path("v2/UserData/" + me), &context, [&](const ValueEvent& e) { heard << e.snapshot.Value(); });

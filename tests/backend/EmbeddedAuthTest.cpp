@@ -124,7 +124,9 @@ TEST_F(EmbeddedAuthTest, TheLegacyRecordsOfAConfirmedNumberAreReadableForAWhile)
     // The older app's tables, as a migration finds them (stored past the rules, as they came).
     {
         client.reset();
-        auto open = MakeEmbeddedClient({dir.path(), 0, 0, {}, {}, true});
+        EmbeddedOptions options{dir.path()};
+        options.openAccess = true;
+        auto open = MakeEmbeddedClient(options);
         ASSERT_TRUE(Await(open->CheckDependencies()).IsAvailable());
         ASSERT_TRUE(
             Await(open->Db().Set(Path("Users/old1"), QJsonObject{{"id", "old1"}, {"codePhoneNumber", "+15550001111"}}))

@@ -174,8 +174,17 @@ bool Application::Start(QString& failure)
 void Application::RegisterServices()
 {
     const QString dataDir = runtime_->DataDir();
-    RegisterDataServices(*runtime_, [dataDir] {
+    // The providers' addresses and client ids come from --settings; the backend reads no settings.
+    const Settings& settings = runtime_->GetSettings();
+    Backend::ProviderSettings providers;
+    providers.google = {settings.Value(QStringLiteral("google.issuer")),
+                        settings.Value(QStringLiteral("google.clientId"))};
+    providers.apple = {settings.Value(QStringLiteral("apple.issuer")),
+                       settings.Value(QStringLiteral("apple.clientId"))};
+    providers.facebookGraph = settings.Value(QStringLiteral("facebook.graphUrl"));
+    RegisterDataServices(*runtime_, [dataDir, providers] {
         Backend::EmbeddedOptions options{dataDir};
+        options.providers = providers;
         // This phone's own backend has the boards switched on.
         options.seeds = {
             {QStringLiteral("v2/System/Config"), QJsonObject{{QStringLiteral("multitargetEnabled"), true}}}};

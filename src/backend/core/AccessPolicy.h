@@ -28,11 +28,13 @@ public:
     virtual Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue) const = 0;
     // What the caller is shown of the value at `path`, which it may read: the value, or less.
     virtual QJsonValue Project(const Identity&, const Path&, const QJsonValue& value) const { return value; }
-    // The same for the children of a query's result; a rule may also hide their keys.
+    // The same for the children of a query's result: a child shown as nothing is left out. A rule
+    // may also hide their keys.
     virtual void ProjectChildren(const Identity& caller, const Query& query, Children& children) const
     {
         for (auto& [key, value] : children)
             value = Project(caller, query.GetPath().Child(key), value);
+        children.removeIf([](const auto& child) { return child.second.isNull(); });
     }
 
     // Files, by their storage path. `owner` is the uid of whoever first stored the file, empty

@@ -47,6 +47,14 @@ bool WriteSecretFile(const QString& path, const QByteArray& bytes)
 QMutex openFilesMutex;
 QSet<QString> openFiles;
 
+// A new sign-in replaces this device's earlier one, at the backend too.
+AuthCore::Outcome Replacing(AuthCore& core, const QString& earlier, AuthCore::Outcome outcome)
+{
+    if (outcome.result.IsOk() && !outcome.token.isEmpty() && !earlier.isEmpty())
+        core.SignOut(earlier);
+    return outcome;
+}
+
 template <typename T>
 T Unavailable()
 {
@@ -216,17 +224,14 @@ void EmbeddedAuth::Deliver(const QList<OutgoingMessage>& messages)
 
 QFuture<AuthResult> EmbeddedAuth::CreateUser(const QString& email, const QString& password)
 {
-    return RunSigned([=](AuthCore& core, const QString&) { return core.CreateUser(email, password); });
+    return RunSigned(
+        [=](AuthCore& core, const QString& token) { return Replacing(core, token, core.CreateUser(email, password)); });
 }
 
 QFuture<AuthResult> EmbeddedAuth::SignIn(const Credential& credential)
 {
-    return RunSigned([=](AuthCore& core, const QString& token) {
-        AuthCore::Outcome o = core.SignIn(credential);
-        if (o.result.IsOk() && !token.isEmpty())
-            core.SignOut(token); // the sign-in it replaces
-        return o;
-    });
+    return RunSigned(
+        [=](AuthCore& core, const QString& token) { return Replacing(core, token, core.SignIn(credential)); });
 }
 
 QFuture<AuthResult> EmbeddedAuth::Link(const Credential& credential)

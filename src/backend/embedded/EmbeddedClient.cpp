@@ -23,7 +23,7 @@ public:
           db_(QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages, *policy_),
           files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
-          auth_(options.dataDir, options.clock, nullptr,
+          auth_(options.dataDir, options.clock, MakeProviderVerifier(options.providers, options.clock),
                 [this](const Identity& caller) {
                     db_.SetCaller(caller);
                     files_.SetCaller(caller);

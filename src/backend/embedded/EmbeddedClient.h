@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/auth/Providers.h"
 #include "backend/client/Client.h"
 #include "backend/core/WallClock.h"
 
@@ -25,6 +26,9 @@ struct EmbeddedOptions {
     QList<QPair<QString, QJsonValue>> seeds = {};
     // The clock of codes, links, back-offs and the legacy rule; the system's when empty.
     WallClock clock = {};
+    // Google, Facebook and Apple: where their keys and graph are and which client ids they
+    // sign for. Unset ones answer ProviderNotConfigured.
+    ProviderSettings providers = {};
     // Testing only: no access rules, for the tests of the store itself on arbitrary paths.
     bool openAccess = false;
 };
