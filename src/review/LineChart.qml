@@ -116,29 +116,32 @@ Item {
         delegate: Item {
             id: line
             required property LineDataSet modelData
+            // A screen that goes drops its data sets before its rows: those bindings then see none.
+            readonly property var points: modelData ? modelData.points : []
+            readonly property color ink: modelData ? modelData.color : "transparent"
             anchors.fill: parent
             Shape {
                 anchors.fill: parent
                 ShapePath {
-                    strokeColor: line.modelData.color
-                    strokeWidth: line.modelData.thickness
+                    strokeColor: line.ink
+                    strokeWidth: line.modelData ? line.modelData.thickness : 0
                     fillColor: "transparent"
                     joinStyle: ShapePath.RoundJoin
                     capStyle: ShapePath.RoundCap
                     PathPolyline {
-                        path: chart.version >= 0 ? line.modelData.points.map(p => Qt.point(chart.px(p.x), chart.py(p.y))) : []
+                        path: chart && chart.version >= 0 ? line.points.map(p => Qt.point(chart.px(p.x), chart.py(p.y))) : []
                     }
                 }
             }
             // Dots only while they stand apart; a dense line is read by its shape.
             Repeater {
-                model: line.modelData.points.length * Theme.dot * 2 <= chart.plotWidth ? line.modelData.points : []
+                model: chart && line.points.length * Theme.dot * 2 <= chart.plotWidth ? line.points : []
                 delegate: Rectangle {
                     required property point modelData
                     width: Theme.dot
                     height: Theme.dot
                     radius: Theme.dot / 2
-                    color: line.modelData.color
+                    color: line.ink
                     border.color: Theme.ground
                     border.width: 1
                     x: chart.px(modelData.x) - width / 2

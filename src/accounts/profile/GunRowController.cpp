@@ -43,7 +43,7 @@ void GunRowController::Setup(const std::shared_ptr<Firearm>& firearm, Callback d
     deleteCallback_ = std::move(deleteCallback);
 }
 
-void GunRowController::UpdateVisuals(int position, int rowCount)
+void GunRowController::UpdateVisuals(int position, int rowCount, bool lastRowDeletable)
 {
     numberText_ = QString::number(position + 1);
     nameText_ = firearm_ ? firearm_->name : QString();
@@ -51,7 +51,7 @@ void GunRowController::UpdateVisuals(int position, int rowCount)
     lastSightedText_ = sighted_ ? Localisation::Format(Localisation::Text(lastSightedFormat.toUtf8().constData()),
                                                        {SightedDate(firearm_->lastCalibrated())})
                                 : Localisation::Text(notSightedFormat.toUtf8().constData());
-    deletable_ = rowCount > 1;
+    deletable_ = rowCount > 1 || lastRowDeletable;
     emit visualsChanged();
 }
 

@@ -31,8 +31,9 @@ public:
     QString sightingScene = QStringLiteral("MenuInterface_SightingSetup");
 
     void Setup(const std::shared_ptr<Firearm>& firearm, Callback deleteCallback);
-    // The number is the row's place in its list; the last row left cannot be deleted.
-    void UpdateVisuals(int position, int rowCount);
+    // The number is the row's place in its list; the last row left cannot be deleted unless the
+    // list allows it (a list that may be empty).
+    void UpdateVisuals(int position, int rowCount, bool lastRowDeletable = false);
     Q_INVOKABLE void NewSighting();
     Q_INVOKABLE void DeleteSelf();
 

@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/text/Localisation.h"
+#include "ui/navigation/UIManager.h"
 #include "ui/popups/BoolPopupController.h"
 #include "ui/popups/StringPopupController.h"
 #include "ui/widgets/DropdownControl.h"
@@ -285,6 +286,15 @@ QUrl ProfileController::SupportMail(const QString& address, const QString& id)
     return QUrl(QStringLiteral("mailto:") + encode(address.trimmed()) + QStringLiteral("?subject=") +
                     encode(QStringLiteral("Quorvalen Support Request")) + QStringLiteral("&body=") + encode(body),
                 QUrl::StrictMode);
+}
+
+void ProfileController::StartGuestUpgrade()
+{
+    if (!boolPopup || !Guest())
+        return;
+    boolPopup->Activate(BoolPopupController::LocalizedConfig{QStringLiteral("PROFILE.UPGRADE_TITLE"),
+                                                             QStringLiteral("PROFILE.UPGRADE_MESSAGE")},
+                        [] { UIManager::Instance()->LogoutAndSignUp(); }, {});
 }
 
 void ProfileController::EmailSupportTeam()

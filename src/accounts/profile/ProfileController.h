@@ -84,6 +84,9 @@ public:
     void RemoveFirearm(GunRowController* row, const std::shared_ptr<Firearm>& firearm,
                        const Json::List<UserSession>& linked);
 
+    // A guest who agrees leaves guest mode for the sign-up; the guest's data stays on the phone
+    // for the sign-up to carry over.
+    Q_INVOKABLE void StartGuestUpgrade();
     Q_INVOKABLE void EmailSupportTeam();
     Q_INVOKABLE void OpenPrivacyPolicy();
     Q_INVOKABLE void OpenEULA();

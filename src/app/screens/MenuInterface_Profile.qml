@@ -29,6 +29,13 @@ TabScreen {
     VideoContent { id: videoContent; item: tutorialPage }
     LanguageDropdown { id: languages }
     ShareTextButton { id: invite; androidStoreLink: profile.storeUrl }
+    ProfilePictureDisplay { id: pictureDisplay; loadActiveUser: true; item: profilePage }
+    ProfilePictureUploadButton {
+        id: pictureUpload
+        item: profilePage
+        onUploadFinish: if (!pictureUpload.errorText) pictureDisplay.ConfigureWithURL(pictureUpload.PictureURL)
+        onGuestClick: profile.StartGuestUpgrade()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -79,11 +86,27 @@ TabScreen {
                 RowLayout {
                     spacing: Theme.gap
                     Layout.fillWidth: true
-                    Rectangle {
-                        width: Theme.touch * 1.25; height: width; radius: width / 2
-                        color: Theme.raised
-                        border.color: Theme.accent
-                        Icon { anchors.centerIn: parent; name: "person"; size: Theme.iconSize * 1.25; color: Theme.accent }
+                    ProfilePictureView {
+                        objectName: "profilePicture"
+                        // A picture just picked shows while it uploads; a failed one gives way to the stored one.
+                        picture: pictureUpload.isUploading ? pictureUpload.picture : pictureDisplay.picture
+                        hasPicture: pictureUpload.isUploading ? pictureUpload.hasPicture : pictureDisplay.hasPicture
+                        ready: pictureUpload.isUploading || pictureDisplay.isReady
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId("PROFILE.PICTURE_CHANGE")
+                        TapHandler { onTapped: pictureUpload.ButtonClickHandler() }
+                        Rectangle {
+                            objectName: "profilePictureProgress"
+                            visible: pictureUpload.progressShown
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.margins: Theme.spacing
+                            height: Theme.dot / 2
+                            radius: height / 2
+                            color: Theme.raised
+                            Rectangle { width: parent.width * pictureUpload.progress; height: parent.height; radius: parent.radius; color: Theme.accent }
+                        }
                     }
                     ColumnLayout {
                         spacing: 0
@@ -94,6 +117,14 @@ TabScreen {
                             font.pixelSize: Theme.fontHeadline
                             font.weight: Font.Bold
                             elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "profilePictureError"
+                            visible: text !== "" && !pictureUpload.isUploading
+                            text: pictureUpload.errorText
+                            color: Theme.danger
+                            font.pixelSize: Theme.fontCaption
                             Layout.fillWidth: true
                         }
                         Label {
@@ -422,6 +453,15 @@ TabScreen {
                                               : qsTrId("PROFILE.ACCOUNT_SIGNED_IN").arg(userName.userName)
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                        }
+                        ButtonBase {
+                            objectName: "guestUpgrade"
+                            visible: profile.guest
+                            text: qsTrId("PROFILE.UPGRADE")
+                            iconName: "person_add"
+                            outline: Theme.accent
+                            Layout.fillWidth: true
+                            onClicked: profile.StartGuestUpgrade()
                         }
                         ButtonBase {
                             objectName: "logoutButton"

@@ -104,6 +104,26 @@ public:
     std::map<QString, std::shared_ptr<CachedValue<FollowData>>> ourFollowerTable;
     std::map<QString, std::shared_ptr<CachedList<FollowData>>> followerLists;
 
+    // Accounts (AccountCreation.cpp). A completion takes none for success, else a text for the user.
+    using Completion = std::function<void(const std::optional<QString>&)>;
+    // Whether a stored profile has exactly this e-mail address; `checked` is false when the
+    // question could not be answered, which never counts as a free address.
+    struct EmailUse {
+        bool checked = false;
+        bool used = false;
+    };
+    QFuture<EmailUse> CheckIfEmailUsed(const QString& email);
+    // Switches the hub to the new id and creates its profile (and first firearm) unless a stored
+    // profile with a name exists; answers once the writes are on disk.
+    void CreateNewUser(const NewUserData& newUser, Completion completion, bool forceCreation = false);
+    QFuture<bool> DoCreation(const NewUserData& newUser);
+    // Carries the guest copies of the runs, results, compete history, templates and firearms
+    // (and the runs' pictures) into the signed-in account. A table without a guest copy is left
+    // as it is; the guest copies are removed only once every write is on disk.
+    void ConvertAllGuestDataExceptProfile(Completion completion);
+    // Another user's live, read-only profile; none for a guest or without an id.
+    std::shared_ptr<CachedValue<UserProfile>> GetOtherUserProfile(const std::optional<QString>& id);
+
     // The journal of a guest save that had begun: applied before any guest copy is read.
     static QString GuestJournalKey() { return QStringLiteral("DataManager/PendingGuestSave"); }
     static void ApplyGuestJournal();
@@ -124,6 +144,8 @@ private:
     C* MakeCache(const QString& name, const char* origin);
     void SetReady(bool ready);
     Routine LoadPersistentData();
+    Routine CreateNewUserRoutine(NewUserData newUser, Completion completion, bool forceCreation);
+    Routine ConvertGuestDataRoutine(Completion completion);
     QFuture<bool> SaveTogether(const std::vector<std::pair<CacheBase*, GuestEdit>>& guestEdits,
                                const Backend::Updates& updates, const QString& what);
 

@@ -9,8 +9,9 @@ CountdownCore::CountdownCore(QObject* parent) : Component(parent) {}
 
 void CountdownCore::SetTimer(int seconds)
 {
-    if (auto* audio = AudioManager::Instance())
-        audio->StopAll();
+    if (silencesAudio)
+        if (auto* audio = AudioManager::Instance())
+            audio->StopAll();
     timeLeft = seconds;
     nextSoundValue = initBeepValue;
     SetRunning(true);

@@ -17,6 +17,8 @@ public:
     explicit CountdownCore(QObject* parent = nullptr);
 
     int initBeepValue = 10;
+    // A run's countdown silences what still plays; a countdown beside a form has no say in sound.
+    bool silencesAudio = true;
 
     // Silences every sound and starts (or restarts) the countdown at `seconds`.
     Q_INVOKABLE void SetTimer(int seconds);

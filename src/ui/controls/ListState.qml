@@ -18,7 +18,7 @@ ColumnLayout {
     Rectangle {
         visible: state.kind !== ListState.Kind.Loading
         Layout.alignment: Qt.AlignHCenter
-        width: 88; height: 88; radius: 44
+        implicitWidth: 88; implicitHeight: 88; radius: 44
         color: Theme.raised
         Icon { anchors.centerIn: parent; name: state.iconName; size: 40; color: state.kind === ListState.Kind.Failed ? Theme.danger : Theme.textMuted }
     }

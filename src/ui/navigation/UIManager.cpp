@@ -136,11 +136,23 @@ void UIManager::ValidLoginTransition(std::function<void()> onFinishLoading)
 
 void UIManager::LogoutAndReturnToSignin()
 {
+    LogoutAndOpen(scenes.signInScene);
+}
+
+void UIManager::LogoutAndSignUp()
+{
+    LogoutAndOpen(scenes.signUpScene);
+}
+
+void UIManager::LogoutAndOpen(const QString& sceneName)
+{
+    // The screens in the background show the user's data: they go before the data does.
+    UnloadAllInactiveScreens();
     if (signIn_)
         signIn_->SignOut(true);
     OverlayManager::Instance()->SetLoadingOverlay(true);
     LoadUIScreen(
-        scenes.signInScene,
+        sceneName,
         [this] {
             UnloadAllInactiveScreens();
             OverlayManager::Instance()->SetLoadingOverlay(false);

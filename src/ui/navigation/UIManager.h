@@ -53,6 +53,8 @@ public:
     void LoginTransition(std::function<void()> onFinishLoading, bool isGuest, bool isSocial);
     void ValidLoginTransition(std::function<void()> onFinishLoading);
     Q_INVOKABLE void LogoutAndReturnToSignin();
+    // A guest's way into an account: out of guest mode, onto the sign-up.
+    Q_INVOKABLE void LogoutAndSignUp();
     void UnloadAllInactiveScreens();
 
     Q_INVOKABLE bool IsScreenActive(const QString& sceneName) const;
@@ -65,6 +67,7 @@ signals:
     void activeScreenChanged();
 
 private:
+    void LogoutAndOpen(const QString& sceneName);
     Routine Show(QString sceneName, std::function<void()> onFinishLoading, bool transient);
     static std::function<void()> Wrap(const QJSValue& callback);
 
