@@ -1,13 +1,18 @@
 #include "DataFixture.h"
 #include "FakeAuth.h"
 
+#include "accounts/auth/AuthorizationFlow.h"
 #include "accounts/auth/FacebookManager.h"
 #include "accounts/auth/LoginManager.h"
 #include "platform/config/Settings.h"
+#include "platform/device/Browser.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/text/Localisation.h"
 
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
 
 using Backend::AuthError;
 using Backend::Provider::kPassword;
@@ -299,4 +304,104 @@ TEST_F(Login, AProviderWithoutSettingsFailsWithItsTextAndAnUnknownTypeIsRefused)
         EXPECT_EQ(Answer(done), c.text);
     }
     EXPECT_FALSE(login.IsSignedIn());
+}
+
+namespace {
+
+// A provider's token endpoint: answers one exchange with fixed tokens and keeps what it was sent.
+class TokenEndpoint : public QTcpServer {
+public:
+    TokenEndpoint()
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                received += socket->readAll();
+                if (!received.contains("code_verifier"))
+                    return;
+                const QByteArray body = R"({"id_token":"id-1","access_token":"access-1","token_type":"Bearer"})";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QUrl Address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(serverPort())); }
+    QByteArray received;
+};
+
+// The user's browser: it comes back to the app by the redirect, first with a forged request.
+class ScriptedBrowser : public Browser {
+public:
+    using Browser::Browser;
+    bool closes = false;
+    QUrl opened;
+    QList<QByteArray> answers; // what the app's listener answered, in order
+
+    bool Open(const QUrl& url) override
+    {
+        opened = url;
+        if (closes) {
+            QMetaObject::invokeMethod(
+                this, [this] { emit closed(); }, Qt::QueuedConnection);
+            return true;
+        }
+        const QUrlQuery asked(url);
+        const QUrl back(asked.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        const QString state = asked.queryItemValue(QStringLiteral("state"));
+        Get(back, QStringLiteral("code=forged&state=not-") + state);
+        Get(back, QStringLiteral("code=the-code&state=") + state);
+        return true;
+    }
+
+private:
+    void Get(const QUrl& back, const QString& query)
+    {
+        auto* socket = new QTcpSocket(this);
+        connect(socket, &QTcpSocket::connected, socket, [socket, back, query] {
+            socket->write("GET " + back.path().toLatin1() + '?' + query.toLatin1() + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answers << socket->readAll(); });
+        socket->connectToHost(back.host(), quint16(back.port()));
+    }
+};
+
+} // namespace
+
+TEST_F(Login, TheBrowserFlowTakesOnlyItsOwnRedirectAndProvesItsVerifier)
+{
+    TokenEndpoint tokens;
+    ScriptedBrowser browser;
+    ProviderConfig config{QStringLiteral("google"), QUrl(QStringLiteral("http://127.0.0.1:9/authorize")),
+                          tokens.Address(), QStringLiteral("client-1"), QStringLiteral("openid email")};
+    AuthorizationFlow flow(config, browser);
+    flow.Start({{QStringLiteral("nonce"), QStringLiteral("n-1")}});
+    ASSERT_TRUE(Until([&] { return flow.IsDone(); }));
+
+    ASSERT_TRUE(flow.Outcome().ok) << flow.Outcome().problem.toStdString();
+    EXPECT_EQ(flow.Outcome().idToken, "id-1");
+    EXPECT_EQ(flow.Outcome().accessToken, "access-1");
+    ASSERT_GE(browser.answers.size(), 1);
+    EXPECT_TRUE(browser.answers.first().startsWith("HTTP/1.1 400")) << "the forged redirect is turned away";
+
+    const QUrlQuery asked(browser.opened);
+    EXPECT_EQ(asked.queryItemValue("client_id"), "client-1");
+    EXPECT_EQ(asked.queryItemValue("nonce"), "n-1");
+    EXPECT_EQ(asked.queryItemValue("code_challenge_method"), "S256");
+    const QUrlQuery sent(QString::fromLatin1(tokens.received.mid(tokens.received.indexOf("\r\n\r\n") + 4)));
+    EXPECT_EQ(sent.queryItemValue("grant_type"), "authorization_code");
+    EXPECT_EQ(sent.queryItemValue("code"), "the-code");
+    EXPECT_EQ(sent.queryItemValue("redirect_uri", QUrl::FullyDecoded),
+              asked.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+    EXPECT_EQ(AuthorizationFlow::Challenge(sent.queryItemValue("code_verifier")),
+              asked.queryItemValue("code_challenge"));
+
+    ScriptedBrowser closing;
+    closing.closes = true;
+    AuthorizationFlow cancelled(config, closing);
+    cancelled.Start();
+    ASSERT_TRUE(Until([&] { return cancelled.IsDone(); }));
+    EXPECT_FALSE(cancelled.Outcome().ok);
+    EXPECT_TRUE(cancelled.Outcome().cancelled);
 }

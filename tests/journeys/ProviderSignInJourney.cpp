@@ -8,6 +8,9 @@
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,25 +21,27 @@
 
 namespace {
 
-// The identity provider that the tests start (scripts/test), standing in for all three.
-QString ProviderAddress()
+// The identity providers that the tests start (tests/tools/auth-mock.mjs): their addresses.
+QJsonObject ProviderAddresses()
 {
-    return qEnvironmentVariable("QUORVALEN_OAUTH_MOCK");
+    QFile file(QDir(qEnvironmentVariable("QUORVALEN_AUTH_MOCK_DIR")).filePath("address.json"));
+    if (qEnvironmentVariableIsEmpty("QUORVALEN_AUTH_MOCK_DIR") || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QMap<QString, QString> ProviderSettings()
+QMap<QString, QString> ProviderSettings(const QJsonObject& at)
 {
-    const QString at = ProviderAddress();
     QMap<QString, QString> settings;
     for (const char* provider : {"google", "facebook", "apple"}) {
         const QString name = QString::fromLatin1(provider);
-        settings.insert(name + ".authorizeUrl", at + "/authorize");
-        settings.insert(name + ".tokenUrl", at + "/token");
+        const QString issuer = at.value(name).toString();
+        settings.insert(name + ".authorizeUrl", issuer + "/authorize");
+        settings.insert(name + ".tokenUrl", issuer + "/token");
         settings.insert(name + ".clientId", "quorvalen-" + name);
-        settings.insert(name + ".issuer", at);
-        settings.insert(name + ".jwksUrl", at + "/jwks");
+        settings.insert(name + ".issuer", issuer);
     }
-    settings.insert("facebook.graphUrl", qEnvironmentVariable("QUORVALEN_GRAPH_MOCK"));
+    settings.insert("facebook.graphUrl", at.value("graph").toString());
     return settings;
 }
 
@@ -79,9 +84,10 @@ bool Settled(Journey& j)
 // A shooter signs in with each provider in turn, and once closes the browser instead.
 TEST(Journey, ProviderSignIn)
 {
-    if (ProviderAddress().isEmpty())
-        GTEST_SKIP() << "no identity provider to sign in at (scripts/test starts one)";
-    Journey j({.settings = ProviderSettings()});
+    const QJsonObject providers = ProviderAddresses();
+    if (providers.isEmpty())
+        GTEST_SKIP() << "the identity providers run under ctest (fixture AuthMock)";
+    Journey j({.settings = ProviderSettings(providers)});
     ExpectSocialRefusals(j);
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(OpenSignIn(j));

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUrlQuery>
 
 FacebookManager::FacebookManager(ProviderConfig config, QUrl graphUrl, QObject* parent)
     : QObject(parent),
@@ -103,9 +104,11 @@ void FacebookManager::Graph(const QString& pathAndQuery,
     QUrl address = graphUrl_;
     const QUrl relative(pathAndQuery);
     address.setPath(address.path().chopped(address.path().endsWith(QLatin1Char('/')) ? 1 : 0) + relative.path());
-    address.setQuery(relative.query());
+    // The graph takes the token as a parameter of the query.
+    QUrlQuery query(relative);
+    query.addQueryItem(QStringLiteral("access_token"), token->tokenString);
+    address.setQuery(query);
     QNetworkRequest request(address);
-    request.setRawHeader("Authorization", "Bearer " + token->tokenString.toUtf8());
     QNetworkReply* reply = network_->get(request);
     connect(reply, &QNetworkReply::finished, this, [reply, callback = std::move(callback)] {
         reply->deleteLater();
