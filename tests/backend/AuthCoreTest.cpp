@@ -204,7 +204,9 @@ TEST_F(AuthCoreTest, LinksAndNumberChangesNeverTakeWhatAnotherAccountHolds)
     EXPECT_EQ(confirmed.identity.confirmedAtMs, now);
     EXPECT_EQ(confirmed.result.user.phoneNumber, "+15550000003");
     EXPECT_EQ(core.Resume(ann.token).identity.confirmedPhone, "+15550000009");
-    EXPECT_TRUE(core.Resume(back.token).identity.confirmedPhone.isEmpty());
+    // A sign-in by SMS has proved its own number, and only that one.
+    EXPECT_EQ(back.identity.confirmedPhone, "+15550000001");
+    EXPECT_EQ(core.Resume(back.token).identity.confirmedPhone, "+15550000001");
 }
 
 TEST_F(AuthCoreTest, ResetAndVerificationLinksWorkOnceAndExpire)

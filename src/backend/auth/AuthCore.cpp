@@ -277,16 +277,28 @@ AuthCore::Outcome AuthCore::Signed(const Account& account, const QString& token,
     return o;
 }
 
-AuthCore::Outcome AuthCore::NewSignIn(const Account& account)
+AuthCore::Outcome AuthCore::NewSignIn(const Account& account, const QString& provedPhone)
 {
     const QString token = Secrets::RandomText(32);
-    QSqlQuery& q = Sql(QStringLiteral("INSERT INTO signins (token_hash, uid, proved_ms) VALUES (?, ?, ?)"));
-    q.bindValue(0, Secrets::Digest(token));
-    q.bindValue(1, account.uid);
-    q.bindValue(2, clock_());
+    SignInRow row;
+    row.hash = Secrets::Digest(token);
+    row.uid = account.uid;
+    row.provedMs = clock_();
+    // A sign-in by SMS proves its number as a confirmation does.
+    if (!provedPhone.isEmpty()) {
+        row.phone = provedPhone;
+        row.phoneMs = row.provedMs;
+    }
+    QSqlQuery& q =
+        Sql(QStringLiteral("INSERT INTO signins (token_hash, uid, proved_ms, phone, phone_ms) VALUES (?, ?, ?, ?, ?)"));
+    q.bindValue(0, row.hash);
+    q.bindValue(1, row.uid);
+    q.bindValue(2, row.provedMs);
+    q.bindValue(3, row.phone.isEmpty() ? QVariant() : QVariant(row.phone));
+    q.bindValue(4, row.phoneMs);
     if (!Exec(q))
         return Broken();
-    return Signed(account, token, nullptr);
+    return Signed(account, token, &row);
 }
 
 bool AuthCore::EndSignIns(const QString& uid, const QString& keepHash)
@@ -381,7 +393,7 @@ AuthCore::Outcome AuthCore::SignIn(const Credential& credential)
             if (!Exec(q))
                 return Broken();
         }
-        return NewSignIn(account);
+        return NewSignIn(account, number);
     }
     return ProviderSignIn(credential);
 }

@@ -125,7 +125,7 @@ private:
     bool FindSignIn(const QString& token, SignInRow& row, bool& found);
     Outcome WithSignIn(const QString& token, const std::function<Outcome(Account&, SignInRow&)>& work);
     Outcome Signed(const Account& account, const QString& token, const SignInRow* row);
-    Outcome NewSignIn(const Account& account);
+    Outcome NewSignIn(const Account& account, const QString& provedPhone = {});
     bool EndSignIns(const QString& uid, const QString& keepHash);
     Outcome PasswordSignIn(const Credential& credential, Account& account);
     // Checks and spends a code: None, InvalidCredential, CodeExpired or TooManyAttempts.
