@@ -87,17 +87,17 @@ Status SignedIn(const Identity& caller)
 
 struct Server::Impl {
     Options options;
-    std::unique_ptr<Hub> hub; // before the io context: its handlers go first
-    asio::io_context ioc;
+    // Before the io context, which goes first: its last handlers may still reach them.
+    std::unique_ptr<Hub> hub;
+    QMutex mutex;
+    std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
     std::optional<ssl::context> tls;
+    asio::io_context ioc;
     tcp::acceptor acceptor{ioc};
     std::vector<std::thread> threads;
     quint16 port = 0;
     bool started = false;
     bool stopped = false;
-
-    QMutex mutex;
-    std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 
     void Accept();
     template <typename Stream>

@@ -293,3 +293,22 @@ TEST(Server, SigtermStopsCleanlyAndKeepsWhatWasAcknowledged)
     again.terminate();
     EXPECT_TRUE(again.waitForFinished(10000));
 }
+
+TEST(Server, TlsFromCertificateFilesCarriesEveryConnection)
+{
+    QTemporaryDir keys;
+    const QString cert = QDir(keys.path()).filePath("cert.pem"), key = QDir(keys.path()).filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                              "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
+
+    Hosting::Options options;
+    options.tlsCert = cert;
+    options.tlsKey = key;
+    TestServer server(options);
+    EXPECT_EQ(HttpsHealth(server.Port(), cert), 200);
+    // Plain text on the same port is not spoken to.
+    EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 0);
+}

@@ -10,6 +10,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
 namespace beast = boost::beast;
@@ -159,6 +160,30 @@ HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& 
     if (ec && !parser.is_header_done())
         return {};
     return {int(parser.get().result_int()), QByteArray::fromStdString(parser.get().body())};
+}
+
+int HttpsHealth(quint16 port, const QString& certificate)
+{
+    namespace ssl = boost::asio::ssl;
+    boost::asio::io_context ioc;
+    ssl::context context(ssl::context::tls_client);
+    context.load_verify_file(certificate.toStdString());
+    context.set_verify_mode(ssl::verify_peer);
+    beast::ssl_stream<beast::tcp_stream> stream(ioc, context);
+    beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(10));
+    beast::error_code ec;
+    beast::get_lowest_layer(stream).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port), ec);
+    if (!ec)
+        stream.handshake(ssl::stream_base::client, ec);
+    if (ec)
+        return 0;
+    http::request<http::empty_body> request{http::verb::get, "/health", 11};
+    request.set(http::field::host, "localhost");
+    http::write(stream, request, ec);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(stream, buffer, response, ec);
+    return ec ? 0 : int(response.result_int());
 }
 
 QByteArray JpegBytes(qsizetype size)

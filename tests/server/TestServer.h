@@ -74,5 +74,8 @@ struct HttpAnswer {
 HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& target, const QByteArray& body = {},
                     const QString& token = {});
 
+// GET /health over TLS, trusting only `certificate`: the status, 0 when TLS failed.
+int HttpsHealth(quint16 port, const QString& certificate);
+
 // A small sound JPEG's first bytes, enough for the server's check.
 QByteArray JpegBytes(qsizetype size = 1024);
