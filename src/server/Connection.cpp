@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace Hosting {
+namespace Server {
 
 using namespace Backend;
 namespace asio = boost::asio;
@@ -485,4 +485,4 @@ void Connection::CheckSignIn()
     });
 }
 
-} // namespace Hosting
+} // namespace Server

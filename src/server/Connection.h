@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace Hosting {
+namespace Server {
 
 struct Hub;
 
@@ -89,4 +89,4 @@ private:
     QHash<qint64, quint64> listeners_; // the client's number -> the server's
 };
 
-} // namespace Hosting
+} // namespace Server

@@ -23,7 +23,7 @@
 #include <thread>
 #include <unordered_map>
 
-namespace Hosting {
+namespace Server {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -85,7 +85,7 @@ Status SignedIn(const Identity& caller)
 
 // ---- The server's state ------------------------------------------------------------------------
 
-struct Server::Impl {
+struct Host::Impl {
     Options options;
     // Before the io context, which goes first: its last handlers may still reach them.
     std::unique_ptr<Hub> hub;
@@ -126,7 +126,7 @@ struct Server::Impl {
 template <typename Stream>
 class Socket final : public Connection {
 public:
-    Socket(Server::Impl& server, Stream&& stream)
+    Socket(Host::Impl& server, Stream&& stream)
         : Connection(*server.hub, stream.get_executor()),
           server_(server),
           ws_(std::move(stream))
@@ -239,7 +239,7 @@ private:
         OnClosed();
     }
 
-    Server::Impl& server_;
+    Host::Impl& server_;
     websocket::stream<Stream> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
@@ -256,7 +256,7 @@ private:
 template <typename Stream>
 class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
-    HttpSession(Server::Impl& server, Stream&& stream) : server_(server), stream_(std::move(stream)) {}
+    HttpSession(Host::Impl& server, Stream&& stream) : server_(server), stream_(std::move(stream)) {}
 
     void ReadNext()
     {
@@ -423,7 +423,7 @@ private:
         });
     }
 
-    Server::Impl& server_;
+    Host::Impl& server_;
     Stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -433,12 +433,12 @@ private:
 // ---- Accepting ----------------------------------------------------------------------------------
 
 template <typename Stream>
-void Server::Impl::Serve(Stream stream)
+void Host::Impl::Serve(Stream stream)
 {
     std::make_shared<HttpSession<Stream>>(*this, std::move(stream))->ReadNext();
 }
 
-void Server::Impl::Accept()
+void Host::Impl::Accept()
 {
     acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !acceptor.is_open())
@@ -461,24 +461,24 @@ void Server::Impl::Accept()
 
 // ---- Server -------------------------------------------------------------------------------------
 
-Server::Server(Options options) : d_(std::make_unique<Impl>())
+Host::Host(Options options) : d_(std::make_unique<Impl>())
 {
     d_->options = std::move(options);
     if (!d_->options.clock)
         d_->options.clock = SystemClock();
 }
 
-Server::~Server()
+Host::~Host()
 {
     Stop();
 }
 
-quint16 Server::Port() const
+quint16 Host::Port() const
 {
     return d_->port;
 }
 
-QString Server::Start()
+QString Host::Start()
 {
     Options& o = d_->options;
     if (o.dataDir.isEmpty() || !QDir().mkpath(o.dataDir))
@@ -555,7 +555,7 @@ QString Server::Start()
     return {};
 }
 
-void Server::Stop()
+void Host::Stop()
 {
     if (!d_->started || d_->stopped)
         return;
@@ -584,4 +584,4 @@ void Server::Stop()
     d_->threads.clear();
 }
 
-} // namespace Hosting
+} // namespace Server

@@ -152,7 +152,7 @@ TEST(Server, AFrameThatBreaksTheRulesClosesOnlyItsConnection)
 
 TEST(Server, AFloodOfRequestsOrListenersIsBounded)
 {
-    Hosting::Options limits;
+    Server::Options limits;
     limits.maxPendingRequests = 8;
     limits.maxListeners = 3;
     TestServer server(limits);
@@ -188,7 +188,7 @@ TEST(Server, AFloodOfRequestsOrListenersIsBounded)
 
 TEST(Server, AClientThatNeverReadsIsClosedAndTheOthersGoOn)
 {
-    Hosting::Options limits;
+    Server::Options limits;
     limits.maxSendBytes = 256 * 1024;
     TestServer server(limits);
     WireClient sleeper(server.Port(), 4096);
@@ -304,7 +304,7 @@ TEST(Server, TlsFromCertificateFilesCarriesEveryConnection)
     ASSERT_TRUE(openssl.waitForFinished(30000));
     ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
 
-    Hosting::Options options;
+    Server::Options options;
     options.tlsCert = cert;
     options.tlsKey = key;
     TestServer server(options);

@@ -18,11 +18,11 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
-TestServer::TestServer(Hosting::Options options)
+TestServer::TestServer(Server::Options options)
 {
     options.dataDir = dir_.path();
     options.port = 0;
-    server_ = std::make_unique<Hosting::Server>(options);
+    server_ = std::make_unique<Server::Host>(options);
     const QString problem = server_->Start();
     EXPECT_TRUE(problem.isEmpty()) << qPrintable(problem);
 }

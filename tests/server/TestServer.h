@@ -19,7 +19,7 @@
 // folder that goes with it.
 class TestServer {
 public:
-    explicit TestServer(Hosting::Options options = {});
+    explicit TestServer(Server::Options options = {});
     ~TestServer();
 
     quint16 Port() const { return server_->Port(); }
@@ -28,7 +28,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<Hosting::Server> server_;
+    std::unique_ptr<Server::Host> server_;
 };
 
 // One device's WebSocket to a server, spoken to frame by frame. Every wait is bounded, so a
