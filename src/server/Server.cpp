@@ -2,6 +2,7 @@
 
 #include "server/Connection.h"
 #include "server/Hub.h"
+#include "server/pages/LinkPages.h"
 
 #include "backend/protocol/Wire.h"
 
@@ -326,6 +327,10 @@ private:
         const std::string_view files(Wire::kFilesPath);
         if (target == Wire::kHealthPath && request.method() == http::verb::get)
             return Health();
+        const std::string_view path = target.substr(0, target.find('?'));
+        if (LinkPages::Handles(QString::fromUtf8(path.data(), qsizetype(path.size()))))
+            return LinkPage(request, path,
+                            target.substr(path.size() == target.size() ? target.size() : path.size() + 1));
         if (target.substr(0, files.size()) == files) {
             const QString rest =
                 QString::fromUtf8(target.data() + files.size(), qsizetype(target.size() - files.size()));
@@ -346,6 +351,46 @@ private:
             return Reply(Answer(http::status::ok, Status::Ok()));
         Reply(Answer(http::status::service_unavailable,
                      Status::Fail(Error::Unavailable, DependencyStatusName(check.status))));
+    }
+
+    // The pages that the accounts' mail links open; their forms act on the accounts' thread.
+    void LinkPage(const HttpRequest& request, std::string_view path, std::string_view query)
+    {
+        if (qsizetype(request.body().size()) > LinkPages::kMaxFormBytes)
+            return Reply(Answer(http::status::payload_too_large,
+                                Status::Fail(Error::InvalidData, QStringLiteral("form too large"))),
+                         true);
+        const auto type = request[http::field::content_type];
+        LinkPages::Request page{
+            QByteArray::fromStdString(std::string(request.method_string())),
+            QString::fromUtf8(path.data(), qsizetype(path.size())), QByteArray(query.data(), qsizetype(query.size())),
+            QByteArray(type.data(), qsizetype(type.size())), QByteArray::fromStdString(request.body())};
+        Hub& hub = *server_.hub;
+        hub.accountsThread.Post([self = this->shared_from_this(), &hub, page] {
+            QString changedUid;
+            const LinkPages::Actions actions{
+                [&](const QString& code, const QString& password) {
+                    AuthResult result = hub.accounts->ConfirmPasswordReset(code, password);
+                    if (result.IsOk())
+                        changedUid = result.user.uid;
+                    return result;
+                },
+                [&](const QString& code) { return hub.accounts->ApplyEmailVerification(code); },
+            };
+            const LinkPages::Answer answer = LinkPages::Respond(page, actions);
+            hub.accounts->TakeMessages();
+            // A new password ends the account's sign-ins: its open connections hear of it.
+            if (!changedUid.isEmpty())
+                for (const auto& connection : hub.ConnectionsOf(changedUid))
+                    asio::post(connection->Strand(), [connection] { connection->CheckSignIn(); });
+            asio::post(self->stream_.get_executor(), [self, answer] {
+                HttpResponse response{http::status(answer.status), 11};
+                for (const auto& [name, value] : answer.headers)
+                    response.set(name.toStdString(), value.toStdString());
+                response.body() = answer.body.toStdString();
+                self->Reply(std::move(response));
+            });
+        });
     }
 
     // Who the bearer token signs in (nobody without one), then `work` as them, on the accounts'

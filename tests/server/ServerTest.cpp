@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace Backend;
 
@@ -311,4 +313,40 @@ TEST(Server, TlsFromCertificateFilesCarriesEveryConnection)
     EXPECT_EQ(HttpsHealth(server.Port(), cert), 200);
     // Plain text on the same port is not spoken to.
     EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 0);
+}
+
+TEST(Server, AResetByItsMailLinkEndsTheSignInsStillOpen)
+{
+    TestServer server;
+    WireClient phone(server.Port());
+    phone.SignUp("ivy@example.com");
+    WireClient tablet(server.Port());
+    tablet.Call(Hello(phone.Token()));
+    EXPECT_TRUE(
+        phone.Call({{"op", "auth"}, {"call", "SendPasswordReset"}, {"email", "ivy@example.com"}}).contains("result"));
+
+    // The mail waits in the accounts' outbox; its link's code opens the server's page.
+    QString code;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outbox");
+        db.setDatabaseName(QDir(server.DataDir()).filePath("accounts.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT text FROM outbox ORDER BY id DESC LIMIT 1") && q.next());
+        code = QRegularExpression("code=([A-Za-z0-9_%-]+)").match(q.value(0).toString()).captured(1);
+    }
+    QSqlDatabase::removeDatabase("outbox");
+    ASSERT_FALSE(code.isEmpty());
+    const std::string page = "/v1/reset-password?code=" + code.toStdString();
+    EXPECT_EQ(HttpCall(server.Port(), "GET", page).status, 200);
+    EXPECT_EQ(HttpCall(server.Port(), "POST", "/v1/reset-password",
+                       "code=" + code.toUtf8() + "&password=brand-new-pass&confirm=brand-new-pass", {},
+                       "application/x-www-form-urlencoded")
+                  .status,
+              200);
+
+    const auto ended = tablet.NextPush();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value("push").toString(), "signedOut");
+    EXPECT_EQ(ErrorOf(tablet.Call(Read("v2/UserSessions/x"))), Error::PermissionDenied);
 }

@@ -139,7 +139,7 @@ QJsonObject HttpAnswer::Json() const
 }
 
 HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& target, const QByteArray& body,
-                    const QString& token)
+                    const QString& token, const std::string& contentType)
 {
     boost::asio::io_context ioc;
     beast::tcp_stream stream(ioc);
@@ -149,6 +149,8 @@ HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& 
     request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
     if (!token.isEmpty())
         request.set(http::field::authorization, "Bearer " + token.toStdString());
+    if (!contentType.empty())
+        request.set(http::field::content_type, contentType);
     request.body() = body.toStdString();
     request.prepare_payload();
     beast::error_code ec;

@@ -72,7 +72,7 @@ struct HttpAnswer {
     QJsonObject Json() const;
 };
 HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& target, const QByteArray& body = {},
-                    const QString& token = {});
+                    const QString& token = {}, const std::string& contentType = {});
 
 // GET /health over TLS, trusting only `certificate`: the status, 0 when TLS failed.
 int HttpsHealth(quint16 port, const QString& certificate);
