@@ -80,9 +80,20 @@ TEST(Server, ASessionSpeaksAsItsSignInAndHearsItsListeners)
     EXPECT_EQ(ErrorOf(guest.Call(Read(runs))), Error::PermissionDenied);
     EXPECT_EQ(ErrorOf(guest.Call(Set(runs + "/r2", 1, "g-1"))), Error::PermissionDenied);
 
-    // Signing out on the phone leaves it nobody; the tablet's sign-in is its own.
+    // Signing out on the phone leaves it nobody, and its listener of the account ends; the
+    // tablet's sign-in is its own.
+    phone.Call({{"op", "listen"}, {"listener", 9}, {"query", Wire::Encode(Query(Path(runs)))}});
+    ASSERT_TRUE(phone.NextPush());
     EXPECT_TRUE(phone.Call({{"op", "auth"}, {"call", "SignOut"}}).contains("result"));
+    const auto ended = phone.NextPush();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value("listener").toInt(), 9);
+    EXPECT_EQ(ErrorOf(*ended), Error::PermissionDenied);
     EXPECT_EQ(ErrorOf(phone.Call(Read(runs))), Error::PermissionDenied);
+    EXPECT_EQ(ErrorOf(tablet.Call(Set(runs + "/r3", 3, "t-3"))), Error::None);
+    const auto heard = tablet.NextPush();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(Wire::DecodeChildEvent(heard->value("events").toArray().at(0)).snapshot.Key(), "r3");
 }
 
 TEST(Server, AWriteSentAgainIsAppliedOnce)
