@@ -205,7 +205,7 @@ void Connection::Hello(const Request& r)
     authBusy_ = true;
     hub_.accountsThread.Post([self = shared_from_this(), r, token, &hub = hub_] {
         const AuthCore::Outcome kept = hub.accounts->Resume(token);
-        hub.accounts->TakeMessages();
+        hub.SendMessages();
         asio::post(self->strand_, [self, r, token, kept] {
             QJsonObject members{{"user", QJsonValue()}, {"signedOut", false}};
             Status status;
@@ -465,8 +465,7 @@ void Connection::Auth(const Request& r)
             result = Wire::Encode(core.IsEmailRegistered(text("email")));
         if (result.isEmpty())
             result = Wire::Encode(o.result);
-        // The texts stay in the accounts' outbox table until a gateway sends them.
-        core.TakeMessages();
+        self->hub_.SendMessages();
         asio::post(self->strand_, [self, r, o, result, signedOutOthers] {
             const QString uid = self->identity_.uid;
             const bool changesWho = o.signedOut || (o.result.IsOk() && !o.identity.IsNone());

@@ -63,4 +63,11 @@ QList<std::shared_ptr<Connection>> Hub::ConnectionsOf(const QString& uid)
     return open;
 }
 
+void Hub::SendMessages()
+{
+    for (const Backend::OutgoingMessage& message : accounts->TakeMessages())
+        if (courier)
+            courier->Send(message);
+}
+
 } // namespace Server

@@ -5,6 +5,7 @@
 #include "backend/embedded/TaskThread.h"
 #include "backend/embedded/Worker.h"
 #include "backend/files/FileFolder.h"
+#include "server/outgoing/Courier.h"
 
 #include <QHash>
 #include <QMutex>
@@ -35,7 +36,13 @@ struct Hub {
     std::unique_ptr<Backend::FileFolder> files;
     Backend::TaskThread filesThread{QStringLiteral("server-files")};
 
+    // Where the accounts' SMS codes and mails go; each also stays in the accounts' outbox table.
+    std::unique_ptr<Courier> courier;
+
     explicit Hub(Backend::WallClock clock) : rules(std::move(clock)) {}
+
+    // Hands the texts of the last account calls to the courier. On `accountsThread` only.
+    void SendMessages();
 
     // A listener of the core is known by a number of the whole server; a delivery for it goes to
     // the connection that asked, under the connection's own number for it.

@@ -378,7 +378,7 @@ private:
                 [&](const QString& code) { return hub.accounts->ApplyEmailVerification(code); },
             };
             const LinkPages::Answer answer = LinkPages::Respond(page, actions);
-            hub.accounts->TakeMessages();
+            hub.SendMessages();
             // A new password ends the account's sign-ins: its open connections hear of it.
             if (!changedUid.isEmpty())
                 for (const auto& connection : hub.ConnectionsOf(changedUid))
@@ -536,7 +536,10 @@ QString Host::Start()
     if (database.startsWith(QLatin1String("sqlite://")))
         database = database.mid(int(qstrlen("sqlite://")));
 
+    if (const QString problem = o.outgoing.Check(); !problem.isEmpty())
+        return problem;
     auto hub = std::make_unique<Hub>(o.clock);
+    hub->courier = std::make_unique<Courier>(o.outgoing);
     hub->limits = {o.maxPendingRequests, o.maxListeners, o.maxSendBytes};
     Hub* h = hub.get();
     hub->database = std::make_unique<Worker>(database, 0, hub->rules,
@@ -549,6 +552,7 @@ QString Host::Start()
     std::promise<QString> opened;
     hub->accountsThread.Post([h, &o, &opened, file = data.absoluteFilePath(QStringLiteral("accounts.db"))] {
         h->accounts = std::make_unique<AuthCore>(o.clock, MakeProviderVerifier(o.providers, o.clock));
+        h->accounts->SetLinkBase(o.publicUrl);
         opened.set_value(h->accounts->Open(file));
     });
     if (const QString problem = opened.get_future().get(); !problem.isEmpty()) {
@@ -613,6 +617,7 @@ void Host::Stop()
     d_->hub->database->Finish();
     d_->hub->accountsThread.Post([h = d_->hub.get()] { h->accounts.reset(); });
     d_->hub->accountsThread.Finish();
+    d_->hub->courier.reset(); // the texts already handed over are delivered
     d_->hub->filesThread.Finish();
     {
         QMutexLocker lock(&d_->mutex);

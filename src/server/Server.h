@@ -2,6 +2,7 @@
 
 #include "backend/auth/Providers.h"
 #include "backend/core/WallClock.h"
+#include "server/outgoing/Courier.h"
 
 #include <QString>
 
@@ -18,6 +19,11 @@ struct Options {
     QString tlsCert, tlsKey; // PEM files: TLS on every connection when given
     Backend::ProviderSettings providers;
     Backend::WallClock clock;
+    // The server's public address, which the links in its mails open ("https://q.example.com");
+    // empty: the links open their forms in the app.
+    QString publicUrl;
+    // Where SMS codes and mails go; with neither they stay in the accounts' outbox.
+    OutgoingSettings outgoing;
 
     // What one connection may hold at once. Past them a request or a listener is refused; a
     // connection whose unsent replies pass `maxSendBytes` (it does not read) is closed.

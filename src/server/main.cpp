@@ -1,15 +1,72 @@
 // quorvalen-server: see Server.h and docs/hosting.md.
 #include "server/Server.h"
 
+#include "backend/core/AccessRules.h"
+#include "backend/core/DatabaseCore.h"
+#include "backend/core/SqliteStore.h"
 #include "platform/config/Settings.h"
+#include "server/config/Secret.h"
+#include "server/ops/Operator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
+
+namespace {
+
+int Fail(const QString& problem, int code = 2)
+{
+    std::fprintf(stderr, "quorvalen-server: %s\n", qPrintable(problem));
+    return code;
+}
+
+// The secret named, or the reason it cannot be read.
+bool Secret(const char* name, QByteArray& into)
+{
+    const Server::SecretRead read = Server::ReadSecret(QString::fromLatin1(name));
+    if (!read.error.isEmpty()) {
+        Fail(read.error);
+        return false;
+    }
+    into = read.value.value_or(QByteArray());
+    return true;
+}
+
+// `config set JSON` and `import-legacy FILE`: the operator's writes, straight into the database.
+int Operate(const QStringList& words, const QString& database)
+{
+    QByteArray input;
+    if (words.size() == 3 && words[0] == QLatin1String("config") && words[1] == QLatin1String("set")) {
+        input = words[2].toUtf8();
+    } else if (words.size() == 2 && words[0] == QLatin1String("import-legacy")) {
+        QFile file(words[1]);
+        if (!file.open(QIODevice::ReadOnly))
+            return Fail(QStringLiteral("cannot read %1: %2").arg(words[1], file.errorString()));
+        input = file.readAll();
+    } else {
+        return Fail(QStringLiteral("unknown command \"%1\"; see --help").arg(words.join(' ')));
+    }
+    Backend::SqliteStore store;
+    QString message;
+    if (store.Open(database, 0, &message) != Backend::SqliteStore::OpenOutcome::Ok)
+        return Fail(QStringLiteral("cannot open the database: %1").arg(message), 1);
+    const Backend::AccessRules rules;
+    Backend::DatabaseCore core(store, rules);
+    const Server::OperatorOutcome outcome =
+        words[0] == QLatin1String("config") ? Server::SetConfiguration(core, input) : Server::ImportLegacy(core, input);
+    if (!outcome.status.IsOk())
+        return Fail(outcome.status.ToString(), 1);
+    std::printf("%s\n", qPrintable(outcome.summary));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -43,7 +100,28 @@ int main(int argc, char* argv[])
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("A JSON file of the sign-in providers' addresses and client ids."),
                                       QStringLiteral("FILE"));
-    parser.addOptions({listen, port, dataDir, database, cert, key, settings});
+    const QCommandLineOption publicUrl(QStringLiteral("public-url"),
+                                       QStringLiteral("The server's public address, which the links in mails open."),
+                                       QStringLiteral("URL"));
+    const QCommandLineOption smsWebhook(
+        QStringLiteral("sms-webhook"),
+        QStringLiteral("Where SMS codes are posted as JSON; its token comes from QUORVALEN_SMS_TOKEN(_FILE)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption smtp(QStringLiteral("smtp"),
+                                  QStringLiteral("The mail server (smtp:// with STARTTLS, or smtps://); its password "
+                                                 "comes from QUORVALEN_SMTP_PASSWORD(_FILE)."),
+                                  QStringLiteral("URL"));
+    const QCommandLineOption smtpUser(QStringLiteral("smtp-user"), QStringLiteral("The mail server's account."),
+                                      QStringLiteral("USER"));
+    const QCommandLineOption mailFrom(QStringLiteral("mail-from"), QStringLiteral("The sender of the mails."),
+                                      QStringLiteral("ADDRESS"));
+    parser.addOptions(
+        {listen, port, dataDir, database, cert, key, settings, publicUrl, smsWebhook, smtp, smtpUser, mailFrom});
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("Instead of serving: \"config set JSON\" sets members of the "
+                       "configuration; \"import-legacy FILE\" imports the older app's tables."),
+        QStringLiteral("[command]"));
     parser.process(app);
 
     Server::Options options;
@@ -58,6 +136,22 @@ int main(int argc, char* argv[])
     options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir)
                                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     options.database = parser.value(database);
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString file = options.database.isEmpty()
+                                 ? QDir(options.dataDir).absoluteFilePath(QStringLiteral("backend.db"))
+                                 : options.database;
+        if (options.database.isEmpty() && !QDir().mkpath(options.dataDir))
+            return Fail(QStringLiteral("cannot use the data folder \"%1\"").arg(options.dataDir));
+        return Operate(parser.positionalArguments(), file);
+    }
+    options.publicUrl = parser.value(publicUrl);
+    options.outgoing.smsWebhookUrl = parser.value(smsWebhook);
+    options.outgoing.smtpUrl = parser.value(smtp);
+    options.outgoing.smtpUser = parser.value(smtpUser);
+    options.outgoing.mailFrom = parser.value(mailFrom);
+    if (!Secret("QUORVALEN_SMS_TOKEN", options.outgoing.smsToken) ||
+        !Secret("QUORVALEN_SMTP_PASSWORD", options.outgoing.smtpPassword))
+        return 2;
     options.tlsCert = parser.value(cert);
     options.tlsKey = parser.value(key);
     if (options.tlsCert.isEmpty() != options.tlsKey.isEmpty()) {
