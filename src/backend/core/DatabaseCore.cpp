@@ -22,7 +22,7 @@ bool Touches(const Path& listened, const Path& changed)
 
 } // namespace
 
-DatabaseCore::DatabaseCore(SqliteStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
+DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
 
 TreeLookup DatabaseCore::Lookup()
 {

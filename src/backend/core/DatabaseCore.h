@@ -3,7 +3,7 @@
 #include "backend/core/AccessPolicy.h"
 #include "backend/core/Identity.h"
 #include "backend/core/JsonTree.h"
-#include "backend/core/SqliteStore.h"
+#include "backend/core/TreeStore.h"
 #include "backend/db/Database.h"
 
 #include <QHash>
@@ -22,7 +22,7 @@ namespace Backend {
 // thread; a server calls it for its connections.
 class DatabaseCore {
 public:
-    DatabaseCore(SqliteStore& store, const AccessPolicy& policy);
+    DatabaseCore(TreeStore& store, const AccessPolicy& policy);
 
     ReadResult Read(const Identity& caller, const Query& query);
 
@@ -79,7 +79,7 @@ private:
 
     TreeLookup Lookup();
 
-    SqliteStore& store_;
+    TreeStore& store_;
     const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;
     QList<Delivery> pending_;
