@@ -55,6 +55,11 @@ public:
     // What the listeners must hear about the commits since the last call.
     QList<Delivery> TakeDeliveries();
 
+    // A commit of another writer of the same store changed these paths (none: anything may have
+    // changed). The listeners it touches hear it as they hear this core's commits, from what is
+    // stored now.
+    void CommittedElsewhere(const QList<Path>& changed);
+
 private:
     struct Change {
         Path path;
@@ -75,6 +80,8 @@ private:
     Prepared Prepare(const Write& write) const;
     bool ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status);
     void Follow(const QList<Change>& changes);
+    void Show(quint64 id, Listener& l);
+    void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
     TreeLookup Lookup();

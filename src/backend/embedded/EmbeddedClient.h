@@ -31,6 +31,9 @@ struct EmbeddedOptions {
     ProviderSettings providers = {};
     // Testing only: no access rules, for the tests of the store itself on arbitrary paths.
     bool openAccess = false;
+    // A postgresql:// address: the tree is kept in that database instead of backend.db, beside
+    // any number of other writers of it, whose commits the listeners hear too.
+    QString database = {};
 };
 
 // The embedded backend: a SQLite file (WAL, synchronous commits) written by one connection on a
