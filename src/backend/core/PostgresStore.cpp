@@ -18,7 +18,8 @@ namespace Backend {
 namespace {
 
 constexpr int kSchemaVersion = 1;
-constexpr qint64 kSchemaLock = 0x51564E01; // the advisory lock that one opening store holds while it migrates
+constexpr qint64 kSchemaLock = 0x51564E01; // held by the one opening store that migrates
+constexpr qint64 kWriteLock = 0x51564E02;  // held by the one store that writes the tree
 constexpr char kFeedChannel[] = "quorvalen_feed";
 constexpr int kFeedBatch = 512;
 
@@ -121,6 +122,9 @@ private:
             failing_ = true;
             return false;
         }
+        // Named, so that an operator sees which connections listen.
+        QSqlQuery(QSqlDatabase::database(connection_, false))
+            .exec(QStringLiteral("SET application_name = 'quorvalen-feed'"));
         QSqlDriver* driver = QSqlDatabase::database(connection_, false).driver();
         QObject::connect(driver, &QSqlDriver::notification, driver, [this] { CatchUp(); });
         if (!driver->subscribeToNotification(QLatin1String(kFeedChannel))) {
@@ -142,7 +146,7 @@ private:
     // Everything after the last number read, in order. False when the connection failed.
     bool CatchUp()
     {
-        if (!QSqlDatabase::contains(connection_))
+        if (!QSqlDatabase::contains(connection_) || !QSqlDatabase::database(connection_, false).isOpen())
             return false;
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.setForwardOnly(true);
@@ -297,10 +301,21 @@ bool PostgresStore::Begin(Status& status)
         return false;
     changed_.clear();
     QSqlDatabase db = QSqlDatabase::database(Connection(), false);
-    if (db.transaction())
+    if (!db.transaction()) {
+        suspect_ = true;
+        status = Status::Fail(Error::Storage, db.lastError().text());
+        return false;
+    }
+    // Writers take turns, as on one SQLite file: a compare-and-set reads what no one else is
+    // changing, and batches that touch the same rows in another order cannot deadlock. Commits
+    // take turns at the feed's head anyway, so the turn costs little more.
+    QSqlQuery& turn = Prepared(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLock));
+    if (Exec(turn, status)) {
+        turn.finish();
         return true;
+    }
     suspect_ = true;
-    status = Status::Fail(Error::Storage, db.lastError().text());
+    db.rollback();
     return false;
 }
 

@@ -211,7 +211,8 @@ bool SqlTreeStore::EnsureOrderIndex(const Query& query, Status& status)
     const OrderExpressions e = dialect_.order(jp);
     const QString values = e.number == e.text ? e.number : e.number + QLatin1Char(',') + e.text;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON nodes(parent, %2, %3, key)").arg(name, e.rank, values))) {
+    if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON nodes(parent, %2, %3, key)")
+                    .arg(name, e.rank, values))) {
         status = Fail(q);
         return false;
     }
@@ -255,7 +256,8 @@ bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>&
     const int limit = query.Limit();
     const bool last = query.LimitFromLast();
     auto run = [&](const QString& where, const QVariantList& binds, const QString& order) {
-        QString sql = QStringLiteral("SELECT key, %1 FROM nodes WHERE parent = ?%2 ORDER BY %3").arg(dialect_.valueOut, where, order);
+        QString sql = QStringLiteral("SELECT key, %1 FROM nodes WHERE parent = ?%2 ORDER BY %3")
+                          .arg(dialect_.valueOut, where, order);
         if (limit > 0)
             sql += QStringLiteral(" LIMIT %1").arg(limit - children.size());
         QSqlQuery& q = Prepared(sql);
@@ -421,8 +423,8 @@ bool SqlTreeStore::Prune(Path path, Status& status)
 
 bool SqlTreeStore::EnsureBranches(const Path& path, bool includeSelf, Status& status)
 {
-    QSqlQuery& q =
-        Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
+    QSqlQuery& q = Prepared(
+        QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
     const int last = includeSelf ? path.Depth() : path.Depth() - 1;
     QString parent;
     for (int i = 0; i < last; ++i) {
@@ -452,8 +454,8 @@ bool SqlTreeStore::InsertSplit(const Path& path, const QJsonValue& value, bool p
         if (!path.IsRoot() && !EnsureBranches(path, !parentsKnown ? true : false, status))
             return false;
         if (!path.IsRoot() && parentsKnown) {
-            QSqlQuery& q = Prepared(
-                QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
+            QSqlQuery& q = Prepared(QStringLiteral(
+                "INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
             q.bindValue(0, Text(path.ToString()));
             q.bindValue(1, Text(path.Parent().ToString()));
             q.bindValue(2, Text(path.Key()));
@@ -468,10 +470,9 @@ bool SqlTreeStore::InsertSplit(const Path& path, const QJsonValue& value, bool p
     }
     if (!parentsKnown && !EnsureBranches(path, false, status))
         return false;
-    QSqlQuery& q =
-        Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, %1) "
-                                "ON CONFLICT (path) DO UPDATE SET value = excluded.value")
-                     .arg(dialect_.valueIn));
+    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, %1) "
+                                           "ON CONFLICT (path) DO UPDATE SET value = excluded.value")
+                                .arg(dialect_.valueIn));
     q.bindValue(0, Text(path.ToString()));
     q.bindValue(1, Text(path.Parent().ToString()));
     q.bindValue(2, Text(path.Key()));
