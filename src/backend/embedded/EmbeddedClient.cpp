@@ -25,7 +25,8 @@ public:
                   : QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages, *policy_),
           files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
-          auth_(options.dataDir, options.clock, MakeProviderVerifier(options.providers, options.clock),
+          auth_(options.dataDir, options.database, options.clock,
+                MakeProviderVerifier(options.providers, options.clock),
                 [this](const Identity& caller) {
                     db_.SetCaller(caller);
                     files_.SetCaller(caller);
