@@ -223,12 +223,14 @@ PostgresStore::OpenOutcome PostgresStore::Open(const QString& url, QString* mess
     }
     if (version < 1) {
         // Version 1: the tree as rows of whole records below branch rows (value NULL), in the
-        // byte order of their texts; the feed and its head.
+        // byte order of their texts; the outcomes of client writes; the feed and its head.
         const QStringList steps = {
             QStringLiteral("CREATE TABLE nodes (path TEXT COLLATE \"C\" PRIMARY KEY, parent TEXT COLLATE \"C\" NOT "
                            "NULL, key TEXT COLLATE \"C\" NOT NULL, value JSONB)"),
             QStringLiteral("CREATE INDEX nodes_children ON nodes(parent, key)"),
             QStringLiteral("CREATE INDEX nodes_branches ON nodes(parent) WHERE value IS NULL"),
+            QStringLiteral("CREATE TABLE writes (uid TEXT NOT NULL, write_id TEXT NOT NULL, outcome TEXT NOT NULL, "
+                           "PRIMARY KEY (uid, write_id))"),
             QStringLiteral("CREATE TABLE feed (seq BIGINT PRIMARY KEY, origin TEXT NOT NULL, paths JSONB NOT NULL, "
                            "at TIMESTAMPTZ NOT NULL DEFAULT now())"),
             QStringLiteral("CREATE TABLE feed_head (one BOOLEAN PRIMARY KEY CHECK (one), seq BIGINT NOT NULL)"),

@@ -363,6 +363,27 @@ bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>&
     return true;
 }
 
+bool SqlTreeStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT outcome FROM writes WHERE uid = ? AND write_id = ?"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    if (!Exec(q, status))
+        return false;
+    outcome = q.next() ? q.value(0).toString().toUtf8() : QByteArray();
+    q.finish();
+    return true;
+}
+
+bool SqlTreeStore::RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO writes(uid, write_id, outcome) VALUES (?, ?, ?)"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    q.bindValue(2, QString::fromUtf8(outcome));
+    return Exec(q, status);
+}
+
 bool SqlTreeStore::Begin(Status& status)
 {
     QSqlQuery& q = Prepared(dialect_.begin);

@@ -11,7 +11,8 @@
 
 namespace Backend {
 
-// The layout of TreeStore in one SQL table, `nodes (path, parent, key, value)`, over a Qt SQL
+// The layout of TreeStore in one SQL table, `nodes (path, parent, key, value)`, and the outcomes
+// of client writes in `writes (uid, write_id, outcome)`, over a Qt SQL
 // connection that a subclass opens: the tree's logic is written once here, and each database
 // gives the few texts in which its SQL differs. Every outside text reaches SQL as a bound value;
 // the one exception, the child path of an order index, is made of checked keys (no quote can be
@@ -26,6 +27,8 @@ public:
 
     bool Read(const Path& path, QJsonValue& value, Status& status) override;
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) override;
+    bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
+    bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) override;
     bool Begin(Status& status) override;
     bool Set(const Path& path, const QJsonValue& value, Status& status) override;
     bool Commit(Status& status) override;

@@ -8,7 +8,7 @@ namespace Backend {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 QString SqlLiteral(const QString& text)
 {
@@ -90,6 +90,23 @@ SqliteStore::OpenOutcome SqliteStore::Open(const QString& filePath, int maxPages
             QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_children ON nodes(parent, key)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_branches ON nodes(parent) WHERE value IS NULL"),
             QStringLiteral("PRAGMA user_version=1"),
+            QStringLiteral("COMMIT"),
+        };
+        for (const QString& step : steps) {
+            if (!q.exec(step)) {
+                *message = q.lastError().text();
+                q.exec(QStringLiteral("ROLLBACK"));
+                return OpenOutcome::MigrationFailed;
+            }
+        }
+    }
+    if (version < 2) {
+        // Version 2: the outcome of each client write, so that a repeat is answered, not applied.
+        const QStringList steps = {
+            QStringLiteral("BEGIN"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS writes (uid TEXT NOT NULL, write_id TEXT NOT NULL, "
+                           "outcome TEXT NOT NULL, PRIMARY KEY (uid, write_id)) WITHOUT ROWID"),
+            QStringLiteral("PRAGMA user_version=2"),
             QStringLiteral("COMMIT"),
         };
         for (const QString& step : steps) {

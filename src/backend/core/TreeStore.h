@@ -32,6 +32,11 @@ public:
     // A query's children, in its order.
     virtual bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) = 0;
 
+    // The outcome kept for a client's write id (empty when there is none); recording one belongs
+    // in the commit of the write itself.
+    virtual bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) = 0;
+    virtual bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) = 0;
+
     // Writes (inside Begin/Commit). `value` must be normalised already.
     virtual bool Begin(Status& status) = 0;
     virtual bool Set(const Path& path, const QJsonValue& value, Status& status) = 0;

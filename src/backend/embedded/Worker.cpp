@@ -1,8 +1,7 @@
 #include "backend/embedded/Worker.h"
 
+#include "backend/core/OpenTreeStore.h"
 #include "backend/core/PostgresConnection.h"
-#include "backend/core/PostgresStore.h"
-#include "backend/core/SqliteStore.h"
 
 #include <QMutexLocker>
 #include <QSet>
@@ -75,15 +74,7 @@ void Worker::run()
     if (registered || !file) {
         QString message;
         TreeStore::OpenOutcome outcome;
-        if (file) {
-            auto store = std::make_unique<SqliteStore>();
-            outcome = store->Open(location_, maxPages_, &message);
-            store_ = std::move(store);
-        } else {
-            auto store = std::make_unique<PostgresStore>();
-            outcome = store->Open(location_, &message);
-            store_ = std::move(store);
-        }
+        store_ = OpenTreeStore(location_, maxPages_, outcome, &message);
         switch (outcome) {
         case TreeStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
         case TreeStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
