@@ -1,108 +1,53 @@
 #include "backend/embedded/EmbeddedFiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QPromise>
-#include <QSaveFile>
+#include <QSemaphore>
 #include <QUrl>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Backend {
 
-namespace {
-
-// A rename is durable only once its folder is flushed too.
-void SyncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-qint64 BytesBelow(const QString& root)
-{
-    qint64 total = 0;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        total += it.fileInfo().size();
-    }
-    return total;
-}
-
-// Who first stored the file at `path`: a user id, or empty (nobody yet, or a guest).
-QString OwnerOf(const QString& owners, const QString& path)
-{
-    QFile mark(owners + QLatin1Char('/') + path);
-    return mark.open(QIODevice::ReadOnly) ? QString::fromUtf8(mark.readAll()) : QString();
-}
-
-bool MarkOwner(const QString& owners, const QString& path, const QString& uid)
-{
-    const QString file = owners + QLatin1Char('/') + path;
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    QSaveFile out(file);
-    const QByteArray bytes = uid.toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
-        ::fsync(out.handle()) != 0 || !out.commit())
-        return false;
-    SyncFolder(QFileInfo(file).absolutePath());
-    return true;
-}
-
-} // namespace
-
-EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy)
-    : root_(QDir::cleanPath(std::move(root))),
-      owners_(root_ + QStringLiteral("-owners")),
-      maxBytes_(maxBytes),
+EmbeddedFiles::EmbeddedFiles(std::unique_ptr<FileStore> store, const AccessPolicy& policy)
+    : store_(std::move(store)),
       policy_(policy),
       receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get()))
 {
+    // One thread that never ends while the storage lives: a store's connection belongs to it.
     pool_.setMaxThreadCount(1);
+    pool_.setExpiryTimeout(-1);
     pool_.setObjectName(QStringLiteral("backend-files"));
 }
 
 EmbeddedFiles::~EmbeddedFiles()
 {
+    // The store goes on its own thread, after everything asked of it.
+    pool_.start([store = std::exchange(store_, nullptr)]() mutable { store.reset(); });
     pool_.waitForDone();
     QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
     mailbox_->Close();
 }
 
-QString EmbeddedFiles::Prepare() const
+QString EmbeddedFiles::Prepare()
 {
-    if (!QDir().mkpath(root_))
-        return QStringLiteral("cannot make %1").arg(root_);
-    QFile probe(QDir(root_).filePath(QStringLiteral(".probe")));
-    if (!probe.open(QIODevice::WriteOnly) || probe.write("ok", 2) != 2)
-        return QStringLiteral("cannot write in %1: %2").arg(root_, probe.errorString());
-    probe.close();
-    probe.remove();
-    return {};
+    // Waiting for the pool to be done would end its thread: wait for this one task instead.
+    QString problem;
+    QSemaphore done;
+    pool_.start([&problem, &done, store = store_] {
+        problem = store->Prepare();
+        done.release();
+    });
+    done.acquire();
+    return problem;
 }
 
-QString EmbeddedFiles::Locate(const QString& path, Status& status) const
+bool EmbeddedFiles::Check(const QString& path, Status& status) const
 {
     if (QString reason = CheckPath(path); !reason.isEmpty()) {
         status = Status::Fail(Error::InvalidPath, reason + QStringLiteral(": \"") + path.left(200) + QLatin1Char('"'));
-        return {};
+        return false;
     }
-    const QString file = QDir::cleanPath(root_ + QLatin1Char('/') + path);
-    if (!file.startsWith(root_ + QLatin1Char('/'))) {
-        status = Status::Fail(Error::InvalidPath, QStringLiteral("path leaves the storage"));
-        return {};
-    }
-    return file;
+    return true;
 }
 
 bool EmbeddedFiles::IsOwnAddress(const QString& address) const
@@ -128,38 +73,21 @@ QFuture<UploadResult> EmbeddedFiles::Upload(const QString& path, const QByteArra
 {
     auto promise = NewPromise<UploadResult>();
     Status status;
-    const QString file = Locate(path, status);
-    if (file.isEmpty() || bytes.size() > kMaxFileBytes) {
+    if (!Check(path, status) || bytes.size() > kMaxFileBytes) {
         if (status.IsOk())
             status = Status::Fail(Error::InvalidData, QStringLiteral("file larger than %1 bytes").arg(kMaxFileBytes));
         qCritical().noquote() << "Backend files: upload refused:" << status.ToString();
         mailbox_->Post([promise, status] { Fulfil(promise, UploadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, file, path, bytes, root = root_, owners = owners_, maxBytes = maxBytes_, mailbox = mailbox_,
-                 caller = caller_, &policy = policy_] {
+    pool_.start([promise, path, bytes, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
         UploadResult result;
-        const QFileInfo info(file);
-        const QString owner = OwnerOf(owners, path);
-        if (Status allowed = policy.CanWriteFile(caller, path, owner); !allowed.IsOk()) {
-            result.status = allowed;
-        } else if (owner.isEmpty() && !caller.IsNone() && !MarkOwner(owners, path, caller.uid)) {
-            result.status = Status::Fail(Error::Storage, QStringLiteral("cannot keep the owner of %1").arg(path));
-        } else if (maxBytes > 0 && BytesBelow(root) - (info.exists() ? info.size() : 0) + bytes.size() > maxBytes) {
-            result.status = Status::Fail(Error::Storage, QStringLiteral("no space left for %1").arg(path));
-        } else if (!QDir().mkpath(info.absolutePath())) {
-            result.status = Status::Fail(Error::Storage, QStringLiteral("cannot make the folder of %1").arg(path));
-        } else {
-            QSaveFile out(file);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
-                ::fsync(out.handle()) != 0 || !out.commit()) {
-                result.status =
-                    Status::Fail(Error::Storage, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
-                out.cancelWriting();
-            } else {
-                SyncFolder(info.absolutePath());
+        QString owner;
+        if (store->Owner(path, owner, result.status)) {
+            result.status = policy.CanWriteFile(caller, path, owner);
+            if (result.status.IsOk() &&
+                store->Put(path, bytes, owner.isEmpty() && !caller.IsNone() ? caller.uid : QString(), result.status))
                 result.address = QString::fromLatin1(kScheme) + QStringLiteral(":/") + path;
-            }
         }
         if (!result.status.IsOk())
             qCritical().noquote() << "Backend files: upload failed:" << result.status.ToString();
@@ -173,25 +101,19 @@ QFuture<DownloadResult> EmbeddedFiles::Download(const QString& address)
     auto promise = NewPromise<DownloadResult>();
     Status status;
     QString path = PathOfAddress(address, status);
-    const QString file = status.IsOk() ? Locate(path, status) : QString();
-    if (!status.IsOk()) {
+    if (!status.IsOk() || !Check(path, status)) {
         qWarning().noquote() << "Backend files: download refused:" << status.ToString();
         mailbox_->Post([promise, status] { Fulfil(promise, DownloadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, file, path, owners = owners_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
+    pool_.start([promise, path, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
         DownloadResult result;
-        QFile in(file);
-        if (Status allowed = policy.CanReadFile(caller, path, OwnerOf(owners, path)); !allowed.IsOk())
-            result.status = allowed;
-        else if (!in.exists())
-            result.status = Status::Fail(Error::NotFound, QStringLiteral("no file at %1").arg(path));
-        else if (!in.open(QIODevice::ReadOnly))
-            result.status = Status::Fail(Error::Storage, in.errorString());
-        else if (in.size() > kMaxFileBytes)
-            result.status = Status::Fail(Error::InvalidData, QStringLiteral("file too large"));
-        else
-            result.bytes = in.readAll();
+        QString owner;
+        if (store->Owner(path, owner, result.status)) {
+            result.status = policy.CanReadFile(caller, path, owner);
+            if (result.status.IsOk())
+                store->Get(path, result.bytes, result.status);
+        }
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });
     return promise->future();
@@ -201,20 +123,17 @@ QFuture<WriteResult> EmbeddedFiles::Remove(const QString& path)
 {
     auto promise = NewPromise<WriteResult>();
     Status status;
-    const QString file = Locate(path, status);
-    if (!status.IsOk()) {
+    if (!Check(path, status)) {
         mailbox_->Post([promise, status] { Fulfil(promise, WriteResult{status}); });
         return promise->future();
     }
-    pool_.start([promise, file, path, owners = owners_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
+    pool_.start([promise, path, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
         WriteResult result;
-        if (Status allowed = policy.CanWriteFile(caller, path, OwnerOf(owners, path)); !allowed.IsOk()) {
-            result.status = allowed;
-        } else if (QFile::exists(file) && !QFile::remove(file)) {
-            result.status = Status::Fail(Error::Storage, QStringLiteral("cannot remove %1").arg(file));
-        } else {
-            SyncFolder(QFileInfo(file).absolutePath());
-            QFile::remove(owners + QLatin1Char('/') + path); // a new file there may have a new owner
+        QString owner;
+        if (store->Owner(path, owner, result.status)) {
+            result.status = policy.CanWriteFile(caller, path, owner);
+            if (result.status.IsOk())
+                store->Remove(path, result.status);
         }
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });

@@ -3,6 +3,7 @@
 #include "backend/core/AccessPolicy.h"
 #include "backend/embedded/Mailbox.h"
 #include "backend/files/FileStorage.h"
+#include "backend/files/FileStore.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -11,17 +12,17 @@
 
 namespace Backend {
 
-// Files in a folder of the data folder, written on a thread of their own: each upload goes to a
-// temporary file that is flushed to disk and then renamed over the old one. Who first stored a
-// file is kept in a folder beside it ("<root>-owners/<path>"), for the access rules.
+// The files of the embedded client, checked by path and by the access rules, and kept by a
+// FileStore (a folder of the data folder, or a table of PostgreSQL) on a thread of their own.
+// Who first stored a file is its owner, for the access rules.
 class EmbeddedFiles final : public FileStorage {
 public:
     // `policy` must outlive the storage.
-    EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy);
+    EmbeddedFiles(std::unique_ptr<FileStore> store, const AccessPolicy& policy);
     ~EmbeddedFiles() override;
 
-    // Makes the folder and proves it writable; the empty text on success.
-    QString Prepare() const;
+    // Makes the store ready and proves it writable (waits for it); the empty text on success.
+    QString Prepare();
 
     // The client's sign-in sets it; the app cannot.
     void SetCaller(const Identity& caller) { caller_ = caller; }
@@ -32,11 +33,10 @@ public:
 
 private:
     QString PathOfAddress(const QString& address, Status& status) const;
-    QString Locate(const QString& path, Status& status) const;
+    bool Check(const QString& path, Status& status) const;
 
-    QString root_;
-    QString owners_;
-    qint64 maxBytes_;
+    // Used on the pool's one thread only.
+    std::shared_ptr<FileStore> store_;
     const AccessPolicy& policy_;
     Identity caller_;
     std::unique_ptr<QObject> receiver_;
