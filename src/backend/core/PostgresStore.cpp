@@ -23,13 +23,6 @@ constexpr qint64 kWriteLock = 0x51564E02;  // held by the one store that writes 
 constexpr char kFeedChannel[] = "quorvalen_feed";
 constexpr int kFeedBatch = 512;
 
-QString SqlLiteral(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
-
 // The keys of the order as a text[] literal (standard strings: a doubled quote is the only escape).
 QString JsonPath(const QStringList& keys)
 {
@@ -37,7 +30,7 @@ QString JsonPath(const QStringList& keys)
         return QStringLiteral("'{}'::text[]");
     QStringList quoted;
     for (const QString& key : keys)
-        quoted << SqlLiteral(key);
+        quoted << SqlTreeStore::Quoted(key);
     return QStringLiteral("ARRAY[%1]::text[]").arg(quoted.join(QLatin1Char(',')));
 }
 

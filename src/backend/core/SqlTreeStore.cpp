@@ -52,6 +52,13 @@ SqlTreeStore::~SqlTreeStore()
     }
 }
 
+QString SqlTreeStore::Quoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
 void SqlTreeStore::SetOpen(QStringList orderIndexes)
 {
     for (QString& name : orderIndexes)
@@ -320,7 +327,8 @@ bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>&
     auto oneRank = [&](int r, const Query::Bound* lower, const Json::SortValue* lv, const Query::Bound* upper,
                        const Json::SortValue* uv) {
         const QString& value = valueOf(r);
-        Run run{QStringLiteral(" AND %1 = ?").arg(rank), {r}, value + dir + QStringLiteral(",key") + dir};
+        // Ordered by every column of the index, so that the run reads it in order.
+        Run run{QStringLiteral(" AND %1 = ?").arg(rank), {r}, values + QStringLiteral(",key") + dir};
         if (lower) {
             run.where += QStringLiteral(" AND %1 >= ?").arg(value);
             run.binds << BoundValue(*lv);

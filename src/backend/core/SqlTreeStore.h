@@ -34,6 +34,10 @@ public:
     bool Commit(Status& status) override;
     void Rollback() override;
 
+    // A text as an SQL literal (standard strings: a doubled quote is the only escape), for the
+    // order paths of index expressions, which take no bound values.
+    static QString Quoted(const QString& text);
+
     // The expressions of an order by a child (or by the value): the type's rank, the number and
     // the text it is ordered by within its rank. A database with one value of either type gives
     // the same expression for both.

@@ -10,20 +10,13 @@ namespace {
 
 constexpr int kSchemaVersion = 2;
 
-QString SqlLiteral(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
-}
-
 // '$' for the value, '$."a"."b"' for a child (keys hold no '"').
 QString JsonPath(const QStringList& keys)
 {
     QString path = QStringLiteral("$");
     for (const QString& key : keys)
         path += QStringLiteral(".\"") + key + QLatin1Char('"');
-    return SqlLiteral(path);
+    return SqlTreeStore::Quoted(path);
 }
 
 SqlTreeStore::Dialect SqliteDialect()
