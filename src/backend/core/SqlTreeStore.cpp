@@ -110,33 +110,30 @@ bool SqlTreeStore::ParseRow(const QString& path, const QByteArray& text, QJsonVa
     return true;
 }
 
-bool SqlTreeStore::RowAt(const QString& path, Row& row, Status& status)
+bool SqlTreeStore::NearestRow(const Path& path, Row& row, Status& status)
 {
-    QSqlQuery& q = Prepared(QStringLiteral("SELECT %1 FROM nodes WHERE path = ?").arg(dialect_.valueOut));
-    q.bindValue(0, Text(path));
+    // The path and every path above it, asked at once: the deepest row there is the nearest.
+    QStringList candidates{QString()};
+    for (const QString& key : path.Keys())
+        candidates.append(candidates.size() == 1 ? key : candidates.last() + QLatin1Char('/') + key);
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), candidates.size());
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2) ORDER BY length(path) DESC "
+                                           "LIMIT 1")
+                                .arg(dialect_.valueOut, marks.join(QLatin1Char(','))));
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        q.bindValue(int(i), Text(candidates[i]));
     if (!Exec(q, status))
         return false;
     row = Row{};
     if (q.next()) {
         row.exists = true;
-        row.path = path;
-        row.branch = q.value(0).isNull();
-        row.text = q.value(0).toString().toUtf8();
+        row.path = q.value(0).toString();
+        row.branch = q.value(1).isNull();
+        row.text = q.value(1).toString().toUtf8();
     }
     q.finish();
     return true;
-}
-
-bool SqlTreeStore::NearestRow(const Path& path, Row& row, Status& status)
-{
-    Path p = path;
-    for (;;) {
-        if (!RowAt(p.ToString(), row, status))
-            return false;
-        if (row.exists || p.IsRoot())
-            return true;
-        p = p.Parent();
-    }
 }
 
 bool SqlTreeStore::ComposeBelow(const QString& path, QJsonValue& value, Status& status)
@@ -452,21 +449,25 @@ bool SqlTreeStore::Prune(Path path, Status& status)
 
 bool SqlTreeStore::EnsureBranches(const Path& path, bool includeSelf, Status& status)
 {
-    QSqlQuery& q = Prepared(
-        QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
     const int last = includeSelf ? path.Depth() : path.Depth() - 1;
+    if (last <= 0)
+        return true;
+    // One statement for all of them.
+    QStringList rows;
+    rows.fill(QStringLiteral("(?, ?, ?, NULL)"), last);
+    QSqlQuery& q =
+        Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES %1 ON CONFLICT DO NOTHING")
+                     .arg(rows.join(QLatin1Char(','))));
     QString parent;
     for (int i = 0; i < last; ++i) {
         const QString key = path.Keys()[i];
         const QString here = parent.isEmpty() ? key : parent + QLatin1Char('/') + key;
-        q.bindValue(0, Text(here));
-        q.bindValue(1, Text(parent));
-        q.bindValue(2, Text(key));
-        if (!Exec(q, status))
-            return false;
+        q.bindValue(3 * i, Text(here));
+        q.bindValue(3 * i + 1, Text(parent));
+        q.bindValue(3 * i + 2, Text(key));
         parent = here;
     }
-    return true;
+    return Exec(q, status);
 }
 
 bool SqlTreeStore::InsertSplit(const Path& path, const QJsonValue& value, bool parentsKnown, Status& status)

@@ -71,7 +71,6 @@ private:
         QString path;
         QByteArray text;
     };
-    bool RowAt(const QString& path, Row& row, Status& status);
     bool NearestRow(const Path& path, Row& row, Status& status);
     bool ComposeBelow(const QString& path, QJsonValue& value, Status& status);
     bool DeleteSubtree(const QString& path, Status& status);
