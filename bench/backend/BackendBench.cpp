@@ -114,7 +114,9 @@ double ConcurrentWritesPerSecond(int count, int writers, const QString& postgres
 double BackendWritesPerSecond(int count, bool oneAtATime)
 {
     QTemporaryDir dir;
-    auto client = MakeEmbeddedClient({dir.path()});
+    EmbeddedOptions options{dir.path()};
+    options.openAccess = true; // the figures of the store, not of the rules
+    auto client = MakeEmbeddedClient(options);
     Await(client->CheckDependencies());
     QList<QFuture<WriteResult>> writes;
     QElapsedTimer timer;
