@@ -274,30 +274,45 @@ bool PostgresStore::Reconnect(Status& status)
 
 bool PostgresStore::Read(const Path& path, QJsonValue& value, Status& status)
 {
-    if (!Reconnect(status))
-        return false;
-    const bool ok = SqlTreeStore::Read(path, value, status);
-    suspect_ = suspect_ || !ok;
-    return ok;
+    // A read changes nothing: after a lost connection it is asked again on a new one.
+    return Again(status, [&] { return SqlTreeStore::Read(path, value, status); });
 }
 
 bool PostgresStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status)
 {
-    if (!Reconnect(status))
-        return false;
-    const bool ok = SqlTreeStore::Select(query, children, status);
-    suspect_ = suspect_ || !ok;
-    return ok;
+    return Again(status, [&] { return SqlTreeStore::Select(query, children, status); });
 }
 
 bool PostgresStore::Begin(Status& status)
 {
-    if (!Reconnect(status))
-        return false;
     changed_.clear();
+    // Nothing is written yet either.
+    return Again(status, [&] { return StartWriting(status); });
+}
+
+bool PostgresStore::Again(Status& status, const std::function<bool()>& step)
+{
+    // Inside a transaction a new connection would lose what it wrote: the caller rolls back.
+    if (writing_) {
+        const bool ok = step();
+        suspect_ = suspect_ || !ok;
+        return ok;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!Reconnect(status))
+            return false;
+        status = Status::Ok();
+        if (step())
+            return true;
+        suspect_ = true;
+    }
+    return false;
+}
+
+bool PostgresStore::StartWriting(Status& status)
+{
     QSqlDatabase db = QSqlDatabase::database(Connection(), false);
     if (!db.transaction()) {
-        suspect_ = true;
         status = Status::Fail(Error::Storage, db.lastError().text());
         return false;
     }
@@ -307,9 +322,9 @@ bool PostgresStore::Begin(Status& status)
     QSqlQuery& turn = Prepared(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriteLock));
     if (Exec(turn, status)) {
         turn.finish();
+        writing_ = true;
         return true;
     }
-    suspect_ = true;
     db.rollback();
     return false;
 }
@@ -368,6 +383,7 @@ bool PostgresStore::Commit(Status& status)
         return false;
     }
     changed_.clear();
+    writing_ = false;
     QSqlDatabase db = QSqlDatabase::database(Connection(), false);
     if (db.commit())
         return true;
@@ -380,6 +396,7 @@ bool PostgresStore::Commit(Status& status)
 void PostgresStore::Rollback()
 {
     changed_.clear();
+    writing_ = false;
     QSqlDatabase::database(Connection(), false).rollback();
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Backend {
@@ -45,6 +46,9 @@ public:
 private:
     class FeedReader;
     bool Reconnect(Status& status);
+    // Runs a step that changes nothing, once more on a new connection when the first one fails.
+    bool Again(Status& status, const std::function<bool()>& step);
+    bool StartWriting(Status& status);
     bool AppendToFeed(Status& status);
 
     Options options_;
@@ -52,6 +56,7 @@ private:
     QString origin_;
     qint64 feedStart_ = 0; // the feed's last number when the store opened
     bool suspect_ = false; // a statement failed: the connection may be gone
+    bool writing_ = false; // inside Begin/Commit
     QList<Path> changed_;
     std::unique_ptr<FeedReader> reader_;
 };
