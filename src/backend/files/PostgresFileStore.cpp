@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
+
 namespace Backend {
 
 namespace {
@@ -30,7 +32,7 @@ public:
     QString Prepare() override
     {
         QString message;
-        if (!Postgres::Open(url_, connection_, &message))
+        if (!Open(&message))
             return message;
         QSqlQuery q(Db());
         if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS files (path TEXT COLLATE \"C\" PRIMARY KEY, "
@@ -41,59 +43,75 @@ public:
 
     bool Owner(const QString& path, QString& owner, Status& status) override
     {
-        QSqlQuery q(Db());
-        q.prepare(QStringLiteral("SELECT owner FROM files WHERE path = ?"));
-        q.addBindValue(path);
-        if (!Exec(q, status))
-            return false;
-        owner = q.next() ? q.value(0).toString() : QString();
-        return true;
+        return Run(QStringLiteral("SELECT owner FROM files WHERE path = ?"), {path}, status,
+                   [&](QSqlQuery& q) { owner = q.next() ? q.value(0).toString() : QString(); });
     }
 
     bool Put(const QString& path, const QByteArray& bytes, const QString& newOwner, Status& status) override
     {
         // The first owner stays: a later upload only replaces the bytes.
-        QSqlQuery q(Db());
-        q.prepare(QStringLiteral("INSERT INTO files (path, owner, bytes) VALUES (?, ?, ?) ON CONFLICT (path) DO "
-                                 "UPDATE SET bytes = excluded.bytes, owner = CASE WHEN files.owner = '' THEN "
-                                 "excluded.owner ELSE files.owner END"));
-        q.addBindValue(path);
-        q.addBindValue(newOwner.isNull() ? QStringLiteral("") : newOwner);
-        q.addBindValue(bytes);
-        return Exec(q, status);
+        return Run(QStringLiteral("INSERT INTO files (path, owner, bytes) VALUES (?, ?, ?) ON CONFLICT (path) DO "
+                                  "UPDATE SET bytes = excluded.bytes, owner = CASE WHEN files.owner = '' THEN "
+                                  "excluded.owner ELSE files.owner END"),
+                   {path, newOwner.isNull() ? QStringLiteral("") : newOwner, bytes}, status);
     }
 
     bool Get(const QString& path, QByteArray& bytes, Status& status) override
     {
-        QSqlQuery q(Db());
-        q.prepare(QStringLiteral("SELECT bytes FROM files WHERE path = ?"));
-        q.addBindValue(path);
-        if (!Exec(q, status))
+        bool found = false;
+        if (!Run(QStringLiteral("SELECT bytes FROM files WHERE path = ?"), {path}, status, [&](QSqlQuery& q) {
+                found = q.next();
+                if (found)
+                    bytes = q.value(0).toByteArray();
+            }))
             return false;
-        if (!q.next()) {
+        if (!found)
             status = Status::Fail(Error::NotFound, QStringLiteral("no file at %1").arg(path));
-            return false;
-        }
-        bytes = q.value(0).toByteArray();
-        return true;
+        return found;
     }
 
     bool Remove(const QString& path, Status& status) override
     {
-        QSqlQuery q(Db());
-        q.prepare(QStringLiteral("DELETE FROM files WHERE path = ?"));
-        q.addBindValue(path);
-        return Exec(q, status);
+        return Run(QStringLiteral("DELETE FROM files WHERE path = ?"), {path}, status);
     }
 
 private:
     QSqlDatabase Db() const { return QSqlDatabase::database(connection_, false); }
 
-    static bool Exec(QSqlQuery& q, Status& status)
+    bool Open(QString* message)
     {
-        if (q.exec())
-            return true;
-        status = Status::Fail(Error::Storage, q.lastError().text());
+        if (QSqlDatabase::contains(connection_)) {
+            QSqlDatabase::database(connection_, false).close();
+            QSqlDatabase::removeDatabase(connection_);
+        }
+        return Postgres::Open(url_, connection_, message);
+    }
+
+    // Every statement here is one whole change or a read, so after a failure (a lost connection,
+    // a restarted database) it is tried once more on a new connection.
+    bool Run(const QString& sql, const QVariantList& binds, Status& status,
+             const std::function<void(QSqlQuery&)>& read = {})
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt > 0) {
+                QString message;
+                if (!Open(&message)) {
+                    status = Status::Fail(Error::Unavailable, message);
+                    return false;
+                }
+            }
+            QSqlQuery q(Db());
+            q.prepare(sql);
+            for (const QVariant& value : binds)
+                q.addBindValue(value);
+            if (q.exec()) {
+                if (read)
+                    read(q);
+                status = Status::Ok();
+                return true;
+            }
+            status = Status::Fail(Error::Storage, q.lastError().text());
+        }
         qCritical().noquote() << "Backend files:" << status.message;
         return false;
     }
