@@ -114,10 +114,9 @@ TEST(PostgresFeed, ListenersHearTheOtherWritersCommitsAndEndOnTheStoredValue)
     EXPECT_EQ(seen.count(41), 1);
     EXPECT_EQ(children.count(QStringLiteral("k41")), 1);
 
-    // Every connection is cut, as when the database restarts: the next write, read and upload go
-    // through on new ones, and the listener hears the write.
+    // Every connection is cut, as when the database restarts: the next write and read go through
+    // on new ones, and the listener hears the write.
     CutConnections(database, true);
-    EXPECT_TRUE(Await(a->Files().Upload(QStringLiteral("Session/x.jpg"), QByteArray("jpeg"))).status.IsOk());
     EXPECT_TRUE(Await(a->Db().Set(Path(QStringLiteral("count")), 42)).status.IsOk());
     EXPECT_EQ(Await(b->Db().Read(Path(QStringLiteral("count")))).snapshot.Value(), QJsonValue(42));
     EXPECT_TRUE(SpinUntil([&] { return seen.last() == 42; }));

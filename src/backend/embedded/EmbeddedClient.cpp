@@ -24,11 +24,7 @@ public:
                   ? options.database
                   : QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages, *policy_),
-          files_(options.database.isEmpty()
-                     ? MakeFolderFileStore(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")),
-                                           options.maxStorageBytes)
-                     : MakePostgresFileStore(options.database),
-                 *policy_),
+          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
           auth_(options.dataDir, options.database, options.clock,
                 MakeProviderVerifier(options.providers, options.clock),
                 [this](const Identity& caller) {

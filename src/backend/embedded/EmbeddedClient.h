@@ -31,8 +31,8 @@ struct EmbeddedOptions {
     ProviderSettings providers = {};
     // Testing only: no access rules, for the tests of the store itself on arbitrary paths.
     bool openAccess = false;
-    // A postgresql:// address: the tree, the accounts and the files are kept in that database
-    // instead of the data folder, beside any number of other writers of it, whose commits the
+    // A postgresql:// address: the tree and the accounts are kept in that database instead of the
+    // data folder, beside any number of other writers of it, whose commits the
     // listeners hear too.
     QString database = {};
 };

@@ -1,53 +1,33 @@
 #include "backend/embedded/EmbeddedFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPromise>
-#include <QSemaphore>
 #include <QUrl>
 
 namespace Backend {
 
-EmbeddedFiles::EmbeddedFiles(std::unique_ptr<FileStore> store, const AccessPolicy& policy)
-    : store_(std::move(store)),
-      policy_(policy),
+EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy)
+    : folder_(std::move(root), maxBytes, policy),
       receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get()))
 {
-    // One thread that never ends while the storage lives: a store's connection belongs to it.
     pool_.setMaxThreadCount(1);
-    pool_.setExpiryTimeout(-1);
     pool_.setObjectName(QStringLiteral("backend-files"));
 }
 
 EmbeddedFiles::~EmbeddedFiles()
 {
-    // The store goes on its own thread, after everything asked of it.
-    pool_.start([store = std::exchange(store_, nullptr)]() mutable { store.reset(); });
     pool_.waitForDone();
     QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
     mailbox_->Close();
 }
 
-QString EmbeddedFiles::Prepare()
+QString EmbeddedFiles::Prepare() const
 {
-    // Waiting for the pool to be done would end its thread: wait for this one task instead.
-    QString problem;
-    QSemaphore done;
-    pool_.start([&problem, &done, store = store_] {
-        problem = store->Prepare();
-        done.release();
-    });
-    done.acquire();
-    return problem;
-}
-
-bool EmbeddedFiles::Check(const QString& path, Status& status) const
-{
-    if (QString reason = CheckPath(path); !reason.isEmpty()) {
-        status = Status::Fail(Error::InvalidPath, reason + QStringLiteral(": \"") + path.left(200) + QLatin1Char('"'));
-        return false;
-    }
-    return true;
+    return folder_.Prepare();
 }
 
 bool EmbeddedFiles::IsOwnAddress(const QString& address) const
@@ -73,23 +53,19 @@ QFuture<UploadResult> EmbeddedFiles::Upload(const QString& path, const QByteArra
 {
     auto promise = NewPromise<UploadResult>();
     Status status;
-    if (!Check(path, status) || bytes.size() > kMaxFileBytes) {
+    const QString file = folder_.Locate(path, status);
+    if (file.isEmpty() || bytes.size() > kMaxFileBytes) {
         if (status.IsOk())
             status = Status::Fail(Error::InvalidData, QStringLiteral("file larger than %1 bytes").arg(kMaxFileBytes));
         qCritical().noquote() << "Backend files: upload refused:" << status.ToString();
         mailbox_->Post([promise, status] { Fulfil(promise, UploadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, path, bytes, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
-        UploadResult result;
-        QString owner;
-        if (store->Owner(path, owner, result.status)) {
-            result.status = policy.CanWriteFile(caller, path, owner);
-            if (result.status.IsOk() &&
-                store->Put(path, bytes, owner.isEmpty() && !caller.IsNone() ? caller.uid : QString(), result.status))
-                result.address = QString::fromLatin1(kScheme) + QStringLiteral(":/") + path;
-        }
-        if (!result.status.IsOk())
+    pool_.start([promise, path, bytes, mailbox = mailbox_, caller = caller_, &folder = folder_] {
+        UploadResult result{folder.Store(caller, path, bytes), {}};
+        if (result.status.IsOk())
+            result.address = QString::fromLatin1(kScheme) + QStringLiteral(":/") + path;
+        else
             qCritical().noquote() << "Backend files: upload failed:" << result.status.ToString();
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });
@@ -101,19 +77,15 @@ QFuture<DownloadResult> EmbeddedFiles::Download(const QString& address)
     auto promise = NewPromise<DownloadResult>();
     Status status;
     QString path = PathOfAddress(address, status);
-    if (!status.IsOk() || !Check(path, status)) {
+    if (status.IsOk())
+        folder_.Locate(path, status);
+    if (!status.IsOk()) {
         qWarning().noquote() << "Backend files: download refused:" << status.ToString();
         mailbox_->Post([promise, status] { Fulfil(promise, DownloadResult{status, {}}); });
         return promise->future();
     }
-    pool_.start([promise, path, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
-        DownloadResult result;
-        QString owner;
-        if (store->Owner(path, owner, result.status)) {
-            result.status = policy.CanReadFile(caller, path, owner);
-            if (result.status.IsOk())
-                store->Get(path, result.bytes, result.status);
-        }
+    pool_.start([promise, path, mailbox = mailbox_, caller = caller_, &folder = folder_] {
+        DownloadResult result = folder.Read(caller, path);
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });
     return promise->future();
@@ -123,18 +95,13 @@ QFuture<WriteResult> EmbeddedFiles::Remove(const QString& path)
 {
     auto promise = NewPromise<WriteResult>();
     Status status;
-    if (!Check(path, status)) {
+    folder_.Locate(path, status);
+    if (!status.IsOk()) {
         mailbox_->Post([promise, status] { Fulfil(promise, WriteResult{status}); });
         return promise->future();
     }
-    pool_.start([promise, path, store = store_, mailbox = mailbox_, caller = caller_, &policy = policy_] {
-        WriteResult result;
-        QString owner;
-        if (store->Owner(path, owner, result.status)) {
-            result.status = policy.CanWriteFile(caller, path, owner);
-            if (result.status.IsOk())
-                store->Remove(path, result.status);
-        }
+    pool_.start([promise, path, mailbox = mailbox_, caller = caller_, &folder = folder_] {
+        WriteResult result{folder.Erase(caller, path)};
         mailbox->Post([promise, result] { Fulfil(promise, result); });
     });
     return promise->future();
