@@ -1,8 +1,11 @@
-// The embedded backend's figures: durable writes against bare SQLite commits, and the cost of a
-// page as a table grows.
+// The backend's figures: durable writes against bare commits of the same database, on SQLite
+// and on PostgreSQL, and the cost of a page as a table grows.
 #include "Bench.h"
 
+#include "backend/core/PostgresConnection.h"
 #include "backend/embedded/EmbeddedClient.h"
+
+#include "platform/async/Then.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,27 +41,35 @@ QJsonObject Run(int i)
                        {"notes", QString(200, 'n')}};
 }
 
-// Commits a second of one row each, the way a careful app would write with no backend at all.
-double BareCommitsPerSecond(int count)
+// Commits a second of one row each on one connection, the way a careful app would write with no
+// backend at all: to a SQLite file, or to the PostgreSQL database of `postgres`.
+double BareCommitsPerSecond(int count, const QString& postgres = {})
 {
     QTemporaryDir dir;
     double rate = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
-        db.setDatabaseName(QDir(dir.path()).filePath("bare.db"));
-        db.open();
-        QSqlQuery q(db);
-        q.exec("PRAGMA journal_mode=WAL");
-        q.exec("PRAGMA synchronous=FULL");
-        q.exec("CREATE TABLE kv (k TEXT PRIMARY KEY, v TEXT)");
-        q.prepare("INSERT OR REPLACE INTO kv VALUES (?, ?)");
+        QString message;
+        if (postgres.isEmpty()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
+            db.setDatabaseName(QDir(dir.path()).filePath("bare.db"));
+            db.open();
+            QSqlQuery pragmas(db);
+            pragmas.exec("PRAGMA journal_mode=WAL");
+            pragmas.exec("PRAGMA synchronous=FULL");
+        } else if (!Postgres::Open(postgres, "bare", &message)) {
+            qWarning().noquote() << "bench:" << message;
+        }
+        QSqlQuery q(QSqlDatabase::database("bare", false));
+        q.exec("CREATE TABLE IF NOT EXISTS bare_kv (k TEXT PRIMARY KEY, v TEXT)");
+        q.prepare("INSERT INTO bare_kv VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET v = excluded.v");
         const QByteArray text = QJsonDocument(Run(0)).toJson(QJsonDocument::Compact);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < count; ++i) {
             q.bindValue(0, QStringLiteral("v2/UserSessions/u1/run-%1").arg(i));
             q.bindValue(1, QString::fromUtf8(text));
-            q.exec();
+            if (!q.exec())
+                return 0;
         }
         rate = count / (timer.nsecsElapsed() / 1e9);
     }
@@ -66,10 +77,46 @@ double BareCommitsPerSecond(int count)
     return rate;
 }
 
+// Acknowledged writes a second from `writers` writers at once, each sending its next write when
+// the last one is acknowledged, through the core: into a data folder or into `postgres`.
+double ConcurrentWritesPerSecond(int count, int writers, const QString& postgres = {})
+{
+    QTemporaryDir dir;
+    EmbeddedOptions options{dir.path()};
+    options.openAccess = true;
+    options.database = postgres;
+    auto client = MakeEmbeddedClient(options);
+    if (!Await(client->CheckDependencies()).IsAvailable())
+        return 0;
+    int sent = 0, acknowledged = 0;
+    bool failed = false;
+    QObject context;
+    std::function<void(int)> next = [&](int writer) {
+        if (sent == count)
+            return;
+        const int i = sent++;
+        Then(client->Db().Set(Path(QStringLiteral("v2/UserSessions/u%1/run-%2").arg(writer).arg(i)), Run(i)), &context,
+             [&, writer](const WriteResult& r) {
+                 failed = failed || !r.status.IsOk();
+                 ++acknowledged;
+                 next(writer);
+             });
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (int w = 0; w < writers; ++w)
+        next(w);
+    while (acknowledged < count)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return failed ? 0 : count / (timer.nsecsElapsed() / 1e9);
+}
+
 double BackendWritesPerSecond(int count, bool oneAtATime)
 {
     QTemporaryDir dir;
-    auto client = MakeEmbeddedClient({dir.path()});
+    EmbeddedOptions options{dir.path()};
+    options.openAccess = true; // the figures of the store, not of the rules
+    auto client = MakeEmbeddedClient(options);
     Await(client->CheckDependencies());
     QList<QFuture<WriteResult>> writes;
     QElapsedTimer timer;
@@ -121,6 +168,25 @@ QUORVALEN_MEASUREMENT("backend.write", [] {
     Bench::Report("backend.acknowledged_writes", pipelined, "1/s");
     Bench::Report("backend.write_ratio", pipelined / bare, "ratio");
     Bench::Report("backend.write_ratio_one_at_a_time", serial / bare, "ratio");
+});
+
+// 32 writers at once through the core, over one connection's durable commits, in the same run.
+// PostgreSQL is measured where there is a cluster to use (QUORVALEN_TEST_POSTGRES; scripts/bench
+// starts a throw-away one).
+QUORVALEN_MEASUREMENT("server.write_ratio", [] {
+    const int count = 2000;
+    const double sqliteBare = BareCommitsPerSecond(count);
+    const double sqlite = ConcurrentWritesPerSecond(count, 32);
+    Bench::Report("server.write_ratio_sqlite", sqlite / sqliteBare, "ratio");
+    const QString postgres = qEnvironmentVariable("QUORVALEN_TEST_POSTGRES");
+    if (postgres.isEmpty()) {
+        qWarning()
+            << "bench: no PostgreSQL cluster (QUORVALEN_TEST_POSTGRES): server.write_ratio_postgres not measured";
+        return;
+    }
+    const double postgresBare = BareCommitsPerSecond(count, postgres);
+    const double postgresWrites = ConcurrentWritesPerSecond(count, 32, postgres);
+    Bench::Report("server.write_ratio_postgres", postgresWrites / postgresBare, "ratio");
 });
 
 QUORVALEN_MEASUREMENT("backend.query", [] {

@@ -1,4 +1,6 @@
 // The accounts' logic on its own: sign-ins, codes, links and back-offs, on a stepped clock.
+#include "TestPostgres.h"
+
 #include "backend/auth/AuthCore.h"
 
 #include <QDir>
@@ -13,13 +15,22 @@ namespace {
 
 constexpr qint64 kSecond = 1000;
 
-class AuthCoreTest : public ::testing::Test {
+// The same cases on a SQLite file and on PostgreSQL.
+class AuthCoreTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_EQ(core.Open(QDir(dir.path()).filePath("accounts.db")), QString());
+        if (OnPostgres()) {
+            REQUIRE_TEST_POSTGRES();
+            const QString database = TestPostgres::Database(dir.path());
+            ASSERT_FALSE(database.isEmpty());
+            ASSERT_EQ(core.Open(database), QString());
+        } else {
+            ASSERT_EQ(core.Open(QDir(dir.path()).filePath("accounts.db")), QString());
+        }
     }
+    bool OnPostgres() const { return QLatin1String(GetParam()) == QLatin1String("Postgres"); }
 
     // A code request for the number and the code it sent.
     std::pair<QString, QString> Code(const QString& number)
@@ -43,7 +54,7 @@ protected:
     AuthCore core{[this] { return now; }, nullptr};
 };
 
-TEST_F(AuthCoreTest, EmailAccountsSignInAndRefuseWhatIsWrong)
+TEST_P(AuthCoreTest, EmailAccountsSignInAndRefuseWhatIsWrong)
 {
     const AuthCore::Outcome made = NewAccount("Ann@Example.com");
     EXPECT_FALSE(made.token.isEmpty());
@@ -81,7 +92,7 @@ TEST_F(AuthCoreTest, EmailAccountsSignInAndRefuseWhatIsWrong)
     EXPECT_EQ(core.IsEmailRegistered("bob").error, AuthError::InvalidEmail);
 }
 
-TEST_F(AuthCoreTest, SignInsAreTokensThatEndWithASignOutOrANewPasswordOrAddress)
+TEST_P(AuthCoreTest, SignInsAreTokensThatEndWithASignOutOrANewPasswordOrAddress)
 {
     const AuthCore::Outcome first = NewAccount("ann@example.com");
     const AuthCore::Outcome second = core.SignIn(Credential::Email("ann@example.com", "secret-pass"));
@@ -122,7 +133,7 @@ TEST_F(AuthCoreTest, SignInsAreTokensThatEndWithASignOutOrANewPasswordOrAddress)
     EXPECT_TRUE(core.Resume(first.token).signedOut);
 }
 
-TEST_F(AuthCoreTest, PhoneCodesHaveSixDigitsLastTheCountdownWorkOnceAndAllowFiveTries)
+TEST_P(AuthCoreTest, PhoneCodesHaveSixDigitsLastTheCountdownWorkOnceAndAllowFiveTries)
 {
     EXPECT_EQ(core.SendPhoneCode("5551234567").error, AuthError::InvalidPhone);
     EXPECT_EQ(core.SendPhoneCode("+1 555 123 4567").error, AuthError::InvalidPhone);
@@ -162,7 +173,7 @@ TEST_F(AuthCoreTest, PhoneCodesHaveSixDigitsLastTheCountdownWorkOnceAndAllowFive
     EXPECT_EQ(core.SignIn(Credential::Phone(late, lateCode)).result.error, AuthError::CodeExpired);
 }
 
-TEST_F(AuthCoreTest, LinksAndNumberChangesNeverTakeWhatAnotherAccountHolds)
+TEST_P(AuthCoreTest, LinksAndNumberChangesNeverTakeWhatAnotherAccountHolds)
 {
     const AuthCore::Outcome ann = NewAccount("ann@example.com");
     auto [id, code] = Code("+15550000001");
@@ -209,7 +220,7 @@ TEST_F(AuthCoreTest, LinksAndNumberChangesNeverTakeWhatAnotherAccountHolds)
     EXPECT_EQ(core.Resume(back.token).identity.confirmedPhone, "+15550000001");
 }
 
-TEST_F(AuthCoreTest, ResetAndVerificationLinksWorkOnceAndExpire)
+TEST_P(AuthCoreTest, ResetAndVerificationLinksWorkOnceAndExpire)
 {
     const AuthCore::Outcome ann = NewAccount("ann@example.com");
     // The same answer for an address with no account, and nothing is sent there.
@@ -255,7 +266,7 @@ TEST_F(AuthCoreTest, ResetAndVerificationLinksWorkOnceAndExpire)
     EXPECT_TRUE(core.ApplyEmailVerification(LinkCodeOf(sent[0])).IsOk());
 }
 
-TEST_F(AuthCoreTest, RepeatedFailuresAndRequestsAreSlowedDown)
+TEST_P(AuthCoreTest, RepeatedFailuresAndRequestsAreSlowedDown)
 {
     NewAccount("ann@example.com");
     for (int i = 0; i < 6; ++i)
@@ -287,7 +298,7 @@ TEST_F(AuthCoreTest, RepeatedFailuresAndRequestsAreSlowedDown)
         EXPECT_TRUE(core.SendPhoneCode("+15551234567").IsOk()) << i;
 }
 
-TEST_F(AuthCoreTest, ProvidersAnswerNotConfiguredWithoutSettings)
+TEST_P(AuthCoreTest, ProvidersAnswerNotConfiguredWithoutSettings)
 {
     EXPECT_EQ(core.SignIn(Credential::Google("token")).result.error, AuthError::ProviderNotConfigured);
     EXPECT_EQ(core.SignIn(Credential::Facebook("token")).result.error, AuthError::ProviderNotConfigured);
@@ -295,3 +306,6 @@ TEST_F(AuthCoreTest, ProvidersAnswerNotConfiguredWithoutSettings)
 }
 
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Stores, AuthCoreTest, ::testing::Values("Sqlite", "Postgres"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -18,6 +18,8 @@ void Drain(Backend::Database& db)
 void BackendContract::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
+    if (!GetParam().available())
+        GTEST_SKIP() << GetParam().name << " cannot run here";
     client_ = Open();
     ASSERT_TRUE(client_);
 }

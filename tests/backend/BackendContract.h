@@ -28,6 +28,8 @@ struct BackendForm {
     const char* name;
     Factory make;
     Factory makeOpen;
+    // What the form needs is there (a database server); the cases are skipped when it is not.
+    std::function<bool()> available = [] { return true; };
 };
 
 inline void PrintTo(const BackendForm& form, std::ostream* os)

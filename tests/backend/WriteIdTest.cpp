@@ -1,6 +1,9 @@
 // A client's write id makes its write apply once: the outcome is kept in the write's commit and a
 // repeat, in a later batch, in the same batch or after a reopen, answers it without writing again.
+#include "TestPostgres.h"
+
 #include "backend/core/DatabaseCore.h"
+#include "backend/core/OpenTreeStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +14,44 @@ using namespace Backend;
 
 namespace {
 
+std::unique_ptr<TreeStore> OpenStore(const QString& location)
+{
+    QString message;
+    TreeStore::OpenOutcome outcome;
+    auto store = OpenTreeStore(location, 0, outcome, &message);
+    EXPECT_EQ(outcome, TreeStore::OpenOutcome::Ok) << qPrintable(message);
+    return store;
+}
+
+// A core over a SQLite file or a PostgreSQL database.
 struct Core {
-    explicit Core(const QString& file)
-    {
-        QString message;
-        EXPECT_EQ(store.Open(file, 0, &message), SqliteStore::OpenOutcome::Ok) << qPrintable(message);
-    }
+    explicit Core(const QString& location) : store(OpenStore(location)), core(*store, rules) {}
     QJsonValue Value(const QString& path)
     {
         return core.Read(Identity::User("u1"), Query(Path(path))).snapshot.Value();
     }
 
-    SqliteStore store;
+    std::unique_ptr<TreeStore> store;
     AllowEverything rules;
-    DatabaseCore core{store, rules};
+    DatabaseCore core;
+};
+
+// The same cases on both stores.
+class WriteId : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        if (QLatin1String(GetParam()) == QLatin1String("Postgres")) {
+            REQUIRE_TEST_POSTGRES();
+            location = TestPostgres::Database(dir.path());
+            ASSERT_FALSE(location.isEmpty());
+        } else {
+            location = QDir(dir.path()).filePath("backend.db");
+        }
+    }
+    QTemporaryDir dir;
+    QString location;
 };
 
 DatabaseCore::Write Increment(const QString& uid, const QString& writeId, double from)
@@ -40,10 +67,9 @@ DatabaseCore::Write Increment(const QString& uid, const QString& writeId, double
 
 } // namespace
 
-TEST(WriteId, ARepeatAnswersTheFirstOutcomeAndWritesNothing)
+TEST_P(WriteId, ARepeatAnswersTheFirstOutcomeAndWritesNothing)
 {
-    QTemporaryDir dir;
-    const QString file = QDir(dir.path()).filePath("backend.db");
+    const QString& file = location;
     {
         Core c(file);
         const auto first = c.core.Apply({Increment("u1", "w-1", 0)});
@@ -69,10 +95,9 @@ TEST(WriteId, ARepeatAnswersTheFirstOutcomeAndWritesNothing)
     EXPECT_EQ(c.Value("counter"), QJsonValue(2));
 }
 
-TEST(WriteId, IdsAreKeptPerUserAndOnlyForSignedInCallers)
+TEST_P(WriteId, IdsAreKeptPerUserAndOnlyForSignedInCallers)
 {
-    QTemporaryDir dir;
-    Core c(QDir(dir.path()).filePath("backend.db"));
+    Core c(location);
     auto set = [](const QString& uid, const QString& id, double v) {
         DatabaseCore::Write w;
         w.caller = uid.isEmpty() ? Identity::None() : Identity::User(uid);
@@ -95,3 +120,6 @@ TEST(WriteId, IdsAreKeptPerUserAndOnlyForSignedInCallers)
     EXPECT_TRUE(c.core.Apply({set("u1", "fix", 7)})[0].status.IsOk());
     EXPECT_EQ(c.Value("p/u1"), QJsonValue(7));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, WriteId, ::testing::Values("Sqlite", "Postgres"),
+                         [](const auto& info) { return std::string(info.param); });

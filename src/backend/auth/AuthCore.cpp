@@ -1,6 +1,7 @@
 #include "backend/auth/AuthCore.h"
 
 #include "backend/auth/Secrets.h"
+#include "backend/core/PostgresConnection.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +18,8 @@ namespace Backend {
 namespace {
 
 enum LinkKind { kResetLink = 1, kVerifyLink = 2 };
+
+constexpr qint64 kAccountsLock = 0x51564E03; // PostgreSQL: held by the one server changing the accounts
 
 QString EmailKey(const QString& email)
 {
@@ -72,45 +75,72 @@ AuthCore::~AuthCore()
     }
 }
 
-QString AuthCore::Open(const QString& filePath)
+QString AuthCore::Open(const QString& location)
 {
     if (!Secrets::Ready())
         return QStringLiteral("the cryptography library cannot start");
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(filePath);
-    if (!db.open())
-        return db.lastError().text();
-    QSqlQuery q(db);
-    const QStringList steps = {
-        QStringLiteral("PRAGMA journal_mode=WAL"),
-        QStringLiteral("PRAGMA synchronous=FULL"),
-        QStringLiteral("PRAGMA busy_timeout=5000"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT, email_key TEXT UNIQUE, "
-                       "password_hash BLOB, phone TEXT UNIQUE, display_name TEXT NOT NULL DEFAULT '', "
-                       "photo_url TEXT NOT NULL DEFAULT '', email_verified INTEGER NOT NULL DEFAULT 0, "
-                       "created_ms INTEGER NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS provider_links (provider TEXT NOT NULL, subject TEXT NOT NULL, "
-                       "uid TEXT NOT NULL, PRIMARY KEY (provider, subject))"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS signins (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL, "
-                       "proved_ms INTEGER NOT NULL, phone TEXT, phone_ms INTEGER NOT NULL DEFAULT 0)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS phone_codes (id TEXT PRIMARY KEY, phone TEXT NOT NULL, "
-                       "code_hash TEXT NOT NULL, expires_ms INTEGER NOT NULL, tries_left INTEGER NOT NULL, "
-                       "used INTEGER NOT NULL DEFAULT 0)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS links (code_hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-                       "uid TEXT NOT NULL, email TEXT NOT NULL, expires_ms INTEGER NOT NULL, "
-                       "used INTEGER NOT NULL DEFAULT 0)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS backoffs (key TEXT PRIMARY KEY, count INTEGER NOT NULL, "
-                       "until_ms INTEGER NOT NULL, last_ms INTEGER NOT NULL)"),
-        QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL, "
-            "recipient TEXT NOT NULL, text TEXT NOT NULL, sent_ms INTEGER NOT NULL)"),
-    };
-    for (const QString& step : steps)
-        if (!q.exec(step))
-            return q.lastError().text();
+    postgres_ = Postgres::IsUrl(location);
+    QString problem;
+    if (postgres_) {
+        if (!Postgres::Open(location, connection_, &problem))
+            return problem;
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        db.setDatabaseName(location);
+        if (!db.open())
+            return db.lastError().text();
+    }
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    // The two databases differ only in the names of three types.
+    const QString blob = postgres_ ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+    const QString ms = postgres_ ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
+    const QString serial =
+        postgres_ ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    QStringList steps;
+    if (!postgres_)
+        steps << QStringLiteral("PRAGMA journal_mode=WAL") << QStringLiteral("PRAGMA synchronous=FULL")
+              << QStringLiteral("PRAGMA busy_timeout=5000");
+    steps << QStringLiteral(
+                 "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT, email_key TEXT UNIQUE, "
+                 "password_hash %1, phone TEXT UNIQUE, display_name TEXT NOT NULL DEFAULT '', "
+                 "photo_url TEXT NOT NULL DEFAULT '', email_verified INTEGER NOT NULL DEFAULT 0, "
+                 "created_ms %2 NOT NULL)")
+                 .arg(blob, ms)
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS provider_links (provider TEXT NOT NULL, subject TEXT NOT NULL, "
+                            "uid TEXT NOT NULL, PRIMARY KEY (provider, subject))")
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS signins (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL, "
+                            "proved_ms %1 NOT NULL, phone TEXT, phone_ms %1 NOT NULL DEFAULT 0)")
+                 .arg(ms)
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS phone_codes (id TEXT PRIMARY KEY, phone TEXT NOT NULL, "
+                            "code_hash TEXT NOT NULL, expires_ms %1 NOT NULL, tries_left INTEGER NOT NULL, "
+                            "used INTEGER NOT NULL DEFAULT 0)")
+                 .arg(ms)
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS links (code_hash TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+                            "uid TEXT NOT NULL, email TEXT NOT NULL, expires_ms %1 NOT NULL, "
+                            "used INTEGER NOT NULL DEFAULT 0)")
+                 .arg(ms)
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS backoffs (key TEXT PRIMARY KEY, count INTEGER NOT NULL, "
+                            "until_ms %1 NOT NULL, last_ms %1 NOT NULL)")
+                 .arg(ms)
+          << QStringLiteral("CREATE TABLE IF NOT EXISTS outbox (id %1, kind INTEGER NOT NULL, "
+                            "recipient TEXT NOT NULL, text TEXT NOT NULL, sent_ms %2 NOT NULL)")
+                 .arg(serial, ms);
+    // Servers that start at once make the tables one after the other.
+    if (postgres_ && !q.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kAccountsLock)))
+        return q.lastError().text();
+    for (const QString& step : std::as_const(steps))
+        if (!q.exec(step)) {
+            problem = q.lastError().text();
+            break;
+        }
+    if (postgres_)
+        q.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kAccountsLock));
+    if (!problem.isEmpty())
+        return problem;
     // Hashes and the outbox are for this user of the machine only.
-    for (const char* suffix : {"", "-wal", "-shm"})
-        ::chmod(QFile::encodeName(filePath + QLatin1String(suffix)).constData(), 0600);
+    if (!postgres_)
+        for (const char* suffix : {"", "-wal", "-shm"})
+            ::chmod(QFile::encodeName(location + QLatin1String(suffix)).constData(), 0600);
     // Spent and expired codes and links are of no use after a day.
     const qint64 dayAgo = clock_() - 24 * 60 * 60'000;
     q.prepare(QStringLiteral("DELETE FROM phone_codes WHERE expires_ms < ?"));
@@ -146,12 +176,24 @@ bool AuthCore::Exec(QSqlQuery& q)
 
 bool AuthCore::Begin()
 {
-    return Exec(Sql(QStringLiteral("BEGIN IMMEDIATE")));
+    if (!postgres_)
+        return Exec(Sql(QStringLiteral("BEGIN IMMEDIATE")));
+    // One change at a time across the servers, as BEGIN IMMEDIATE has it on one file: a code's
+    // tries and a back-off's count are read and written by one of them at a time.
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        qCritical().noquote() << "Backend accounts:" << db.lastError().text();
+        return false;
+    }
+    if (Exec(Sql(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kAccountsLock))))
+        return true;
+    db.rollback();
+    return false;
 }
 
 bool AuthCore::Commit()
 {
-    if (Exec(Sql(QStringLiteral("COMMIT"))))
+    if (postgres_ ? QSqlDatabase::database(connection_, false).commit() : Exec(Sql(QStringLiteral("COMMIT"))))
         return true;
     Rollback();
     return false;
@@ -159,7 +201,10 @@ bool AuthCore::Commit()
 
 void AuthCore::Rollback()
 {
-    Sql(QStringLiteral("ROLLBACK")).exec();
+    if (postgres_)
+        QSqlDatabase::database(connection_, false).rollback();
+    else
+        Sql(QStringLiteral("ROLLBACK")).exec();
 }
 
 AuthCore::Outcome AuthCore::Broken() const
@@ -1013,8 +1058,9 @@ void AuthCore::Note(const QString& key, const Backoff& backoff)
         const int doublings = std::min(count - backoff.free - 1, 20);
         until = now + std::min(backoff.capMs, backoff.baseMs << doublings);
     }
-    QSqlQuery& q = Sql(QStringLiteral("INSERT OR REPLACE INTO backoffs (key, count, until_ms, last_ms) "
-                                      "VALUES (?, ?, ?, ?)"));
+    QSqlQuery& q = Sql(QStringLiteral("INSERT INTO backoffs (key, count, until_ms, last_ms) VALUES (?, ?, ?, ?) "
+                                      "ON CONFLICT (key) DO UPDATE SET count = excluded.count, "
+                                      "until_ms = excluded.until_ms, last_ms = excluded.last_ms"));
     q.bindValue(0, key);
     q.bindValue(1, count);
     q.bindValue(2, until);

@@ -29,7 +29,8 @@ public:
 };
 
 // The accounts of the backend, on one thread: accounts, their sign-ins, SMS codes, links and
-// back-offs, in a SQLite file of their own ("accounts.db" beside the tree's file).
+// back-offs, in a SQLite file of their own ("accounts.db" beside the tree's file), or in tables
+// of their own in a PostgreSQL database that any number of servers share (one change at a time).
 //
 // Why a file and a thread of its own: the secrets (password hashes, hashed tokens) never share a
 // file with the tree that the access rules let callers read, and the deliberate slowness of
@@ -65,8 +66,9 @@ public:
     AuthCore(const AuthCore&) = delete;
     AuthCore& operator=(const AuthCore&) = delete;
 
-    // Opens or creates the file; the empty text on success.
-    QString Open(const QString& filePath);
+    // Opens or creates the file, or the tables in the database of a postgresql:// location; the
+    // empty text on success.
+    QString Open(const QString& location);
 
     // What an operation did to this device's sign-in.
     struct Outcome {
@@ -151,6 +153,7 @@ private:
     WallClock clock_;
     std::unique_ptr<ProviderVerifier> providers_;
     QString connection_;
+    bool postgres_ = false;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QList<OutgoingMessage> messages_;
     QString linkBase_;

@@ -38,7 +38,7 @@ bool Touches(const Path& listened, const Path& changed)
 
 } // namespace
 
-DatabaseCore::DatabaseCore(SqliteStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
+DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
 
 TreeLookup DatabaseCore::Lookup()
 {
@@ -309,35 +309,73 @@ void DatabaseCore::Follow(const QList<Change>& changes)
             touched = touched || Touches(at, c.path);
         if (!touched)
             continue;
-        if (!l.children) {
-            // Followed in memory, by the same rules the store applies.
-            QJsonValue value = l.value;
-            for (const Change& c : changes) {
-                if (c.path.IsWithin(at))
-                    value = Json::SetAt(value, c.path.RelativeTo(at), c.value);
-                else if (at.IsWithin(c.path))
-                    value = Json::ValueAt(c.value, at.RelativeTo(c.path));
-            }
-            l.value = value;
-            const QJsonValue shown = policy_.Project(l.caller, at, value);
-            if (shown != l.shown) {
-                l.shown = shown;
-                pending_.append({it.key(), ValueEvent{Status::Ok(), Snapshot(at.Key(), shown)}});
-            }
+        if (l.children) {
+            FollowChildren(it.key(), l);
             continue;
         }
-        QList<Json::Child> now;
+        // Followed in memory, by the same rules the store applies.
+        QJsonValue value = l.value;
+        for (const Change& c : changes) {
+            if (c.path.IsWithin(at))
+                value = Json::SetAt(value, c.path.RelativeTo(at), c.value);
+            else if (at.IsWithin(c.path))
+                value = Json::ValueAt(c.value, at.RelativeTo(c.path));
+        }
+        l.value = value;
+        Show(it.key(), l);
+    }
+}
+
+void DatabaseCore::CommittedElsewhere(const QList<Path>& changed)
+{
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        Listener& l = it.value();
+        const Path& at = l.query.GetPath();
+        bool touched = changed.isEmpty();
+        for (const Path& p : changed)
+            touched = touched || Touches(at, p);
+        if (!touched)
+            continue;
+        if (l.children) {
+            FollowChildren(it.key(), l);
+            continue;
+        }
+        // The other commit's values are not at hand, and this core's own commits may have come
+        // between: the stored value is the one to end on.
         Status status;
-        if (!store_.Select(l.query, now, status)) {
+        QJsonValue value;
+        if (!store_.Read(at, value, status)) {
             qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
             continue;
         }
-        policy_.ProjectChildren(l.caller, l.query, now);
-        QList<ChildEvent> events = Diff(l, now);
-        l.childList = now;
-        if (!events.isEmpty())
-            pending_.append({it.key(), events});
+        l.value = value;
+        Show(it.key(), l);
     }
+}
+
+void DatabaseCore::Show(quint64 id, Listener& l)
+{
+    const Path& at = l.query.GetPath();
+    const QJsonValue shown = policy_.Project(l.caller, at, l.value);
+    if (shown != l.shown) {
+        l.shown = shown;
+        pending_.append({id, ValueEvent{Status::Ok(), Snapshot(at.Key(), shown)}});
+    }
+}
+
+void DatabaseCore::FollowChildren(quint64 id, Listener& l)
+{
+    QList<Json::Child> now;
+    Status status;
+    if (!store_.Select(l.query, now, status)) {
+        qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
+        return;
+    }
+    policy_.ProjectChildren(l.caller, l.query, now);
+    QList<ChildEvent> events = Diff(l, now);
+    l.childList = now;
+    if (!events.isEmpty())
+        pending_.append({id, events});
 }
 
 QList<ChildEvent> DatabaseCore::Diff(const Listener& l, const QList<Json::Child>& now) const

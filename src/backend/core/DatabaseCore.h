@@ -3,7 +3,7 @@
 #include "backend/core/AccessPolicy.h"
 #include "backend/core/Identity.h"
 #include "backend/core/JsonTree.h"
-#include "backend/core/SqliteStore.h"
+#include "backend/core/TreeStore.h"
 #include "backend/db/Database.h"
 
 #include <QHash>
@@ -22,7 +22,7 @@ namespace Backend {
 // thread; a server calls it for its connections.
 class DatabaseCore {
 public:
-    DatabaseCore(SqliteStore& store, const AccessPolicy& policy);
+    DatabaseCore(TreeStore& store, const AccessPolicy& policy);
 
     ReadResult Read(const Identity& caller, const Query& query);
 
@@ -59,6 +59,11 @@ public:
     // What the listeners must hear about the commits since the last call.
     QList<Delivery> TakeDeliveries();
 
+    // A commit of another writer of the same store changed these paths (none: anything may have
+    // changed). The listeners it touches hear it as they hear this core's commits, from what is
+    // stored now.
+    void CommittedElsewhere(const QList<Path>& changed);
+
 private:
     struct Change {
         Path path;
@@ -81,11 +86,13 @@ private:
     // Whether the write's id has an outcome kept (then in `outcome`); false also when the store failed.
     bool Recorded(const Write& write, WriteOutcome& outcome);
     void Follow(const QList<Change>& changes);
+    void Show(quint64 id, Listener& l);
+    void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
     TreeLookup Lookup();
 
-    SqliteStore& store_;
+    TreeStore& store_;
     const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;
     QList<Delivery> pending_;

@@ -1,6 +1,7 @@
 #include "backend/embedded/EmbeddedAuth.h"
 
 #include "backend/auth/DeviceCalls.h"
+#include "backend/core/PostgresConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,8 +94,8 @@ struct EmbeddedAuth::State {
     }
 };
 
-EmbeddedAuth::EmbeddedAuth(const QString& dataDir, WallClock clock, std::unique_ptr<ProviderVerifier> providers,
-                           std::function<void(const Identity&)> follow)
+EmbeddedAuth::EmbeddedAuth(const QString& dataDir, const QString& database, WallClock clock,
+                           std::unique_ptr<ProviderVerifier> providers, std::function<void(const Identity&)> follow)
     : follow_(std::move(follow)),
       state_(std::make_shared<State>()),
       receiver_(std::make_unique<QObject>()),
@@ -102,7 +103,7 @@ EmbeddedAuth::EmbeddedAuth(const QString& dataDir, WallClock clock, std::unique_
       thread_(QStringLiteral("backend-accounts"))
 {
     const QDir dir(dataDir);
-    state_->accountsFile = dir.absoluteFilePath(QString::fromLatin1(kAccountsFile));
+    state_->accountsFile = database.isEmpty() ? dir.absoluteFilePath(QString::fromLatin1(kAccountsFile)) : database;
     state_->tokenFile = dir.absoluteFilePath(QString::fromLatin1(kTokenFile));
     state_->core = std::make_unique<AuthCore>(std::move(clock), std::move(providers));
     thread_.start();
@@ -123,13 +124,15 @@ QFuture<DependencyCheck> EmbeddedAuth::Start()
     thread_.Post([state = state_, promise, mailbox = mailbox_, this] {
         DependencyCheck check;
         AuthCore::Outcome kept;
-        {
+        // A file has one writer in a process; a database of PostgreSQL has any number.
+        const bool file = !Postgres::IsUrl(state->accountsFile);
+        if (file) {
             QMutexLocker lock(&openFilesMutex);
             state->registered = !openFiles.contains(state->accountsFile);
             if (state->registered)
                 openFiles.insert(state->accountsFile);
         }
-        if (!state->registered) {
+        if (file && !state->registered) {
             state->core.reset();
             check = {DependencyStatus::DatabaseUnavailable, QStringLiteral("accounts: already open in this process")};
         } else if (const QString problem = state->core->Open(state->accountsFile); !problem.isEmpty()) {

@@ -18,9 +18,10 @@ namespace Backend {
 // and to `messageSent`.
 class EmbeddedAuth final : public Auth {
 public:
-    // `follow` is told, on the main thread, who the client's requests are made as from now on.
-    EmbeddedAuth(const QString& dataDir, WallClock clock, std::unique_ptr<ProviderVerifier> providers,
-                 std::function<void(const Identity&)> follow);
+    // The accounts are kept in `database` (postgresql://) when it is given, else in the data
+    // folder. `follow` is told, on the main thread, who the client's requests are made as from now on.
+    EmbeddedAuth(const QString& dataDir, const QString& database, WallClock clock,
+                 std::unique_ptr<ProviderVerifier> providers, std::function<void(const Identity&)> follow);
     ~EmbeddedAuth() override;
 
     // Opens the accounts' file and takes up the sign-in kept from an earlier run.

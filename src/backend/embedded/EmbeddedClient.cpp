@@ -20,10 +20,13 @@ public:
     explicit EmbeddedClient(const EmbeddedOptions& options)
         : policy_(options.openAccess ? std::unique_ptr<AccessPolicy>(std::make_unique<AllowEverything>())
                                      : std::make_unique<AccessRules>(options.clock ? options.clock : SystemClock())),
-          db_(QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
+          db_(!options.database.isEmpty()
+                  ? options.database
+                  : QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages, *policy_),
           files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
-          auth_(options.dataDir, options.clock, MakeProviderVerifier(options.providers, options.clock),
+          auth_(options.dataDir, options.database, options.clock,
+                MakeProviderVerifier(options.providers, options.clock),
                 [this](const Identity& caller) {
                     db_.SetCaller(caller);
                     files_.SetCaller(caller);

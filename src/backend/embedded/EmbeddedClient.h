@@ -31,6 +31,10 @@ struct EmbeddedOptions {
     ProviderSettings providers = {};
     // Testing only: no access rules, for the tests of the store itself on arbitrary paths.
     bool openAccess = false;
+    // A postgresql:// address: the tree and the accounts are kept in that database instead of the
+    // data folder, beside any number of other writers of it, whose commits the
+    // listeners hear too.
+    QString database = {};
 };
 
 // The embedded backend: a SQLite file (WAL, synchronous commits) written by one connection on a

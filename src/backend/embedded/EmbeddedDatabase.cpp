@@ -32,14 +32,14 @@ public:
     bool IsActive(quint64 id) const override { return entries.contains(id); }
 };
 
-EmbeddedDatabase::EmbeddedDatabase(const QString& filePath, int maxPages, const AccessPolicy& policy)
+EmbeddedDatabase::EmbeddedDatabase(const QString& location, int maxPages, const AccessPolicy& policy)
     : receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get())),
       listeners_(std::make_shared<Listeners>())
 {
     transactions_.setMaxThreadCount(2);
     transactions_.setObjectName(QStringLiteral("backend-transactions"));
-    worker_ = std::make_unique<Worker>(filePath, maxPages, policy,
+    worker_ = std::make_unique<Worker>(location, maxPages, policy,
                                        [mailbox = mailbox_, this](QList<DatabaseCore::Delivery> d) {
                                            if (!d.isEmpty())
                                                mailbox->Post([this, d = std::move(d)] { Deliver(d); });

@@ -19,7 +19,7 @@ namespace Backend {
 class EmbeddedDatabase final : public Database {
 public:
     // `policy` must outlive the database.
-    EmbeddedDatabase(const QString& filePath, int maxPages, const AccessPolicy& policy);
+    EmbeddedDatabase(const QString& location, int maxPages, const AccessPolicy& policy);
     ~EmbeddedDatabase() override;
 
     QFuture<DependencyCheck> Check();

@@ -1,5 +1,8 @@
 #include "backend/embedded/Worker.h"
 
+#include "backend/core/OpenTreeStore.h"
+#include "backend/core/PostgresConnection.h"
+
 #include <QMutexLocker>
 #include <QSet>
 
@@ -12,9 +15,9 @@ QSet<QString> openFiles;
 constexpr qsizetype kMaxBatch = 512;
 } // namespace
 
-Worker::Worker(QString filePath, int maxPages, const AccessPolicy& policy,
+Worker::Worker(QString location, int maxPages, const AccessPolicy& policy,
                std::function<void(QList<DatabaseCore::Delivery>)> deliver)
-    : filePath_(std::move(filePath)),
+    : location_(std::move(location)),
       maxPages_(maxPages),
       policy_(policy),
       deliver_(std::move(deliver))
@@ -56,29 +59,42 @@ DependencyCheck Worker::OpenOutcome()
 void Worker::run()
 {
     DependencyCheck check;
+    // A file has one writer in a process; a database of PostgreSQL has any number.
+    const bool file = !Postgres::IsUrl(location_);
     bool registered = false;
-    {
+    if (file) {
         QMutexLocker lock(&openFilesMutex);
-        if (openFiles.contains(filePath_)) {
+        if (openFiles.contains(location_)) {
             check = {DependencyStatus::DatabaseUnavailable, QStringLiteral("already open in this process")};
         } else {
-            openFiles.insert(filePath_);
+            openFiles.insert(location_);
             registered = true;
         }
     }
-    if (registered) {
-        store_ = std::make_unique<SqliteStore>();
+    if (registered || !file) {
         QString message;
-        switch (store_->Open(filePath_, maxPages_, &message)) {
-        case SqliteStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
-        case SqliteStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
-        case SqliteStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
-        case SqliteStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;
-        case SqliteStore::OpenOutcome::MigrationFailed: check = {DependencyStatus::MigrationFailed, message}; break;
+        TreeStore::OpenOutcome outcome;
+        store_ = OpenTreeStore(location_, maxPages_, outcome, &message);
+        switch (outcome) {
+        case TreeStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
+        case TreeStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
+        case TreeStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
+        case TreeStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;
+        case TreeStore::OpenOutcome::MigrationFailed: check = {DependencyStatus::MigrationFailed, message}; break;
         }
-        if (!core_)
-            qCritical().noquote() << "Backend: cannot use" << filePath_ << DependencyStatusName(check.status)
-                                  << check.message;
+        if (core_) {
+            store_->FollowOthers([this](const QList<Path>& changed) {
+                Post({[changed](DatabaseCore* core) {
+                          if (core)
+                              core->CommittedElsewhere(changed);
+                      },
+                      {},
+                      {}});
+            });
+        } else {
+            qCritical().noquote() << "Backend: cannot use" << (file ? location_ : Postgres::Describe(location_))
+                                  << DependencyStatusName(check.status) << check.message;
+        }
     }
     {
         QMutexLocker lock(&mutex_);
@@ -102,7 +118,7 @@ void Worker::run()
     store_.reset();
     if (registered) {
         QMutexLocker lock(&openFilesMutex);
-        openFiles.remove(filePath_);
+        openFiles.remove(location_);
     }
 }
 

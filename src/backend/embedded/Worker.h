@@ -2,7 +2,7 @@
 
 #include "backend/client/Client.h"
 #include "backend/core/DatabaseCore.h"
-#include "backend/core/SqliteStore.h"
+#include "backend/core/TreeStore.h"
 
 #include <QMutex>
 #include <QThread>
@@ -15,9 +15,10 @@
 
 namespace Backend {
 
-// The thread that owns the database file's one writing connection. Work runs in the order it was
-// posted; writes that wait together are committed together, and listeners hear of a commit before
-// the writes in it are answered.
+// The thread that owns the store's writing connection: a SQLite file's only one, or one of a
+// PostgreSQL database's (a postgresql:// location), whose other writers' commits it follows too.
+// Work runs in the order it was posted; writes that wait together are committed together, and
+// listeners hear of a commit before the writes in it are answered.
 class Worker final : public QThread {
 public:
     struct Task {
@@ -26,7 +27,7 @@ public:
         std::function<void(const DatabaseCore::WriteOutcome&)> written;
     };
 
-    Worker(QString filePath, int maxPages, const AccessPolicy& policy,
+    Worker(QString location, int maxPages, const AccessPolicy& policy,
            std::function<void(QList<DatabaseCore::Delivery>)> deliver);
     ~Worker() override;
 
@@ -42,7 +43,7 @@ protected:
 private:
     void Process(std::deque<Task>& tasks);
 
-    QString filePath_;
+    QString location_;
     int maxPages_;
     const AccessPolicy& policy_;
     std::function<void(QList<DatabaseCore::Delivery>)> deliver_;
@@ -53,7 +54,7 @@ private:
     bool opened_ = false;
     DependencyCheck open_;
     QWaitCondition openDone_;
-    std::unique_ptr<SqliteStore> store_;
+    std::unique_ptr<TreeStore> store_;
     std::unique_ptr<DatabaseCore> core_;
 };
 

@@ -1,0 +1,73 @@
+#include "backend/core/PostgresConnection.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace Backend::Postgres {
+
+bool IsUrl(const QString& location)
+{
+    return location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"));
+}
+
+QString Describe(const QString& url)
+{
+    return QUrl(url).toString(QUrl::RemovePassword | QUrl::RemoveQuery);
+}
+
+bool Open(const QString& url, const QString& name, QString* message)
+{
+    const QUrl u(url);
+    if (!u.isValid() || !IsUrl(url)) {
+        *message = QStringLiteral("not a PostgreSQL address: %1").arg(Describe(url));
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    if (!db.isValid()) {
+        *message = QStringLiteral("the PostgreSQL driver of Qt SQL is missing");
+        return false;
+    }
+    const QUrlQuery query(u);
+    QString host = u.host();
+    QStringList options;
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key == QLatin1String("host")) {
+            host = value;
+            continue;
+        }
+        // Only plain names and values: an option cannot smuggle another one in.
+        if (!QRegularExpression(QStringLiteral("^[a-z_]+$")).match(key).hasMatch() ||
+            value.contains(QLatin1Char(';'))) {
+            *message = QStringLiteral("an option of the PostgreSQL address is malformed: %1").arg(key);
+            return false;
+        }
+        options << key + QLatin1Char('=') + value;
+    }
+    db.setHostName(host);
+    if (u.port() > 0)
+        db.setPort(u.port());
+    db.setUserName(u.userName(QUrl::FullyDecoded));
+    db.setPassword(u.password(QUrl::FullyDecoded));
+    db.setDatabaseName(u.path(QUrl::FullyDecoded).mid(1));
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        *message = db.lastError().text();
+        if (const QString password = u.password(QUrl::FullyDecoded); !password.isEmpty())
+            message->replace(password, QStringLiteral("…"));
+        return false;
+    }
+    QSqlQuery q(db);
+    for (const char* step :
+         {"SET synchronous_commit = on", "SET standard_conforming_strings = on", "SET client_min_messages = warning"}) {
+        if (!q.exec(QString::fromLatin1(step))) {
+            *message = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Backend::Postgres

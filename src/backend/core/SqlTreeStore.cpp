@@ -1,0 +1,551 @@
+#include "backend/core/SqlTreeStore.h"
+
+#include "backend/core/JsonTree.h"
+
+#include <QAtomicInt>
+#include <QCryptographicHash>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace Backend {
+
+namespace {
+
+// Qt binds a null QString as SQL NULL; the root's path is the empty text.
+QString Text(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+QString UpperBound(const QString& path)
+{
+    return path + QLatin1Char('0'); // '0' follows '/': every path below `path` sorts before this
+}
+
+QVariant BoundValue(const Json::SortValue& s)
+{
+    if (s.rank == 3)
+        return s.number;
+    if (s.rank == 4)
+        return QString::fromUtf8(s.text);
+    return 0;
+}
+
+} // namespace
+
+SqlTreeStore::SqlTreeStore(QString connectionPrefix, Dialect dialect) : dialect_(std::move(dialect))
+{
+    static QAtomicInt counter;
+    connection_ = QStringLiteral("%1-%2").arg(connectionPrefix).arg(counter.fetchAndAddRelaxed(1));
+}
+
+SqlTreeStore::~SqlTreeStore()
+{
+    statements_.clear();
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+QString SqlTreeStore::Quoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+void SqlTreeStore::SetOpen(QStringList orderIndexes)
+{
+    for (QString& name : orderIndexes)
+        orderIndexes_.insert(std::move(name));
+    open_ = true;
+}
+
+QString SqlTreeStore::OrderPath(const Query& query) const
+{
+    return dialect_.jsonPath(query.GetOrder() == Query::Order::Child ? query.OrderPath().Keys() : QStringList());
+}
+
+QSqlQuery& SqlTreeStore::Prepared(const QString& sql)
+{
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(connection_, false));
+        q->prepare(sql);
+        it = statements_.insert(sql, q);
+    }
+    return **it;
+}
+
+Status SqlTreeStore::Fail(const QSqlQuery& q) const
+{
+    return Status::Fail(Error::Storage, q.lastError().text());
+}
+
+bool SqlTreeStore::Exec(QSqlQuery& q, Status& status)
+{
+    if (q.exec())
+        return true;
+    status = Fail(q);
+    qCritical().noquote() << "Backend store:" << status.message;
+    return false;
+}
+
+bool SqlTreeStore::ParseRow(const QString& path, const QByteArray& text, QJsonValue& value) const
+{
+    QString error;
+    auto parsed = Json::FromText(text, &error);
+    if (!parsed) {
+        // A damaged row is left stored as it is; it reads as missing.
+        qCritical().noquote() << "Backend store: unreadable value at" << path << "left as it is:" << error;
+        value = QJsonValue::Null;
+        return false;
+    }
+    value = *parsed;
+    return true;
+}
+
+bool SqlTreeStore::NearestRow(const Path& path, Row& row, Status& status)
+{
+    // The path and every path above it, asked at once: the deepest row there is the nearest.
+    QStringList candidates{QString()};
+    for (const QString& key : path.Keys())
+        candidates.append(candidates.size() == 1 ? key : candidates.last() + QLatin1Char('/') + key);
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), candidates.size());
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2) ORDER BY length(path) DESC "
+                                           "LIMIT 1")
+                                .arg(dialect_.valueOut, marks.join(QLatin1Char(','))));
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        q.bindValue(int(i), Text(candidates[i]));
+    if (!Exec(q, status))
+        return false;
+    row = Row{};
+    if (q.next()) {
+        row.exists = true;
+        row.path = q.value(0).toString();
+        row.branch = q.value(1).isNull();
+        row.text = q.value(1).toString().toUtf8();
+    }
+    q.finish();
+    return true;
+}
+
+bool SqlTreeStore::ComposeBelow(const QString& path, QJsonValue& value, Status& status)
+{
+    const bool root = path.isEmpty();
+    QSqlQuery& q = Prepared((root ? QStringLiteral("SELECT path, %1 FROM nodes WHERE value IS NOT NULL ORDER BY path")
+                                  : QStringLiteral("SELECT path, %1 FROM nodes WHERE path > ? AND path < ? AND "
+                                                   "value IS NOT NULL ORDER BY path"))
+                                .arg(dialect_.valueOut));
+    if (!root) {
+        q.bindValue(0, Text(path + QLatin1Char('/')));
+        q.bindValue(1, Text(UpperBound(path)));
+    }
+    if (!Exec(q, status))
+        return false;
+    // Rows arrive grouped by their parents; a stack of open objects builds the tree in one pass.
+    const int base = root ? 0 : int(path.count(QLatin1Char('/'))) + 1;
+    QStringList openKeys;
+    QList<QJsonObject> open{QJsonObject()};
+    auto closeTo = [&](qsizetype depth) {
+        while (openKeys.size() > depth) {
+            QJsonObject done = open.takeLast();
+            const QString key = openKeys.takeLast();
+            if (!done.isEmpty())
+                open.last().insert(key, done);
+        }
+    };
+    while (q.next()) {
+        const QString rowPath = q.value(0).toString();
+        QJsonValue rowValue;
+        if (!ParseRow(rowPath, q.value(1).toString().toUtf8(), rowValue))
+            continue;
+        const QStringList keys = rowPath.split(QLatin1Char('/')).mid(base);
+        if (keys.isEmpty())
+            continue;
+        qsizetype common = 0;
+        while (common < openKeys.size() && common < keys.size() - 1 && openKeys[common] == keys[common])
+            ++common;
+        closeTo(common);
+        for (qsizetype i = common; i < keys.size() - 1; ++i) {
+            openKeys.append(keys[i]);
+            open.append(QJsonObject(open.last().value(keys[i]).toObject()));
+        }
+        if (!rowValue.isNull())
+            open.last().insert(keys.last(), rowValue);
+    }
+    q.finish();
+    closeTo(0);
+    value = open.first().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(open.first());
+    return true;
+}
+
+bool SqlTreeStore::Read(const Path& path, QJsonValue& value, Status& status)
+{
+    Row row;
+    if (!NearestRow(path, row, status))
+        return false;
+    value = QJsonValue::Null;
+    if (!row.exists)
+        return path.IsRoot() ? ComposeBelow(QString(), value, status) : true;
+    const Path rowPath(row.path);
+    if (row.branch)
+        return rowPath == path ? ComposeBelow(row.path, value, status) : true;
+    QJsonValue stored;
+    ParseRow(row.path, row.text, stored);
+    value = Json::ValueAt(stored, path.RelativeTo(rowPath));
+    return true;
+}
+
+bool SqlTreeStore::EnsureOrderIndex(const Query& query, Status& status)
+{
+    const QString jp = OrderPath(query);
+    const QByteArray id = dialect_.hexIndexNames
+                              ? jp.toUtf8().toHex()
+                              : QCryptographicHash::hash(jp.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    const QString name = QStringLiteral("order_") + QString::fromLatin1(id);
+    if (orderIndexes_.contains(name))
+        return true;
+    const OrderExpressions e = dialect_.order(jp);
+    const QString values = e.number == e.text ? e.number : e.number + QLatin1Char(',') + e.text;
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (!q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON nodes(parent, %2, %3, key)")
+                    .arg(name, e.rank, values))) {
+        status = Fail(q);
+        return false;
+    }
+    orderIndexes_.insert(name);
+    return true;
+}
+
+bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status)
+{
+    children.clear();
+    const Path& path = query.GetPath();
+    Row row;
+    if (!NearestRow(path, row, status))
+        return false;
+    const bool atRoot = path.IsRoot() && !row.exists;
+    const bool branchHere = row.exists && row.branch && row.path == path.ToString();
+    if (!atRoot && !branchHere) {
+        // Inside one stored record (or nothing): the record is small, so it is sorted in memory.
+        QJsonValue value;
+        if (!Read(path, value, status))
+            return false;
+        children = Json::Evaluate(query, value);
+        return true;
+    }
+    // A child that is itself a branch has its sort value in rows further down: sort in memory.
+    QSqlQuery& mixed = Prepared(QStringLiteral("SELECT 1 FROM nodes WHERE parent = ? AND value IS NULL LIMIT 1"));
+    mixed.bindValue(0, Text(path.ToString()));
+    if (!Exec(mixed, status))
+        return false;
+    const bool hasBranches = mixed.next();
+    mixed.finish();
+    if (hasBranches || atRoot) {
+        QJsonValue value;
+        if (!Read(path, value, status))
+            return false;
+        children = Json::Evaluate(query, value);
+        return true;
+    }
+
+    const QString parent = Text(path.ToString());
+    const int limit = query.Limit();
+    const bool last = query.LimitFromLast();
+    auto run = [&](const QString& where, const QVariantList& binds, const QString& order) {
+        QString sql = QStringLiteral("SELECT key, %1 FROM nodes WHERE parent = ?%2 ORDER BY %3")
+                          .arg(dialect_.valueOut, where, order);
+        if (limit > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(limit - children.size());
+        QSqlQuery& q = Prepared(sql);
+        q.bindValue(0, parent);
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i + 1, binds[i]);
+        if (!Exec(q, status))
+            return false;
+        while (q.next()) {
+            const QString key = q.value(0).toString();
+            QJsonValue value;
+            if (ParseRow(path.Child(Path::FromKeys({key})).ToString(), q.value(1).toString().toUtf8(), value))
+                children.append({key, value});
+        }
+        q.finish();
+        return true;
+    };
+    const QString dir = last ? QStringLiteral(" DESC") : QString();
+
+    if (query.GetOrder() == Query::Order::Key) {
+        QString where;
+        QVariantList binds;
+        if (query.Start()) {
+            where += QStringLiteral(" AND key >= ?");
+            binds << query.Start()->value.toString();
+        }
+        if (query.End()) {
+            where += QStringLiteral(" AND key <= ?");
+            binds << query.End()->value.toString();
+        }
+        if (!run(where, binds, QStringLiteral("key") + dir))
+            return false;
+        if (last)
+            std::reverse(children.begin(), children.end());
+        return true;
+    }
+
+    // Ordered by a child: the index holds (rank, value, key). A range over it is read as runs of
+    // one rank with a value range, and a run of whole ranks between, so that each run is one
+    // stretch of the index in order.
+    if (!EnsureOrderIndex(query, status))
+        return false;
+    const OrderExpressions x = dialect_.order(OrderPath(query));
+    const QString& rank = x.rank;
+    // Within one rank the value is a number or a text; across ranks, both in turn.
+    auto valueOf = [&](int r) { return r == 4 ? x.text : x.number; };
+    const QString values = x.number == x.text ? x.number + dir : x.number + dir + QLatin1Char(',') + x.text + dir;
+    struct Run {
+        QString where;
+        QVariantList binds;
+        QString order;
+    };
+    QList<Run> runs;
+    const auto& start = query.Start();
+    const auto& end = query.End();
+    const Json::SortValue s = start ? Json::SortValue::Of(start->value) : Json::SortValue{};
+    const Json::SortValue e = end ? Json::SortValue::Of(end->value) : Json::SortValue{};
+    if (start && end && e.rank < s.rank)
+        return true;
+    auto oneRank = [&](int r, const Query::Bound* lower, const Json::SortValue* lv, const Query::Bound* upper,
+                       const Json::SortValue* uv) {
+        const QString& value = valueOf(r);
+        // Ordered by every column of the index, so that the run reads it in order.
+        Run run{QStringLiteral(" AND %1 = ?").arg(rank), {r}, values + QStringLiteral(",key") + dir};
+        if (lower) {
+            run.where += QStringLiteral(" AND %1 >= ?").arg(value);
+            run.binds << BoundValue(*lv);
+            if (lower->key) {
+                run.where += QStringLiteral(" AND NOT (%1 = ? AND key < ?)").arg(value);
+                run.binds << BoundValue(*lv) << *lower->key;
+            }
+        }
+        if (upper) {
+            run.where += QStringLiteral(" AND %1 <= ?").arg(value);
+            run.binds << BoundValue(*uv);
+            if (upper->key) {
+                run.where += QStringLiteral(" AND NOT (%1 = ? AND key > ?)").arg(value);
+                run.binds << BoundValue(*uv) << *upper->key;
+            }
+        }
+        runs.append(run);
+    };
+    const bool sameRank = start && end && s.rank == e.rank;
+    if (start)
+        oneRank(s.rank, &*start, &s, sameRank ? &*end : nullptr, &e);
+    const int lo = start ? s.rank : -1;
+    const int hi = end ? e.rank : 6;
+    if (!sameRank && lo + 1 < hi)
+        runs.append({QStringLiteral(" AND %1 > ? AND %1 < ?").arg(rank),
+                     {lo, hi},
+                     rank + dir + QLatin1Char(',') + values + QStringLiteral(",key") + dir});
+    if (end && !sameRank)
+        oneRank(e.rank, nullptr, nullptr, &*end, &e);
+    if (last)
+        std::reverse(runs.begin(), runs.end());
+    for (const Run& r : runs) {
+        if (limit > 0 && children.size() >= limit)
+            break;
+        if (!run(r.where, r.binds, r.order))
+            return false;
+    }
+    if (last)
+        std::reverse(children.begin(), children.end());
+    return true;
+}
+
+bool SqlTreeStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT outcome FROM writes WHERE uid = ? AND write_id = ?"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    if (!Exec(q, status))
+        return false;
+    outcome = q.next() ? q.value(0).toString().toUtf8() : QByteArray();
+    q.finish();
+    return true;
+}
+
+bool SqlTreeStore::RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO writes(uid, write_id, outcome) VALUES (?, ?, ?)"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    q.bindValue(2, QString::fromUtf8(outcome));
+    return Exec(q, status);
+}
+
+bool SqlTreeStore::Begin(Status& status)
+{
+    QSqlQuery& q = Prepared(dialect_.begin);
+    return Exec(q, status);
+}
+
+bool SqlTreeStore::Commit(Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("COMMIT"));
+    if (Exec(q, status))
+        return true;
+    Rollback();
+    return false;
+}
+
+void SqlTreeStore::Rollback()
+{
+    QSqlQuery& q = Prepared(QStringLiteral("ROLLBACK"));
+    q.exec();
+}
+
+bool SqlTreeStore::DeleteSubtree(const QString& path, Status& status)
+{
+    if (path.isEmpty()) {
+        QSqlQuery& all = Prepared(QStringLiteral("DELETE FROM nodes"));
+        return Exec(all, status);
+    }
+    QSqlQuery& self = Prepared(QStringLiteral("DELETE FROM nodes WHERE path = ?"));
+    self.bindValue(0, Text(path));
+    if (!Exec(self, status))
+        return false;
+    QSqlQuery& below = Prepared(QStringLiteral("DELETE FROM nodes WHERE path > ? AND path < ?"));
+    below.bindValue(0, Text(path + QLatin1Char('/')));
+    below.bindValue(1, Text(UpperBound(path)));
+    return Exec(below, status);
+}
+
+bool SqlTreeStore::Prune(Path path, Status& status)
+{
+    // Branch rows left without children go, up to the first one that still has some.
+    while (!path.IsRoot()) {
+        QSqlQuery& has = Prepared(QStringLiteral("SELECT 1 FROM nodes WHERE parent = ? LIMIT 1"));
+        has.bindValue(0, Text(path.ToString()));
+        if (!Exec(has, status))
+            return false;
+        const bool keep = has.next();
+        has.finish();
+        if (keep)
+            return true;
+        QSqlQuery& del = Prepared(QStringLiteral("DELETE FROM nodes WHERE path = ? AND value IS NULL"));
+        del.bindValue(0, Text(path.ToString()));
+        if (!Exec(del, status))
+            return false;
+        path = path.Parent();
+    }
+    return true;
+}
+
+bool SqlTreeStore::EnsureBranches(const Path& path, bool includeSelf, Status& status)
+{
+    const int last = includeSelf ? path.Depth() : path.Depth() - 1;
+    if (last <= 0)
+        return true;
+    // One statement for all of them.
+    QStringList rows;
+    rows.fill(QStringLiteral("(?, ?, ?, NULL)"), last);
+    QSqlQuery& q =
+        Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES %1 ON CONFLICT DO NOTHING")
+                     .arg(rows.join(QLatin1Char(','))));
+    QString parent;
+    for (int i = 0; i < last; ++i) {
+        const QString key = path.Keys()[i];
+        const QString here = parent.isEmpty() ? key : parent + QLatin1Char('/') + key;
+        q.bindValue(3 * i, Text(here));
+        q.bindValue(3 * i + 1, Text(parent));
+        q.bindValue(3 * i + 2, Text(key));
+        parent = here;
+    }
+    return Exec(q, status);
+}
+
+bool SqlTreeStore::InsertSplit(const Path& path, const QJsonValue& value, bool parentsKnown, Status& status)
+{
+    if (value.isNull())
+        return true;
+    bool split = value.isObject() && path.Depth() < Path::kMaxDepth - 1;
+    if (split) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end() && split; ++it)
+            split = it.value().isObject();
+    }
+    if (split || path.IsRoot()) {
+        if (!path.IsRoot() && !EnsureBranches(path, !parentsKnown ? true : false, status))
+            return false;
+        if (!path.IsRoot() && parentsKnown) {
+            QSqlQuery& q = Prepared(QStringLiteral(
+                "INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, NULL) ON CONFLICT DO NOTHING"));
+            q.bindValue(0, Text(path.ToString()));
+            q.bindValue(1, Text(path.Parent().ToString()));
+            q.bindValue(2, Text(path.Key()));
+            if (!Exec(q, status))
+                return false;
+        }
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!InsertSplit(path.Child(Path::FromKeys({it.key()})), it.value(), true, status))
+                return false;
+        return true;
+    }
+    if (!parentsKnown && !EnsureBranches(path, false, status))
+        return false;
+    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES (?, ?, ?, %1) "
+                                           "ON CONFLICT (path) DO UPDATE SET value = excluded.value")
+                                .arg(dialect_.valueIn));
+    q.bindValue(0, Text(path.ToString()));
+    q.bindValue(1, Text(path.Parent().ToString()));
+    q.bindValue(2, Text(path.Key()));
+    q.bindValue(3, Text(QString::fromUtf8(Json::ToText(value))));
+    return Exec(q, status);
+}
+
+bool SqlTreeStore::Set(const Path& path, const QJsonValue& value, Status& status)
+{
+    if (path.IsRoot()) {
+        if (!value.isNull() && !value.isObject()) {
+            status = Status::Fail(Error::InvalidData, QStringLiteral("the root holds only an object"));
+            return false;
+        }
+        return DeleteSubtree(QString(), status) && InsertSplit(path, value, true, status);
+    }
+    Row row;
+    if (!NearestRow(path, row, status))
+        return false;
+    const QString text = path.ToString();
+    if (row.exists && !row.branch && row.path != text) {
+        // Below a stored record: the record is rewritten whole.
+        const Path recordPath(row.path);
+        QJsonValue record;
+        ParseRow(row.path, row.text, record);
+        const QJsonValue updated = Json::SetAt(record, path.RelativeTo(recordPath), value);
+        if (updated.isNull()) {
+            return DeleteSubtree(row.path, status) && Prune(recordPath.Parent(), status);
+        }
+        QSqlQuery& q = Prepared(QStringLiteral("UPDATE nodes SET value = %1 WHERE path = ?").arg(dialect_.valueIn));
+        q.bindValue(0, Text(QString::fromUtf8(Json::ToText(updated))));
+        q.bindValue(1, Text(row.path));
+        return Exec(q, status);
+    }
+    if (row.exists && row.path == text) {
+        if (!DeleteSubtree(text, status))
+            return false;
+        if (value.isNull())
+            return Prune(path.Parent(), status);
+        return InsertSplit(path, value, true, status);
+    }
+    // Nothing stored here yet (the nearest row, if any, is a branch above).
+    return InsertSplit(path, value, false, status);
+}
+
+} // namespace Backend
