@@ -530,9 +530,9 @@ QString Host::Start()
         return QStringLiteral("cannot use the data folder \"%1\"").arg(o.dataDir);
     const QDir data(o.dataDir);
     QString database = o.database.isEmpty() ? data.absoluteFilePath(QStringLiteral("backend.db")) : o.database;
-    // The store is chosen by the address: a file path is SQLite. PostgreSQL plugs in here.
-    if (database.startsWith(QLatin1String("postgresql://")) || database.startsWith(QLatin1String("postgres://")))
-        return QStringLiteral("this build has no PostgreSQL store");
+    // The store is chosen by the address: postgresql:// keeps the tree and the accounts in that
+    // database, shared with the other servers on it; a file path is SQLite.
+    const bool shared = database.startsWith(QLatin1String("postgresql://"));
     if (database.startsWith(QLatin1String("sqlite://")))
         database = database.mid(int(qstrlen("sqlite://")));
 
@@ -550,11 +550,12 @@ QString Host::Start()
     // The accounts' file is opened on their thread: a SQLite connection stays on the thread that made it.
     hub->accountsThread.start();
     std::promise<QString> opened;
-    hub->accountsThread.Post([h, &o, &opened, file = data.absoluteFilePath(QStringLiteral("accounts.db"))] {
-        h->accounts = std::make_unique<AuthCore>(o.clock, MakeProviderVerifier(o.providers, o.clock));
-        h->accounts->SetLinkBase(o.publicUrl);
-        opened.set_value(h->accounts->Open(file));
-    });
+    hub->accountsThread.Post(
+        [h, &o, &opened, file = shared ? database : data.absoluteFilePath(QStringLiteral("accounts.db"))] {
+            h->accounts = std::make_unique<AuthCore>(o.clock, MakeProviderVerifier(o.providers, o.clock));
+            h->accounts->SetLinkBase(o.publicUrl);
+            opened.set_value(h->accounts->Open(file));
+        });
     if (const QString problem = opened.get_future().get(); !problem.isEmpty()) {
         hub->accountsThread.Post([h] { h->accounts.reset(); });
         hub->accountsThread.Finish();

@@ -3,7 +3,7 @@
 
 #include "backend/core/AccessRules.h"
 #include "backend/core/DatabaseCore.h"
-#include "backend/core/SqliteStore.h"
+#include "backend/core/OpenTreeStore.h"
 #include "platform/config/Settings.h"
 #include "server/config/Secret.h"
 #include "server/ops/Operator.h"
@@ -52,12 +52,13 @@ int Operate(const QStringList& words, const QString& database)
     } else {
         return Fail(QStringLiteral("unknown command \"%1\"; see --help").arg(words.join(' ')));
     }
-    Backend::SqliteStore store;
+    Backend::TreeStore::OpenOutcome opened;
     QString message;
-    if (store.Open(database, 0, &message) != Backend::SqliteStore::OpenOutcome::Ok)
+    const std::unique_ptr<Backend::TreeStore> store = Backend::OpenTreeStore(database, 0, opened, &message);
+    if (!store)
         return Fail(QStringLiteral("cannot open the database: %1").arg(message), 1);
     const Backend::AccessRules rules;
-    Backend::DatabaseCore core(store, rules);
+    Backend::DatabaseCore core(*store, rules);
     const Server::OperatorOutcome outcome =
         words[0] == QLatin1String("config") ? Server::SetConfiguration(core, input) : Server::ImportLegacy(core, input);
     if (!outcome.status.IsOk())
