@@ -89,27 +89,38 @@ public:
                 done(Status::Fail(Error::Unavailable, QStringLiteral("connection refused")), {});
                 return;
             }
-            const AuthCore::Outcome who = server_->accounts_->Resume(token);
-            if (!who.result.IsOk()) {
-                done(Status::Fail(Error::PermissionDenied, QStringLiteral("not signed in")), {});
+            const Identity who = token.isEmpty() ? Identity::None() : server_->accounts_->Resume(token).identity;
+            const Status allowed = server_->rules_->CanWriteFile(who, path, server_->owners_.value(path));
+            if (!allowed.IsOk()) {
+                done(allowed, {});
                 return;
             }
-            const QString address = QStringLiteral("https://pictures.test/v1/files/") +
-                                    QUuid::createUuid().toString(QUuid::WithoutBraces);
+            if (!server_->owners_.contains(path))
+                server_->owners_.insert(path, who.uid);
+            QString address = server_->addresses_.key(path);
+            if (address.isEmpty())
+                address = QStringLiteral("https://pictures.test/v1/files/") +
+                          QUuid::createUuid().toString(QUuid::WithoutBraces);
             server_->files_.insert(path, bytes);
             server_->addresses_.insert(address, path);
             done(Status::Ok(), address);
         });
     }
-    void Download(const QString& address, const QString&, DownloadDone done) override
+    void Download(const QString& address, const QString& token, DownloadDone done) override
     {
-        QTimer::singleShot(0, this, [this, address, done] {
-            if (!server_ || !server_->up_)
+        QTimer::singleShot(0, this, [this, address, token, done] {
+            if (!server_ || !server_->up_) {
                 done(Status::Fail(Error::Unavailable, QStringLiteral("connection refused")), {});
-            else if (!server_->addresses_.contains(address))
+                return;
+            }
+            if (!server_->addresses_.contains(address)) {
                 done(Status::Fail(Error::NotFound, QStringLiteral("no such picture")), {});
-            else
-                done(Status::Ok(), server_->files_.value(server_->addresses_.value(address)));
+                return;
+            }
+            const QString path = server_->addresses_.value(address);
+            const Identity who = token.isEmpty() ? Identity::None() : server_->accounts_->Resume(token).identity;
+            const Status allowed = server_->rules_->CanReadFile(who, path, server_->owners_.value(path));
+            done(allowed, allowed.IsOk() ? server_->files_.value(path) : QByteArray());
         });
     }
     bool IsOwnAddress(const QString& address) const override

@@ -7,6 +7,7 @@
 #include "backend/remote/Connection.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -64,6 +65,7 @@ private:
     QList<QJsonObject> received_;
     QHash<QString, QByteArray> files_;
     QHash<QString, QString> addresses_; // address -> path
+    QHash<QString, QString> owners_;    // path -> its first storer
     quint64 nextListener_ = 1;
     bool up_ = true;
     bool cutAfterWrite_ = false;

@@ -58,7 +58,7 @@ Status Outbox::Add(Entry& entry)
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.prepare(QStringLiteral("INSERT INTO writes (write_id, uid, request, bytes) VALUES (?, ?, ?, ?)"));
     q.addBindValue(entry.writeId);
-    q.addBindValue(entry.uid);
+    q.addBindValue(entry.uid.isNull() ? QStringLiteral("") : entry.uid); // nobody is the empty id
     q.addBindValue(QJsonDocument(entry.request).toJson(QJsonDocument::Compact));
     q.addBindValue(entry.bytes.isNull() ? QVariant() : QVariant(entry.bytes));
     if (!q.exec())
@@ -121,7 +121,7 @@ void Outbox::Keep(const QString& key, const QByteArray& value)
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO kept (key, value) VALUES (?, ?)"));
     q.addBindValue(key);
-    q.addBindValue(value);
+    q.addBindValue(value.isNull() ? QByteArray("") : value);
     if (!q.exec())
         qWarning().noquote() << "Outbox: cannot keep" << key << q.lastError().text();
 }

@@ -29,6 +29,7 @@ constexpr char kTokenFile[] = "signin.token";
 constexpr char kUserKey[] = "user";
 constexpr char kOwnerKey[] = "owner";
 constexpr char kAddressKey[] = "address:";
+constexpr char kFileOwnerKey[] = "file-owner:";
 
 const QString kOp = QStringLiteral("op");
 const QString kStatus = QStringLiteral("status");
@@ -159,6 +160,13 @@ public:
     QFuture<DownloadResult> Download(const QString& address);
     QFuture<WriteResult> RemoveFile(const QString& path);
     bool IsOwnAddress(const QString& address) const;
+    // Who first stored a picture from this device (null when nobody has), for the rules' first look.
+    QString FileOwner(const QString& path) const
+    {
+        // Kept as "=" and the uid, so that a guest's empty uid is told from nobody.
+        const QByteArray kept = outbox_.Kept(QString::fromLatin1(kFileOwnerKey) + path);
+        return kept.isEmpty() ? QString() : QString::fromUtf8(kept.mid(1));
+    }
     template <typename T>
     QFuture<T> AuthCall(const QString& name, QJsonObject arguments, std::function<T(const QJsonObject&)> decode,
                         std::function<T(const Status&)> fail);
@@ -758,6 +766,12 @@ QFuture<ReadResult> RemoteClient::Read(const Query& query)
         else
             Fulfil(promise, ReadResult{why, {}});
     };
+    if (!query.IsValid()) {
+        const Status invalid =
+            Status::Fail(query.GetPath().IsValid() ? Error::InvalidQuery : Error::InvalidPath, query.Error());
+        Post([promise, invalid] { Fulfil(promise, ReadResult{invalid, {}}); });
+        return promise->future();
+    }
     if (!usable_ || state_ != State::Ready) {
         Post([fromCopy] { fromCopy(Offline()); });
         return promise->future();
@@ -1028,11 +1042,15 @@ QFuture<UploadResult> RemoteClient::Upload(const QString& path, const QByteArray
         status = Status::Fail(Error::InvalidData, QStringLiteral("a picture above 5 MB"));
     else if (!usable_)
         status = Offline();
+    else
+        status = rules_->CanWriteFile(Caller(), path, FileOwner(path));
     Outbox::Entry entry{0, NewWriteId(), user_.uid, {{QStringLiteral("path"), path}}, bytes};
     if (entry.bytes.isNull())
         entry.bytes = QByteArray("");
     if (status.IsOk())
         status = outbox_.Add(entry);
+    if (status.IsOk() && FileOwner(path).isNull())
+        outbox_.Keep(QString::fromLatin1(kFileOwnerKey) + path, "=" + user_.uid.toUtf8());
     // The run goes on at once with an address of this device, which becomes the server's in
     // every waiting write that names it once the picture is there.
     const UploadResult result{status, status.IsOk() ? LocalAddress(path) : QString()};
@@ -1050,12 +1068,25 @@ QFuture<DownloadResult> RemoteClient::Download(const QString& address)
     const QString prefix = LocalAddress(QString());
     if (address.startsWith(prefix)) {
         const QString path = address.mid(prefix.size());
+        if (const QString problem = FileStorage::CheckPath(path); !problem.isEmpty()) {
+            answer({Status::Fail(Error::InvalidPath, problem), {}});
+            return promise->future();
+        }
+        if (const Status allowed = rules_->CanReadFile(Caller(), path, FileOwner(path)); !allowed.IsOk()) {
+            answer({allowed, {}});
+            return promise->future();
+        }
         const QList<Outbox::Entry> pending = outbox_.Pending();
+        // The newest word on the path: a picture waiting to go, or its removal.
         for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-            if (!it->bytes.isNull() && it->request.value(QLatin1String("path")).toString() == path) {
+            const bool file = !it->bytes.isNull() || it->request.value(kOp) == QLatin1String("removeFile");
+            if (!file || it->request.value(QLatin1String("path")).toString() != path)
+                continue;
+            if (!it->bytes.isNull())
                 answer({Status::Ok(), it->bytes});
-                return promise->future();
-            }
+            else
+                answer({Status::Fail(Error::NotFound, QStringLiteral("no such picture")), {}});
+            return promise->future();
         }
         remote = QString::fromUtf8(outbox_.Kept(QString::fromLatin1(kAddressKey) + path));
         if (remote.isEmpty()) {
@@ -1086,6 +1117,8 @@ QFuture<WriteResult> RemoteClient::RemoveFile(const QString& path)
         status = Status::Fail(Error::InvalidPath, problem);
     else if (!usable_)
         status = Offline();
+    else
+        status = rules_->CanWriteFile(Caller(), path, FileOwner(path));
     Outbox::Entry entry{0,
                         NewWriteId(),
                         user_.uid,
@@ -1093,6 +1126,8 @@ QFuture<WriteResult> RemoteClient::RemoveFile(const QString& path)
                         {}};
     if (status.IsOk())
         status = outbox_.Add(entry);
+    if (status.IsOk())
+        outbox_.Keep(QString::fromLatin1(kAddressKey) + path, {}); // its address names nothing now
     Post([promise, status] { Fulfil(promise, WriteResult{status}); });
     if (status.IsOk())
         Flush();
