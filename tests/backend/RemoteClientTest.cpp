@@ -2,6 +2,7 @@
 #include "FakeServer.h"
 
 #include "backend/remote/RemoteClient.h"
+#include "backend/remote/WebSocketConnection.h"
 
 #include <QSignalSpy>
 
@@ -254,10 +255,8 @@ TEST_F(RemoteClientTest, OfflineTheCopyAnswersWhatItHoldsAndNothingElse)
     EXPECT_TRUE(heldEvents.first().status.IsOk());
     EXPECT_EQ(otherEvents.first().status.error, Error::Unavailable);
     // A compare-and-set needs the server.
-    const TransactionResult t =
-        Await(client_->Db().RunTransaction(Path("held/x"), [](const QJsonValue& v) {
-            return TransactionStep::Commit(v.toInt() + 1);
-        }));
+    const TransactionResult t = Await(client_->Db().RunTransaction(
+        Path("held/x"), [](const QJsonValue& v) { return TransactionStep::Commit(v.toInt() + 1); }));
     EXPECT_EQ(t.status.error, Error::Unavailable);
     EXPECT_FALSE(t.committed);
 }
@@ -278,7 +277,8 @@ TEST_F(RemoteClientTest, ARefusedWriteIsToldAndTakenBackFromTheCopy)
     server_->Write("shared/title", "first");
     QObject context;
     QList<QJsonValue> heard;
-    client_->Db().ListenValue(Path("shared/title"), &context, [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
+    client_->Db().ListenValue(Path("shared/title"), &context,
+                              [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
     ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
     QSignalSpy refused(&client_->Line(), &Connectivity::writeRefused);
 
@@ -313,6 +313,22 @@ TEST_F(RemoteClientTest, APictureTakenOfflineIsUploadedAndTheRunNamesItsServerAd
     EXPECT_TRUE(address.startsWith("https://pictures.test/")) << qPrintable(address);
     EXPECT_EQ(Await(client_->Files().Download(address)).bytes, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(up.address)).bytes, jpeg) << "the device's address still opens it";
+}
+
+TEST(ServerAddress, OnlyLoopbackMayGoUnencrypted)
+{
+    const struct {
+        const char* address;
+        bool usable;
+    } cases[] = {
+        {"https://quorvalen.example", true}, {"wss://quorvalen.example:8443", true},
+        {"http://127.0.0.1:8080", true},     {"ws://localhost:8080", true},
+        {"ws://[::1]:8080", true},           {"http://quorvalen.example", false},
+        {"ws://192.168.1.20:8080", false},   {"http://127.0.0.1.example", false},
+        {"ftp://quorvalen.example", false},  {"quorvalen.example", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckServerAddress(QUrl(c.address)).isEmpty(), c.usable) << c.address;
 }
 
 } // namespace

@@ -35,5 +35,5 @@ std::unique_ptr<Backend::Client> MakeRemoteOpen(const QString& dataDir)
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Remote, BackendContract,
-                         ::testing::Values(BackendForm{"Remote", MakeRemote, MakeRemoteOpen}), FormName);
+INSTANTIATE_TEST_SUITE_P(Remote, BackendContract, ::testing::Values(BackendForm{"Remote", MakeRemote, MakeRemoteOpen}),
+                         FormName);

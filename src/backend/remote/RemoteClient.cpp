@@ -1,5 +1,6 @@
 #include "backend/remote/RemoteClient.h"
 
+#include "backend/auth/Secrets.h"
 #include "backend/core/AccessPolicy.h"
 #include "backend/core/AccessRules.h"
 #include "backend/core/DatabaseCore.h"
@@ -8,7 +9,6 @@
 #include "backend/protocol/Wire.h"
 #include "backend/remote/Outbox.h"
 #include "backend/remote/WebSocketConnection.h"
-#include "backend/auth/Secrets.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +216,10 @@ private:
 
     void SetUser(const AuthUser& user);
     void KeepToken(const QString& token);
-    bool CopyUsable() const { return !user_.IsNone() && owner_ == user_.uid; }
+    // The copy belongs to whoever is signed in (or the guest): it is emptied when that changes.
+    void TakeCopy();
+    // A signed-in account's copy is enough to start from without the server.
+    bool CanStartOffline() const { return !user_.IsNone(); }
 
     // The copy.
     void Mirror(QList<DatabaseCore::Write> writes, const QList<Path>& paths);
@@ -338,13 +341,14 @@ QFuture<DependencyCheck> RemoteClient::CheckDependencies()
     const QJsonObject kept = QJsonDocument::fromJson(outbox_.Kept(QString::fromLatin1(kUserKey))).object();
     if (!token_.isEmpty() && !kept.isEmpty())
         user_ = Wire::DecodeUser(kept);
+    TakeCopy();
 
     connection_ = options_.connection ? options_.connection() : std::make_unique<WebSocketConnection>(options_.server);
     QObject::connect(connection_.get(), &Connection::opened, this, [this] { OnOpened(); });
     QObject::connect(connection_.get(), &Connection::closed, this, [this](const QString& r) { OnClosed(r); });
     QObject::connect(connection_.get(), &Connection::received, this, [this](const QByteArray& f) { OnFrame(f); });
     line_.SetOnline(false);
-    if (CopyUsable()) {
+    if (CanStartOffline()) {
         // The account's copy is there: start from it if the server keeps us waiting.
         Schedule(options_.startWaitMs, [this] {
             if (checking_) {
@@ -414,7 +418,7 @@ void RemoteClient::OnClosed(const QString& reason)
             reply(Offline(), {});
     if (wasReady)
         qWarning().noquote() << "Remote: lost the server:" << reason;
-    if (checking_ && !CopyUsable()) {
+    if (checking_ && !CanStartOffline()) {
         // Nothing to start from: the app learns that the server is not there.
         Fulfil(std::exchange(checking_, {}),
                DependencyCheck{DependencyStatus::ServerUnreachable, reason.isEmpty() ? Offline().message : reason});
@@ -537,18 +541,7 @@ void RemoteClient::SetUser(const AuthUser& user)
         auth_.Changed();
         return;
     }
-    if (!user.IsNone() && user.uid != owner_) {
-        // The copy is one account's: another's data does not stay on the phone under it.
-        if (copy_) {
-            DatabaseCore::Write wipe{Identity::None(), Path(), {{QString(), QJsonValue()}}, {}, {}};
-            wipe.asBackend = true;
-            copy_->Apply({wipe});
-            Deliver(copy_->TakeDeliveries());
-        }
-        outbox_.ForgetHeld();
-        owner_ = user.uid;
-        outbox_.Keep(QString::fromLatin1(kOwnerKey), owner_.toUtf8());
-    }
+    TakeCopy();
     auth_.Changed();
     if (state_ == State::Ready) {
         // The server's listeners spoke as the one before.
@@ -556,6 +549,20 @@ void RemoteClient::SetUser(const AuthUser& user)
             Attach(*it);
         Flush();
     }
+}
+
+void RemoteClient::TakeCopy()
+{
+    if (user_.uid == owner_ || !copy_)
+        return;
+    // The copy is one account's (or a guest's): another's data does not stay on the phone under it.
+    DatabaseCore::Write wipe{Identity::None(), Path(), {{QString(), QJsonValue()}}, {}, {}};
+    wipe.asBackend = true;
+    copy_->Apply({wipe});
+    Deliver(copy_->TakeDeliveries());
+    outbox_.ForgetHeld();
+    owner_ = user_.uid;
+    outbox_.Keep(QString::fromLatin1(kOwnerKey), owner_.toUtf8());
 }
 
 void RemoteClient::SignOut()
@@ -607,8 +614,8 @@ void RemoteClient::Mirror(QList<DatabaseCore::Write> writes, const QList<Path>& 
         if (entry.uid != user_.uid || !entry.bytes.isNull())
             continue;
         const Path at(entry.request.value(QLatin1String("path")).toString());
-        const bool touches = std::any_of(paths.begin(), paths.end(),
-                                         [&](const Path& p) { return at.IsWithin(p) || p.IsWithin(at); });
+        const bool touches =
+            std::any_of(paths.begin(), paths.end(), [&](const Path& p) { return at.IsWithin(p) || p.IsWithin(at); });
         if (touches)
             if (auto write = CopyWrite(entry.request))
                 writes.append(*write);
@@ -718,8 +725,7 @@ void RemoteClient::Attach(quint64 id)
                     Fail(id, status);
                     return;
                 }
-                if (CopyUsable() || user_.IsNone())
-                    MirrorRead(query, reply);
+                MirrorRead(query, reply);
                 Follow(id);
             });
     Request({{kOp, QStringLiteral("listen")},
@@ -750,7 +756,7 @@ Subscription RemoteClient::Listen(const Query& query, bool children, std::functi
         Fail(id, Offline());
     else if (state_ == State::Ready)
         Attach(id);
-    else if (CopyUsable() && outbox_.Holds(query.GetPath()))
+    else if (outbox_.Holds(query.GetPath()))
         Follow(id); // the server hears of it once it is back
     else
         Fail(id, Offline());
@@ -761,7 +767,7 @@ QFuture<ReadResult> RemoteClient::Read(const Query& query)
 {
     auto promise = NewPromise<ReadResult>();
     auto fromCopy = [this, query, promise](const Status& why) {
-        if (CopyUsable() && query.IsValid() && outbox_.Holds(query.GetPath()))
+        if (query.IsValid() && outbox_.Holds(query.GetPath()))
             Fulfil(promise, copy_->Read(Caller(), query));
         else
             Fulfil(promise, ReadResult{why, {}});
@@ -786,8 +792,7 @@ QFuture<ReadResult> RemoteClient::Read(const Query& query)
                     Fulfil(promise, ReadResult{status, {}});
                     return;
                 }
-                if (CopyUsable())
-                    MirrorRead(query, reply);
+                MirrorRead(query, reply);
                 ReadResult result;
                 if (query.IsPlain()) {
                     result.snapshot = Snapshot(query.GetPath().Key(), reply.value(QLatin1String("value")));
@@ -1007,11 +1012,9 @@ void RemoteClient::AttemptTransaction(std::shared_ptr<QPromise<TransactionResult
                 }
                 const QJsonValue now = reply.value(QLatin1String("current"));
                 if (!reply.value(QLatin1String("conflict")).toBool()) {
-                    if (CopyUsable()) {
-                        DatabaseCore::Write write{Identity::None(), path, {{QString(), now}}, {}, {}};
-                        write.asBackend = true;
-                        Mirror({write}, {path});
-                    }
+                    DatabaseCore::Write write{Identity::None(), path, {{QString(), now}}, {}, {}};
+                    write.asBackend = true;
+                    Mirror({write}, {path});
                     const TransactionResult done{Status::Ok(), true, Snapshot(path.Key(), now), attempt};
                     Post([promise, done] { Fulfil(promise, done); });
                     return;
@@ -1063,7 +1066,9 @@ QFuture<UploadResult> RemoteClient::Upload(const QString& path, const QByteArray
 QFuture<DownloadResult> RemoteClient::Download(const QString& address)
 {
     auto promise = NewPromise<DownloadResult>();
-    auto answer = [this, promise](const DownloadResult& result) { Post([promise, result] { Fulfil(promise, result); }); };
+    auto answer = [this, promise](const DownloadResult& result) {
+        Post([promise, result] { Fulfil(promise, result); });
+    };
     QString remote = address;
     const QString prefix = LocalAddress(QString());
     if (address.startsWith(prefix)) {
@@ -1119,11 +1124,8 @@ QFuture<WriteResult> RemoteClient::RemoveFile(const QString& path)
         status = Offline();
     else
         status = rules_->CanWriteFile(Caller(), path, FileOwner(path));
-    Outbox::Entry entry{0,
-                        NewWriteId(),
-                        user_.uid,
-                        {{kOp, QStringLiteral("removeFile")}, {QStringLiteral("path"), path}},
-                        {}};
+    Outbox::Entry entry{
+        0, NewWriteId(), user_.uid, {{kOp, QStringLiteral("removeFile")}, {QStringLiteral("path"), path}}, {}};
     if (status.IsOk())
         status = outbox_.Add(entry);
     if (status.IsOk())
@@ -1202,12 +1204,15 @@ QFuture<AuthResult> RemoteAuth::Call(const QString& name, QJsonObject arguments)
 {
     return client_.AuthCall<AuthResult>(
         name, std::move(arguments), [](const QJsonObject& r) { return Wire::DecodeAuthResult(r); },
-        [](const Status& s) { return AuthResult{AuthError::Backend, s.message, s, {}}; });
+        [](const Status& s) {
+            return AuthResult{AuthError::Backend, s.message, s, {}};
+        });
 }
 
 QFuture<AuthResult> RemoteAuth::CreateUser(const QString& email, const QString& password)
 {
-    return Call(QStringLiteral("CreateUser"), {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}});
+    return Call(QStringLiteral("CreateUser"),
+                {{QStringLiteral("email"), email}, {QStringLiteral("password"), password}});
 }
 QFuture<AuthResult> RemoteAuth::SignIn(const Credential& credential)
 {
@@ -1255,7 +1260,9 @@ QFuture<CodeRequest> RemoteAuth::SendPhoneCode(const QString& phoneNumber)
     return client_.AuthCall<CodeRequest>(
         QStringLiteral("SendPhoneCode"), {{QStringLiteral("phoneNumber"), phoneNumber}},
         [](const QJsonObject& r) { return Wire::DecodeCodeRequest(r); },
-        [](const Status& s) { return CodeRequest{AuthError::Backend, s.message, {}, 0}; });
+        [](const Status& s) {
+            return CodeRequest{AuthError::Backend, s.message, {}, 0};
+        });
 }
 QFuture<AuthResult> RemoteAuth::SendPasswordReset(const QString& email)
 {
@@ -1279,7 +1286,9 @@ QFuture<EmailCheck> RemoteAuth::IsEmailRegistered(const QString& email)
     return client_.AuthCall<EmailCheck>(
         QStringLiteral("IsEmailRegistered"), {{QStringLiteral("email"), email}},
         [](const QJsonObject& r) { return Wire::DecodeEmailCheck(r); },
-        [](const Status& s) { return EmailCheck{AuthError::Backend, s.message, false}; });
+        [](const Status& s) {
+            return EmailCheck{AuthError::Backend, s.message, false};
+        });
 }
 
 std::unique_ptr<Client> MakeRemoteClient(const RemoteOptions& options)
