@@ -6,10 +6,18 @@
 #include <map>
 
 namespace {
-// One server per data folder and form, outliving the clients that a case restarts.
+// One server per data folder and form, outliving the clients that a case restarts; all go
+// while the application still runs.
+std::map<QString, std::unique_ptr<FakeServer>> servers;
+
+class Servers final : public ::testing::Environment {
+public:
+    void TearDown() override { servers.clear(); }
+};
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new Servers);
+
 FakeServer& ServerOf(const QString& dataDir, bool open)
 {
-    static std::map<QString, std::unique_ptr<FakeServer>> servers;
     const QString dir = dataDir + (open ? QStringLiteral("/server-open") : QStringLiteral("/server-rules"));
     auto& server = servers[dir];
     if (!server)
