@@ -544,9 +544,11 @@ void RemoteClient::SetUser(const AuthUser& user)
     TakeCopy();
     auth_.Changed();
     if (state_ == State::Ready) {
-        // The server's listeners spoke as the one before.
-        for (auto it = listeners_->entries.keyBegin(); it != listeners_->entries.keyEnd(); ++it)
+        // The server's listeners spoke as the one before: each is made again under the new one.
+        for (auto it = listeners_->entries.keyBegin(); it != listeners_->entries.keyEnd(); ++it) {
+            Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(*it)}}, {});
             Attach(*it);
+        }
         Flush();
     }
 }
@@ -1236,15 +1238,15 @@ QFuture<AuthResult> RemoteAuth::Reload()
 }
 QFuture<AuthResult> RemoteAuth::UpdatePassword(const QString& newPassword)
 {
-    return Call(QStringLiteral("UpdatePassword"), {{QStringLiteral("password"), newPassword}});
+    return Call(QStringLiteral("UpdatePassword"), {{QStringLiteral("newPassword"), newPassword}});
 }
 QFuture<AuthResult> RemoteAuth::UpdateEmail(const QString& newEmail)
 {
-    return Call(QStringLiteral("UpdateEmail"), {{QStringLiteral("email"), newEmail}});
+    return Call(QStringLiteral("UpdateEmail"), {{QStringLiteral("newEmail"), newEmail}});
 }
 QFuture<AuthResult> RemoteAuth::UpdatePhoneNumber(const Credential& phone)
 {
-    return Call(QStringLiteral("UpdatePhoneNumber"), {{QStringLiteral("credential"), Wire::Encode(phone)}});
+    return Call(QStringLiteral("UpdatePhoneNumber"), {{QStringLiteral("phone"), Wire::Encode(phone)}});
 }
 QFuture<AuthResult> RemoteAuth::UpdateProfile(const QString& displayName, const QString& photoUrl)
 {
@@ -1253,7 +1255,7 @@ QFuture<AuthResult> RemoteAuth::UpdateProfile(const QString& displayName, const 
 }
 QFuture<AuthResult> RemoteAuth::ConfirmPhoneNumber(const Credential& phone)
 {
-    return Call(QStringLiteral("ConfirmPhoneNumber"), {{QStringLiteral("credential"), Wire::Encode(phone)}});
+    return Call(QStringLiteral("ConfirmPhoneNumber"), {{QStringLiteral("phone"), Wire::Encode(phone)}});
 }
 QFuture<CodeRequest> RemoteAuth::SendPhoneCode(const QString& phoneNumber)
 {
@@ -1275,11 +1277,11 @@ QFuture<AuthResult> RemoteAuth::SendEmailVerification()
 QFuture<AuthResult> RemoteAuth::ConfirmPasswordReset(const QString& linkCode, const QString& newPassword)
 {
     return Call(QStringLiteral("ConfirmPasswordReset"),
-                {{QStringLiteral("code"), linkCode}, {QStringLiteral("password"), newPassword}});
+                {{QStringLiteral("linkCode"), linkCode}, {QStringLiteral("newPassword"), newPassword}});
 }
 QFuture<AuthResult> RemoteAuth::ApplyEmailVerification(const QString& linkCode)
 {
-    return Call(QStringLiteral("ApplyEmailVerification"), {{QStringLiteral("code"), linkCode}});
+    return Call(QStringLiteral("ApplyEmailVerification"), {{QStringLiteral("linkCode"), linkCode}});
 }
 QFuture<EmailCheck> RemoteAuth::IsEmailRegistered(const QString& email)
 {
