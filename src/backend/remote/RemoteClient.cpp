@@ -282,7 +282,7 @@ RemoteClient::RemoteClient(const RemoteOptions& options)
 
 RemoteClient::~RemoteClient()
 {
-    *alive_ = false;
+    alive_.reset(); // what is still under way elsewhere sees the client gone
     listeners_->stopped = nullptr;
     transactions_.waitForDone();
     if (connection_)
