@@ -4,6 +4,7 @@
 #include "accounts/auth/AuthorizationFlow.h"
 #include "accounts/auth/FacebookManager.h"
 #include "accounts/auth/LoginManager.h"
+#include "data/hub/DataManager.h"
 #include "platform/config/Settings.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/PreferenceStore.h"
@@ -22,7 +23,7 @@ using Done = std::optional<std::optional<QString>>; // not yet answered, or the 
 // The sign-in service over an authentication service that the test scripts, and the real data hub.
 class Login : public DataFixture {
 protected:
-    Login()
+    explicit Login(bool backendWrites = false) : DataFixture(backendWrites)
     {
         t.runtime().Text().SetLanguage("en");
         RegisterAccountServices(t.runtime(), {}, [this] { return &auth; });
@@ -404,4 +405,47 @@ TEST_F(Login, TheBrowserFlowTakesOnlyItsOwnRedirectAndProvesItsVerifier)
     ASSERT_TRUE(Until([&] { return cancelled.IsDone(); }));
     EXPECT_FALSE(cancelled.Outcome().ok);
     EXPECT_TRUE(cancelled.Outcome().cancelled);
+}
+
+// The older wizards' end: the account's name and picture and the profile with its first firearm
+// are made together, and the caller hears once, when both are done; without an account it hears
+// at once.
+// The scripted accounts are not the backend's own, so its rules would refuse this user's records.
+class LoginOverOpenBackend : public Login {
+protected:
+    LoginOverOpenBackend() : Login(true) {}
+};
+
+TEST_F(LoginOverOpenBackend, FinishingASignUpNamesTheAccountAndMakesItsProfileTogether)
+{
+    LoginManager& login = Manager();
+    Done nobody;
+    login.CompleteExternalSignup(QStringLiteral("Ann"), QUrl(), QStringLiteral("Carry 9mm"), Into(nobody));
+    EXPECT_EQ(Answer(nobody), QStringLiteral("Not signed in"));
+
+    Done in;
+    login.SignIn(QStringLiteral("ann@example.com"), QStringLiteral("secret-1"), Into(in));
+    ASSERT_EQ(Answer(in), std::nullopt);
+    auth.calls.clear();
+    Done done;
+    login.CompleteExternalSignup(QStringLiteral("Ann"), QUrl(QStringLiteral("quorvalen-file:/Profile/uid-1.jpg")),
+                                 QStringLiteral("Carry 9mm"), Into(done));
+    EXPECT_EQ(Answer(done), std::nullopt);
+    EXPECT_TRUE(auth.calls.contains("UpdateProfile"));
+    const auto profile = Hub().UserData->PeekValue();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->name, "Ann");
+    EXPECT_EQ(profile->id, "uid-1");
+    const auto firearms = Hub().Firearms->PeekValue();
+    ASSERT_NE(firearms, nullptr);
+    ASSERT_FALSE(firearms->empty());
+    EXPECT_EQ(firearms->back()->name, "Carry 9mm");
+
+    // A refused name change is told, after the profile's step has answered too.
+    auth.answers = {FakeAuth::Failure(AuthError::Backend)};
+    Done refused;
+    NewUserData data(QStringLiteral("uid-1"));
+    data.name = QStringLiteral("Ann B");
+    login.FinishSignUp(data, Into(refused));
+    EXPECT_TRUE(Answer(refused).has_value());
 }

@@ -244,6 +244,15 @@ TEST_F(AuthCoreTest, ResetAndVerificationLinksWorkOnceAndExpire)
     EXPECT_TRUE(core.Resume(in.token).result.user.emailVerified);
     EXPECT_EQ(core.ApplyEmailVerification(LinkCodeOf(sent[0])).error, AuthError::CodeExpired);
     EXPECT_EQ(core.SendEmailVerification("forged").error, AuthError::NotSignedIn);
+
+    // A server's links open its own pages, and carry the same working code.
+    core.SetLinkBase("https://q.example:8443/");
+    ASSERT_TRUE(core.SendEmailVerification(in.token).IsOk());
+    sent = core.TakeMessages();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].link.startsWith("https://q.example:8443/v1/verify-email?code=")) << qPrintable(sent[0].link);
+    EXPECT_TRUE(sent[0].text.contains(sent[0].link));
+    EXPECT_TRUE(core.ApplyEmailVerification(LinkCodeOf(sent[0])).IsOk());
 }
 
 TEST_F(AuthCoreTest, RepeatedFailuresAndRequestsAreSlowedDown)

@@ -105,6 +105,8 @@ TEST(Journey, ProviderSignIn)
     EXPECT_FALSE(LoginManager::Instance()->IsSignedIn());
     EXPECT_EQ(j.ActiveScreen(), "MenuInterface_Login");
     j.Snapshot("cancelled");
+    // The toast goes by itself; the next attempt starts on a clear screen.
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.ShowsText("Google login failed"); }, "the toast gone"));
 
     struct Case {
         const char* button;

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AuthorizationFlow;
+struct NewUserData;
 struct ProviderConfig;
 
 // The one service that knows who uses the app: a signed-in account, a guest whose data stays on
@@ -86,6 +87,11 @@ public:
     void ChangePassword(const QString& oldPassword, const QString& newPassword, Completion onComplete);
     void ChangeEmail(const QString& password, const QString& email, Completion onComplete);
     void UpdateProfile(const QString& username, const QUrl& profilePicture, Completion onComplete = {});
+    // The older sign-up wizards' end: the account's name and picture, and its profile with the
+    // first firearm, side by side; calls back once both are done, with the last failure's text.
+    void FinishSignUp(const NewUserData& newUserData, Completion onComplete);
+    void CompleteExternalSignup(const QString& username, const QUrl& profilePicture, const QString& firearm,
+                                Completion onComplete);
     void GenerateResetPasswordLink(const std::optional<QString>& email);
     Q_INVOKABLE void GenerateResetPasswordLink(const QString& email)
     {

@@ -10,9 +10,10 @@ PhoneCodeFlow::PhoneCodeFlow(QObject* parent) : Component(parent), countryCodes_
 
 const QStringList& PhoneCodeFlow::CountryCodes()
 {
-    static const QStringList codes{QStringLiteral("+1"),  QStringLiteral("+52"), QStringLiteral("+34"),
-                                   QStringLiteral("+44"), QStringLiteral("+49"), QStringLiteral("+33"),
-                                   QStringLiteral("+61"), QStringLiteral("+54"), QStringLiteral("+57")};
+    static const QStringList codes{QStringLiteral("+1"),  QStringLiteral("+34"), QStringLiteral("+52"),
+                                   QStringLiteral("+44"), QStringLiteral("+54"), QStringLiteral("+57"),
+                                   QStringLiteral("+56"), QStringLiteral("+51"), QStringLiteral("+49"),
+                                   QStringLiteral("+33"), QStringLiteral("+39"), QStringLiteral("+61")};
     return codes;
 }
 

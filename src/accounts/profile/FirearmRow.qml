@@ -33,8 +33,9 @@ Rectangle {
                 objectName: "firearmName_" + row.index
                 text: row.gun ? row.gun.nameText : ""
                 font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 Layout.fillWidth: true
             }
             Label {

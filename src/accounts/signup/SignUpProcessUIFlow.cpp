@@ -1,6 +1,7 @@
 #include "accounts/signup/SignUpProcessUIFlow.h"
 
 #include "accounts/auth/LoginManager.h"
+#include "accounts/phone/PhoneCodeFlow.h"
 #include "accounts/signup/GuestCarryOver.h"
 #include "accounts/signup/LegacyMigration.h"
 #include "data/hub/DataManager.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-// The calling codes offered, the most common first.
-const QStringList kCountryCodes{QStringLiteral("+1"),  QStringLiteral("+34"), QStringLiteral("+52"),
-                                QStringLiteral("+44"), QStringLiteral("+54"), QStringLiteral("+57"),
-                                QStringLiteral("+56"), QStringLiteral("+51"), QStringLiteral("+49"),
-                                QStringLiteral("+33"), QStringLiteral("+39"), QStringLiteral("+61")};
-
 BoolPopupController::LocalizedConfig Question(const char* title, const char* message)
 {
     return {QString::fromLatin1(title), QString::fromLatin1(message), QStringLiteral("COMMON.YES"),
@@ -34,7 +29,7 @@ SignUpProcessUIFlow::SignUpProcessUIFlow(QObject* parent)
     : WizardSteps(5, parent),
       countryCodes_(new DropdownControl(this))
 {
-    countryCodes_->AddOptions(kCountryCodes);
+    countryCodes_->AddOptions(PhoneCodeFlow::CountryCodes());
 }
 
 void SignUpProcessUIFlow::Start()

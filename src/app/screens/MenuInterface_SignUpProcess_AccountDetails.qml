@@ -122,6 +122,7 @@ Screen {
         }
         // The tutorial.
         ColumnLayout {
+            objectName: "detailsTutorial"
             spacing: Theme.gap
             Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.TUTORIAL_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -831,7 +832,7 @@ AuthResult AuthCore::SendPasswordReset(const QString& email)
     OutgoingMessage mail;
     mail.kind = OutgoingMessage::Kind::PasswordReset;
     mail.to = account.email;
-    mail.link = ResetLink(code);
+    mail.link = LinkAddress(kResetLink, code);
     mail.text = QStringLiteral("Open this link to choose a new Quorvalen password: %1\nIt works once, within an hour.")
                     .arg(mail.link);
     Send(mail);
@@ -850,7 +851,7 @@ AuthResult AuthCore::SendEmailVerification(const QString& token)
         OutgoingMessage mail;
         mail.kind = OutgoingMessage::Kind::EmailVerification;
         mail.to = account.email;
-        mail.link = VerifyLink(code);
+        mail.link = LinkAddress(kVerifyLink, code);
         mail.text =
             QStringLiteral("Open this link to confirm your Quorvalen address: %1\nIt works once, within an hour.")
                 .arg(mail.link);
@@ -942,6 +943,19 @@ void AuthCore::Send(OutgoingMessage message)
 QList<OutgoingMessage> AuthCore::TakeMessages()
 {
     return std::exchange(messages_, {});
+}
+
+QString AuthCore::LinkAddress(int kind, const QString& code) const
+{
+    if (linkBase_.isEmpty())
+        return kind == kResetLink ? ResetLink(code) : VerifyLink(code);
+    QString base = linkBase_;
+    while (base.endsWith('/'))
+        base.chop(1);
+    return base +
+           (kind == kResetLink ? QStringLiteral("/v1/reset-password?code=")
+                               : QStringLiteral("/v1/verify-email?code=")) +
+           QString::fromLatin1(QUrl::toPercentEncoding(code));
 }
 
 QString AuthCore::ResetLink(const QString& code)

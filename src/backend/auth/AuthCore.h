@@ -98,9 +98,13 @@ public:
     // The texts sent since the last call (they are kept in the outbox table too).
     QList<OutgoingMessage> TakeMessages();
 
-    // Link addresses ("quorvalen-auth:reset-password?code=..." and "...:verify-email?code=...").
+    // Link addresses ("quorvalen-auth:reset-password?code=..." and "...:verify-email?code=..."),
+    // which open their forms in the app.
     static QString ResetLink(const QString& code);
     static QString VerifyLink(const QString& code);
+    // A server's links open its own pages instead: "<base>/v1/reset-password?code=..." and
+    // "<base>/v1/verify-email?code=...", base being the server's public address.
+    void SetLinkBase(const QString& base) { linkBase_ = base; }
 
     static bool IsPhoneNumber(const QString& number);
     static bool IsEmail(const QString& email);
@@ -135,6 +139,7 @@ private:
     Outcome ProviderSignIn(const Credential& credential);
     ProviderVerifier::Outcome VerifyProvider(const Credential& credential);
     QString NewLink(int kind, const QString& uid, const QString& email);
+    QString LinkAddress(int kind, const QString& code) const;
     // kind, uid, email of an unused, unexpired link; error otherwise.
     AuthError SpendLink(const QString& code, int kind, QString& uid, QString& email);
     void Send(OutgoingMessage message);
@@ -148,6 +153,7 @@ private:
     QString connection_;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QList<OutgoingMessage> messages_;
+    QString linkBase_;
 };
 
 } // namespace Backend

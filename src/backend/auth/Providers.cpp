@@ -3,6 +3,7 @@
 #include "platform/config/Settings.h"
 
 #include "backend/auth/Secrets.h"
+#include "backend/net/Http.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -33,7 +34,6 @@ ProviderSettings ProviderSettings::From(const Settings& settings)
 
 namespace {
 
-constexpr long kTimeoutSeconds = 10;
 constexpr qint64 kKeysRefreshMs = 60 * 1000; // an unknown key id fetches the keys again, at most this often
 constexpr qint64 kSkewMs = 60 * 1000;        // clocks may differ this much
 constexpr uint32_t kLibraryLeewaySeconds = 10u * 365 * 24 * 60 * 60;
@@ -45,36 +45,11 @@ Outcome Refused(const QString& why)
     return {AuthError::InvalidCredential, why, {}, {}};
 }
 
-// A GET; false when it could not be made. The address may carry a token: it is never logged.
-bool Get(const QString& url, QByteArray& body, long& status)
-{
-    CURL* curl = curl_easy_init();
-    if (!curl)
-        return false;
-    const QByteArray address = url.toUtf8();
-    auto write = +[](char* data, size_t size, size_t count, void* out) {
-        static_cast<QByteArray*>(out)->append(data, qsizetype(size * count));
-        return size * count;
-    };
-    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    return code == CURLE_OK;
-}
-
 QJsonObject GetJson(const QString& url, bool& reached)
 {
-    QByteArray body;
-    long status = 0;
-    reached = Get(url, body, status);
-    return reached && status == 200 ? QJsonDocument::fromJson(body).object() : QJsonObject();
+    const HttpReply reply = HttpCall({.url = url});
+    reached = reply.reached;
+    return reached && reply.status == 200 ? QJsonDocument::fromJson(reply.body).object() : QJsonObject();
 }
 
 QByteArray FromBase64Url(const QString& text)

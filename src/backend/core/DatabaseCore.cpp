@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+
 namespace Backend {
 
 namespace {
@@ -115,14 +117,21 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
         }
         p.changes.append(change);
     }
-    for (qsizetype i = 0; i < p.changes.size(); ++i)
-        for (qsizetype j = 0; j < p.changes.size(); ++j)
-            if (i != j && p.changes[i].path.IsWithin(p.changes[j].path)) {
-                p.status = Status::Fail(Error::InvalidData,
-                                        QStringLiteral("update paths overlap: %1 and %2")
-                                            .arg(p.changes[i].path.ToString(), p.changes[j].path.ToString()));
-                return p;
-            }
+    // Sorted by their keys, a path that lies within another follows it or one that lies within it
+    // too, so neighbours are all that need comparing (a large update stays cheap).
+    QList<const Path*> sorted;
+    sorted.reserve(p.changes.size());
+    for (const Change& change : p.changes)
+        sorted.append(&change.path);
+    std::sort(sorted.begin(), sorted.end(), [](const Path* a, const Path* b) {
+        return std::lexicographical_compare(a->Keys().begin(), a->Keys().end(), b->Keys().begin(), b->Keys().end());
+    });
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        if (sorted[i]->IsWithin(*sorted[i - 1])) {
+            p.status = Status::Fail(Error::InvalidData, QStringLiteral("update paths overlap: %1 and %2")
+                                                            .arg(sorted[i - 1]->ToString(), sorted[i]->ToString()));
+            return p;
+        }
     return p;
 }
 
