@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace Hosting {
+namespace Server {
 
 using namespace Backend;
 namespace asio = boost::asio;
@@ -164,10 +164,10 @@ void Connection::Push(const QJsonObject& push)
         slots_.push_back({true, {Text(push)}});
 }
 
-void Connection::OnClosed()
+void Connection::EndListeners(const std::optional<Status>& told)
 {
-    closed_ = true;
-    for (const quint64 id : std::as_const(listeners_)) {
+    for (auto it = listeners_.cbegin(); it != listeners_.cend(); ++it) {
+        const quint64 id = it->id;
         hub_.DropListener(id);
         hub_.database->Post({[id](DatabaseCore* core) {
                                  if (core)
@@ -175,8 +175,22 @@ void Connection::OnClosed()
                              },
                              {},
                              {}});
+        if (!told)
+            continue;
+        DatabaseCore::Delivery failure{id, {}};
+        if (it->children)
+            failure.events = QList<ChildEvent>{ChildEvent{*told, ChildEventType::Added, {}, {}}};
+        else
+            failure.events = ValueEvent{*told, {}};
+        Push(DeliveryPush(it.key(), failure));
     }
     listeners_.clear();
+}
+
+void Connection::OnClosed()
+{
+    closed_ = true;
+    EndListeners(std::nullopt);
     if (!identity_.IsNone())
         hub_.Leave(identity_.uid, this);
 }
@@ -222,8 +236,13 @@ void Connection::AccountCallDone()
 
 void Connection::SignedIn(const QString& token, bool signedOut, const Identity& identity)
 {
+    // A signed-in account's listeners were for it: after a sign-out or a switch to another account
+    // this device does not go on hearing them.
+    const QString before = identity_.uid;
     if (!identity_.IsNone())
         hub_.Leave(identity_.uid, this);
+    if (!before.isEmpty() && before != (signedOut ? QString() : identity.uid))
+        EndListeners(Status::Fail(Error::PermissionDenied, QStringLiteral("the sign-in changed")));
     if (signedOut) {
         token_.clear();
         identity_ = Identity::None();
@@ -313,7 +332,7 @@ void Connection::Listen(const Request& r)
     const Query query = Wire::DecodeQuery(r.frame.value("query"));
     const qint64 clientId = *number;
     const quint64 id = hub_.AddListener(shared_from_this(), clientId);
-    listeners_.insert(clientId, id);
+    listeners_.insert(clientId, {id, children.toBool()});
     hub_.database->Post({[self = shared_from_this(), r, query, id, clientId, children = children.toBool(),
                           caller = identity_](DatabaseCore* core) {
                              DatabaseCore::Delivery first{id, {}};
@@ -350,7 +369,7 @@ void Connection::Unlisten(const Request& r)
     const auto found = listeners_.constFind(*number);
     if (found == listeners_.constEnd())
         return Answer(r.slot, r.id, Status::Ok());
-    const quint64 id = *found;
+    const quint64 id = found->id;
     listeners_.erase(found);
     hub_.DropListener(id);
     hub_.database->Post({[self = shared_from_this(), r, id](DatabaseCore* core) {
@@ -485,4 +504,4 @@ void Connection::CheckSignIn()
     });
 }
 
-} // namespace Hosting
+} // namespace Server

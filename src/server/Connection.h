@@ -12,10 +12,11 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace Hosting {
+namespace Server {
 
 struct Hub;
 
@@ -72,6 +73,8 @@ private:
     void RemoveFile(const Request& r);
     void Auth(const Request& r);
     void SignedIn(const QString& token, bool signedOut, const Backend::Identity& identity);
+    // Ends every listener of the connection; with a status, the device hears it as their failure.
+    void EndListeners(const std::optional<Backend::Status>& told);
     // An account call has answered: the requests held behind it go on as the identity it left.
     void AccountCallDone();
 
@@ -86,7 +89,11 @@ private:
     quint64 firstSlot_ = 0;
     int pending_ = 0; // requests not yet answered
     std::deque<Request> held_;
-    QHash<qint64, quint64> listeners_; // the client's number -> the server's
+    struct Listening {
+        quint64 id = 0; // the server's number for it
+        bool children = false;
+    };
+    QHash<qint64, Listening> listeners_; // by the client's number
 };
 
-} // namespace Hosting
+} // namespace Server

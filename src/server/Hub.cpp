@@ -4,7 +4,7 @@
 
 #include <boost/asio/post.hpp>
 
-namespace Hosting {
+namespace Server {
 
 quint64 Hub::AddListener(const std::shared_ptr<Connection>& connection, qint64 clientId)
 {
@@ -63,4 +63,4 @@ QList<std::shared_ptr<Connection>> Hub::ConnectionsOf(const QString& uid)
     return open;
 }
 
-} // namespace Hosting
+} // namespace Server

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace Hosting {
+namespace Server {
 
 class Connection;
 
@@ -59,4 +59,4 @@ private:
     QMultiHash<QString, std::weak_ptr<Connection>> byUser_;
 };
 
-} // namespace Hosting
+} // namespace Server

@@ -2,6 +2,7 @@
 
 #include "server/Connection.h"
 #include "server/Hub.h"
+#include "server/pages/LinkPages.h"
 
 #include "backend/protocol/Wire.h"
 
@@ -23,7 +24,7 @@
 #include <thread>
 #include <unordered_map>
 
-namespace Hosting {
+namespace Server {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -85,19 +86,19 @@ Status SignedIn(const Identity& caller)
 
 // ---- The server's state ------------------------------------------------------------------------
 
-struct Server::Impl {
+struct Host::Impl {
     Options options;
-    std::unique_ptr<Hub> hub; // before the io context: its handlers go first
-    asio::io_context ioc;
+    // Before the io context, which goes first: its last handlers may still reach them.
+    std::unique_ptr<Hub> hub;
+    QMutex mutex;
+    std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
     std::optional<ssl::context> tls;
+    asio::io_context ioc;
     tcp::acceptor acceptor{ioc};
     std::vector<std::thread> threads;
     quint16 port = 0;
     bool started = false;
     bool stopped = false;
-
-    QMutex mutex;
-    std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
 
     void Accept();
     template <typename Stream>
@@ -126,7 +127,7 @@ struct Server::Impl {
 template <typename Stream>
 class Socket final : public Connection {
 public:
-    Socket(Server::Impl& server, Stream&& stream)
+    Socket(Host::Impl& server, Stream&& stream)
         : Connection(*server.hub, stream.get_executor()),
           server_(server),
           ws_(std::move(stream))
@@ -239,7 +240,7 @@ private:
         OnClosed();
     }
 
-    Server::Impl& server_;
+    Host::Impl& server_;
     websocket::stream<Stream> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
@@ -256,7 +257,7 @@ private:
 template <typename Stream>
 class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
-    HttpSession(Server::Impl& server, Stream&& stream) : server_(server), stream_(std::move(stream)) {}
+    HttpSession(Host::Impl& server, Stream&& stream) : server_(server), stream_(std::move(stream)) {}
 
     void ReadNext()
     {
@@ -326,6 +327,10 @@ private:
         const std::string_view files(Wire::kFilesPath);
         if (target == Wire::kHealthPath && request.method() == http::verb::get)
             return Health();
+        const std::string_view path = target.substr(0, target.find('?'));
+        if (LinkPages::Handles(QString::fromUtf8(path.data(), qsizetype(path.size()))))
+            return LinkPage(request, path,
+                            target.substr(path.size() == target.size() ? target.size() : path.size() + 1));
         if (target.substr(0, files.size()) == files) {
             const QString rest =
                 QString::fromUtf8(target.data() + files.size(), qsizetype(target.size() - files.size()));
@@ -346,6 +351,46 @@ private:
             return Reply(Answer(http::status::ok, Status::Ok()));
         Reply(Answer(http::status::service_unavailable,
                      Status::Fail(Error::Unavailable, DependencyStatusName(check.status))));
+    }
+
+    // The pages that the accounts' mail links open; their forms act on the accounts' thread.
+    void LinkPage(const HttpRequest& request, std::string_view path, std::string_view query)
+    {
+        if (qsizetype(request.body().size()) > LinkPages::kMaxFormBytes)
+            return Reply(Answer(http::status::payload_too_large,
+                                Status::Fail(Error::InvalidData, QStringLiteral("form too large"))),
+                         true);
+        const auto type = request[http::field::content_type];
+        LinkPages::Request page{
+            QByteArray::fromStdString(std::string(request.method_string())),
+            QString::fromUtf8(path.data(), qsizetype(path.size())), QByteArray(query.data(), qsizetype(query.size())),
+            QByteArray(type.data(), qsizetype(type.size())), QByteArray::fromStdString(request.body())};
+        Hub& hub = *server_.hub;
+        hub.accountsThread.Post([self = this->shared_from_this(), &hub, page] {
+            QString changedUid;
+            const LinkPages::Actions actions{
+                [&](const QString& code, const QString& password) {
+                    AuthResult result = hub.accounts->ConfirmPasswordReset(code, password);
+                    if (result.IsOk())
+                        changedUid = result.user.uid;
+                    return result;
+                },
+                [&](const QString& code) { return hub.accounts->ApplyEmailVerification(code); },
+            };
+            const LinkPages::Answer answer = LinkPages::Respond(page, actions);
+            hub.accounts->TakeMessages();
+            // A new password ends the account's sign-ins: its open connections hear of it.
+            if (!changedUid.isEmpty())
+                for (const auto& connection : hub.ConnectionsOf(changedUid))
+                    asio::post(connection->Strand(), [connection] { connection->CheckSignIn(); });
+            asio::post(self->stream_.get_executor(), [self, answer] {
+                HttpResponse response{http::status(answer.status), 11};
+                for (const auto& [name, value] : answer.headers)
+                    response.set(name.toStdString(), value.toStdString());
+                response.body() = answer.body.toStdString();
+                self->Reply(std::move(response));
+            });
+        });
     }
 
     // Who the bearer token signs in (nobody without one), then `work` as them, on the accounts'
@@ -423,7 +468,7 @@ private:
         });
     }
 
-    Server::Impl& server_;
+    Host::Impl& server_;
     Stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -433,12 +478,12 @@ private:
 // ---- Accepting ----------------------------------------------------------------------------------
 
 template <typename Stream>
-void Server::Impl::Serve(Stream stream)
+void Host::Impl::Serve(Stream stream)
 {
     std::make_shared<HttpSession<Stream>>(*this, std::move(stream))->ReadNext();
 }
 
-void Server::Impl::Accept()
+void Host::Impl::Accept()
 {
     acceptor.async_accept(asio::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !acceptor.is_open())
@@ -461,24 +506,24 @@ void Server::Impl::Accept()
 
 // ---- Server -------------------------------------------------------------------------------------
 
-Server::Server(Options options) : d_(std::make_unique<Impl>())
+Host::Host(Options options) : d_(std::make_unique<Impl>())
 {
     d_->options = std::move(options);
     if (!d_->options.clock)
         d_->options.clock = SystemClock();
 }
 
-Server::~Server()
+Host::~Host()
 {
     Stop();
 }
 
-quint16 Server::Port() const
+quint16 Host::Port() const
 {
     return d_->port;
 }
 
-QString Server::Start()
+QString Host::Start()
 {
     Options& o = d_->options;
     if (o.dataDir.isEmpty() || !QDir().mkpath(o.dataDir))
@@ -555,7 +600,7 @@ QString Server::Start()
     return {};
 }
 
-void Server::Stop()
+void Host::Stop()
 {
     if (!d_->started || d_->stopped)
         return;
@@ -584,4 +629,4 @@ void Server::Stop()
     d_->threads.clear();
 }
 
-} // namespace Hosting
+} // namespace Server

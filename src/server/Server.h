@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace Hosting {
+namespace Server {
 
 struct Options {
     QString listen = QStringLiteral("127.0.0.1"); // loopback unless told otherwise
@@ -31,12 +31,12 @@ struct Options {
 // database and account calls (backend/protocol/Wire.h), HTTP carries the pictures and /health.
 // Requests run on the core's own threads, as in the embedded form: one writer for the database
 // (writes that wait together commit together), one for the accounts, one for the files.
-class Server {
+class Host {
 public:
-    explicit Server(Options options);
-    ~Server();
-    Server(const Server&) = delete;
-    Server& operator=(const Server&) = delete;
+    explicit Host(Options options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     // Opens the stores and starts listening; the empty text on success, else why not.
     QString Start();
@@ -50,4 +50,4 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
-} // namespace Hosting
+} // namespace Server

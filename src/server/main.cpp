@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     parser.addOptions({listen, port, dataDir, database, cert, key, settings});
     parser.process(app);
 
-    Hosting::Options options;
+    Server::Options options;
     options.listen = parser.value(listen);
     bool portOk = false;
     const uint portNumber = parser.value(port).toUInt(&portOk);
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    Hosting::Server server(options);
+    Server::Host server(options);
     if (const QString problem = server.Start(); !problem.isEmpty()) {
         std::fprintf(stderr, "quorvalen-server: %s\n", qPrintable(problem));
         return 1;

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 using namespace Backend;
 
@@ -78,9 +80,20 @@ TEST(Server, ASessionSpeaksAsItsSignInAndHearsItsListeners)
     EXPECT_EQ(ErrorOf(guest.Call(Read(runs))), Error::PermissionDenied);
     EXPECT_EQ(ErrorOf(guest.Call(Set(runs + "/r2", 1, "g-1"))), Error::PermissionDenied);
 
-    // Signing out on the phone leaves it nobody; the tablet's sign-in is its own.
+    // Signing out on the phone leaves it nobody, and its listener of the account ends; the
+    // tablet's sign-in is its own.
+    phone.Call({{"op", "listen"}, {"listener", 9}, {"query", Wire::Encode(Query(Path(runs)))}});
+    ASSERT_TRUE(phone.NextPush());
     EXPECT_TRUE(phone.Call({{"op", "auth"}, {"call", "SignOut"}}).contains("result"));
+    const auto ended = phone.NextPush();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value("listener").toInt(), 9);
+    EXPECT_EQ(ErrorOf(*ended), Error::PermissionDenied);
     EXPECT_EQ(ErrorOf(phone.Call(Read(runs))), Error::PermissionDenied);
+    EXPECT_EQ(ErrorOf(tablet.Call(Set(runs + "/r3", 3, "t-3"))), Error::None);
+    const auto heard = tablet.NextPush();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(Wire::DecodeChildEvent(heard->value("events").toArray().at(0)).snapshot.Key(), "r3");
 }
 
 TEST(Server, AWriteSentAgainIsAppliedOnce)
@@ -152,7 +165,7 @@ TEST(Server, AFrameThatBreaksTheRulesClosesOnlyItsConnection)
 
 TEST(Server, AFloodOfRequestsOrListenersIsBounded)
 {
-    Hosting::Options limits;
+    Server::Options limits;
     limits.maxPendingRequests = 8;
     limits.maxListeners = 3;
     TestServer server(limits);
@@ -188,7 +201,7 @@ TEST(Server, AFloodOfRequestsOrListenersIsBounded)
 
 TEST(Server, AClientThatNeverReadsIsClosedAndTheOthersGoOn)
 {
-    Hosting::Options limits;
+    Server::Options limits;
     limits.maxSendBytes = 256 * 1024;
     TestServer server(limits);
     WireClient sleeper(server.Port(), 4096);
@@ -292,4 +305,59 @@ TEST(Server, SigtermStopsCleanlyAndKeepsWhatWasAcknowledged)
     EXPECT_EQ(phone.Call(Read(node)).value("value"), QJsonValue(42));
     again.terminate();
     EXPECT_TRUE(again.waitForFinished(10000));
+}
+
+TEST(Server, TlsFromCertificateFilesCarriesEveryConnection)
+{
+    QTemporaryDir keys;
+    const QString cert = QDir(keys.path()).filePath("cert.pem"), key = QDir(keys.path()).filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost",
+                              "-keyout", key, "-out", cert});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().constData();
+
+    Server::Options options;
+    options.tlsCert = cert;
+    options.tlsKey = key;
+    TestServer server(options);
+    EXPECT_EQ(HttpsHealth(server.Port(), cert), 200);
+    // Plain text on the same port is not spoken to.
+    EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 0);
+}
+
+TEST(Server, AResetByItsMailLinkEndsTheSignInsStillOpen)
+{
+    TestServer server;
+    WireClient phone(server.Port());
+    phone.SignUp("ivy@example.com");
+    WireClient tablet(server.Port());
+    tablet.Call(Hello(phone.Token()));
+    EXPECT_TRUE(
+        phone.Call({{"op", "auth"}, {"call", "SendPasswordReset"}, {"email", "ivy@example.com"}}).contains("result"));
+
+    // The mail waits in the accounts' outbox; its link's code opens the server's page.
+    QString code;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "outbox");
+        db.setDatabaseName(QDir(server.DataDir()).filePath("accounts.db"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("SELECT text FROM outbox ORDER BY id DESC LIMIT 1") && q.next());
+        code = QRegularExpression("code=([A-Za-z0-9_%-]+)").match(q.value(0).toString()).captured(1);
+    }
+    QSqlDatabase::removeDatabase("outbox");
+    ASSERT_FALSE(code.isEmpty());
+    const std::string page = "/v1/reset-password?code=" + code.toStdString();
+    EXPECT_EQ(HttpCall(server.Port(), "GET", page).status, 200);
+    EXPECT_EQ(HttpCall(server.Port(), "POST", "/v1/reset-password",
+                       "code=" + code.toUtf8() + "&password=brand-new-pass&confirm=brand-new-pass", {},
+                       "application/x-www-form-urlencoded")
+                  .status,
+              200);
+
+    const auto ended = tablet.NextPush();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->value("push").toString(), "signedOut");
+    EXPECT_EQ(ErrorOf(tablet.Call(Read("v2/UserSessions/x"))), Error::PermissionDenied);
 }

@@ -10,6 +10,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 
 namespace beast = boost::beast;
@@ -17,11 +18,11 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
-TestServer::TestServer(Hosting::Options options)
+TestServer::TestServer(Server::Options options)
 {
     options.dataDir = dir_.path();
     options.port = 0;
-    server_ = std::make_unique<Hosting::Server>(options);
+    server_ = std::make_unique<Server::Host>(options);
     const QString problem = server_->Start();
     EXPECT_TRUE(problem.isEmpty()) << qPrintable(problem);
 }
@@ -138,7 +139,7 @@ QJsonObject HttpAnswer::Json() const
 }
 
 HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& target, const QByteArray& body,
-                    const QString& token)
+                    const QString& token, const std::string& contentType)
 {
     boost::asio::io_context ioc;
     beast::tcp_stream stream(ioc);
@@ -148,6 +149,8 @@ HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& 
     request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
     if (!token.isEmpty())
         request.set(http::field::authorization, "Bearer " + token.toStdString());
+    if (!contentType.empty())
+        request.set(http::field::content_type, contentType);
     request.body() = body.toStdString();
     request.prepare_payload();
     beast::error_code ec;
@@ -159,6 +162,30 @@ HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& 
     if (ec && !parser.is_header_done())
         return {};
     return {int(parser.get().result_int()), QByteArray::fromStdString(parser.get().body())};
+}
+
+int HttpsHealth(quint16 port, const QString& certificate)
+{
+    namespace ssl = boost::asio::ssl;
+    boost::asio::io_context ioc;
+    ssl::context context(ssl::context::tls_client);
+    context.load_verify_file(certificate.toStdString());
+    context.set_verify_mode(ssl::verify_peer);
+    beast::ssl_stream<beast::tcp_stream> stream(ioc, context);
+    beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(10));
+    beast::error_code ec;
+    beast::get_lowest_layer(stream).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port), ec);
+    if (!ec)
+        stream.handshake(ssl::stream_base::client, ec);
+    if (ec)
+        return 0;
+    http::request<http::empty_body> request{http::verb::get, "/health", 11};
+    request.set(http::field::host, "localhost");
+    http::write(stream, request, ec);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(stream, buffer, response, ec);
+    return ec ? 0 : int(response.result_int());
 }
 
 QByteArray JpegBytes(qsizetype size)

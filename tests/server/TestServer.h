@@ -19,7 +19,7 @@
 // folder that goes with it.
 class TestServer {
 public:
-    explicit TestServer(Hosting::Options options = {});
+    explicit TestServer(Server::Options options = {});
     ~TestServer();
 
     quint16 Port() const { return server_->Port(); }
@@ -28,7 +28,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<Hosting::Server> server_;
+    std::unique_ptr<Server::Host> server_;
 };
 
 // One device's WebSocket to a server, spoken to frame by frame. Every wait is bounded, so a
@@ -72,7 +72,10 @@ struct HttpAnswer {
     QJsonObject Json() const;
 };
 HttpAnswer HttpCall(quint16 port, const std::string& method, const std::string& target, const QByteArray& body = {},
-                    const QString& token = {});
+                    const QString& token = {}, const std::string& contentType = {});
+
+// GET /health over TLS, trusting only `certificate`: the status, 0 when TLS failed.
+int HttpsHealth(quint16 port, const QString& certificate);
 
 // A small sound JPEG's first bytes, enough for the server's check.
 QByteArray JpegBytes(qsizetype size = 1024);

@@ -1,10 +1,10 @@
 #include "backend/core/DatabaseCore.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-
-#include <algorithm>
 
 namespace Backend {
 
