@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Server, BackendContract,
 
 namespace {
 // A server on a data folder and port of the test's, so that it can stop and come back as the same.
-std::unique_ptr<Hosting::Server> StartServer(const QString& dataDir, quint16 port = 0)
+std::unique_ptr<Server::Host> StartServer(const QString& dataDir, quint16 port = 0)
 {
-    Hosting::Options options;
+    Server::Options options;
     options.dataDir = dataDir;
     options.port = port;
-    auto server = std::make_unique<Hosting::Server>(options);
+    auto server = std::make_unique<Server::Host>(options);
     const QString problem = server->Start();
     EXPECT_TRUE(problem.isEmpty()) << qPrintable(problem);
     return server;
