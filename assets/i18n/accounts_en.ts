@@ -53,6 +53,9 @@
     <message id="LOGIN.RESET_SEND"><source>Send link</source><translation>Send link</translation></message>
     <message id="LOGIN.LINK_SENT_TITLE"><source>Check your mail</source><translation>Check your mail</translation></message>
     <message id="LOGIN.LINK_SENT_MESSAGE"><source>If an account has this address, a link to reset its password is on its way.</source><translation>If an account has this address, a link to reset its password is on its way.</translation></message>
+    <message id="SERVER.OFFLINE"><source>Offline · saved on this phone</source><translation>Offline · saved on this phone</translation></message>
+    <message id="SERVER.REFUSED_TITLE"><source>Not saved on the server</source><translation>Not saved on the server</translation></message>
+    <message id="SERVER.REFUSED_LINE"><source>A change was refused by the server and has been undone on this phone.</source><translation>A change was refused by the server and has been undone on this phone.</translation></message>
     <message id="OUTBOX.NOT_SENT"><source>Not sent: this phone keeps its messages.</source><translation>Not sent: this phone keeps its messages.</translation></message>
     <message id="OUTBOX.CODE_FOR"><source>Code for %1: %2</source><translation>Code for %1: %2</translation></message>
     <message id="OUTBOX.RESET_FOR"><source>Password reset link for %1</source><translation>Password reset link for %1</translation></message>

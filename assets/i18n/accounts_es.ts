@@ -53,6 +53,9 @@
     <message id="LOGIN.RESET_SEND"><source>Send link</source><translation>Enviar enlace</translation></message>
     <message id="LOGIN.LINK_SENT_TITLE"><source>Check your mail</source><translation>Revisa tu correo</translation></message>
     <message id="LOGIN.LINK_SENT_MESSAGE"><source>If an account has this address, a link to reset its password is on its way.</source><translation>Si una cuenta tiene esta dirección, le llegará un enlace para restablecer la contraseña.</translation></message>
+    <message id="SERVER.OFFLINE"><source>Offline · saved on this phone</source><translation>Sin conexión · guardado en el teléfono</translation></message>
+    <message id="SERVER.REFUSED_TITLE"><source>Not saved on the server</source><translation>No se guardó en el servidor</translation></message>
+    <message id="SERVER.REFUSED_LINE"><source>A change was refused by the server and has been undone on this phone.</source><translation>El servidor rechazó un cambio y se ha deshecho en este teléfono.</translation></message>
     <message id="OUTBOX.NOT_SENT"><source>Not sent: this phone keeps its messages.</source><translation>No enviado: este teléfono guarda sus mensajes.</translation></message>
     <message id="OUTBOX.CODE_FOR"><source>Code for %1: %2</source><translation>Código para %1: %2</translation></message>
     <message id="OUTBOX.RESET_FOR"><source>Password reset link for %1</source><translation>Enlace para restablecer la contraseña de %1</translation></message>

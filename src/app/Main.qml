@@ -35,6 +35,7 @@ Window {
         sourceComponent: GalleryPickerPanel {}
     }
     OutboxNotices {}
+    ServerNotices {}
     LoadingOverlay {}
     ToastHost {}
 }

@@ -72,6 +72,9 @@ TEST(CommandLine, RefusesWhatItCannotStartWithInOneLineAndChangesNothing)
          1,
          "not a 16 kHz mono 16-bit WAV"},
         {"no display", {"--data-dir", fresh}, noDisplay, 1, "no display"},
+        {"a server in the clear", {"--server", "ws://quorvalen.example:8080"}, Offscreen(), 2, "is not encrypted"},
+        {"a web page in the clear", {"--server", "http://192.168.1.20"}, Offscreen(), 2, "is not encrypted"},
+        {"no server address", {"--server", "ftp://quorvalen.example"}, Offscreen(), 2, "not a server address"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunApp(c.arguments, c.env);

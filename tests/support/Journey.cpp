@@ -104,6 +104,7 @@ bool Journey::Start()
     extras.automaticFrames = false;
     extras.sceneFolders = options_.sceneFolders;
     extras.language = options_.language;
+    extras.backend = options_.backend;
     app_ = std::make_unique<Application>(options, extras);
     QString failure;
     if (!app_->Start(failure)) {

@@ -28,6 +28,8 @@ public:
         QStringList sceneFolders;
         QString camera;                  // empty: the app's own choice (the simulated range here)
         QMap<QString, QString> settings; // the installation's settings, as a --settings file gives them
+        // The backend, in place of the phone's own (a remote one on a server of the journey's).
+        std::function<std::unique_ptr<Backend::Client>()> backend = {};
     };
 
     explicit Journey(Options options);

@@ -1,8 +1,11 @@
 #include "app/shell/AppOptions.h"
 
+#include "backend/remote/WebSocketConnection.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QUrl>
 
 QString AppOptions::DefaultDataDir()
 {
@@ -62,6 +65,15 @@ AppOptions AppOptions::Parse(const QStringList& arguments, Outcome& outcome, QSt
     options.microphone = parser.value(microphone);
     options.dataDir = parser.isSet(dataDir) ? parser.value(dataDir) : DefaultDataDir();
     options.server = parser.value(server);
+    if (parser.isSet(server)) {
+        // A sign-in token and the user's data travel on this line: in the clear only on this computer.
+        const QString problem = Backend::CheckServerAddress(QUrl(options.server));
+        if (!problem.isEmpty()) {
+            outcome = Outcome::Fail;
+            message = QStringLiteral("quorvalen: --server: %1").arg(problem);
+            return options;
+        }
+    }
     options.settingsFile = parser.value(settings);
     options.verbose = parser.isSet(verbose);
     outcome = Outcome::Run;

@@ -3,6 +3,7 @@
 #include "accounts/auth/LoginManager.h"
 #include "accounts/auth/LoginSignIn.h"
 #include "backend/embedded/EmbeddedClient.h"
+#include "backend/remote/RemoteClient.h"
 #include "data/hub/DataManager.h"
 #include "data/hub/FirebaseManager.h"
 #include "platform/config/Settings.h"
@@ -176,14 +177,20 @@ void Application::RegisterServices()
     const QString dataDir = runtime_->DataDir();
     // The providers' addresses and client ids come from --settings; the backend reads no settings.
     const Backend::ProviderSettings providers = Backend::ProviderSettings::From(runtime_->GetSettings());
-    RegisterDataServices(*runtime_, [dataDir, providers] {
-        Backend::EmbeddedOptions options{dataDir};
-        options.providers = providers;
-        // This phone's own backend has the boards switched on.
-        options.seeds = {
-            {QStringLiteral("v2/System/Config"), QJsonObject{{QStringLiteral("multitargetEnabled"), true}}}};
-        return Backend::MakeEmbeddedClient(options);
-    });
+    const QString server = options_.server;
+    RegisterDataServices(*runtime_,
+                         [dataDir, providers, server, own = extras_.backend]() -> std::unique_ptr<Backend::Client> {
+                             if (own)
+                                 return own();
+                             if (!server.isEmpty())
+                                 return Backend::MakeRemoteClient({dataDir, QUrl(server)});
+                             Backend::EmbeddedOptions options{dataDir};
+                             options.providers = providers;
+                             // This phone's own backend has the boards switched on.
+                             options.seeds = {{QStringLiteral("v2/System/Config"),
+                                               QJsonObject{{QStringLiteral("multitargetEnabled"), true}}}};
+                             return Backend::MakeEmbeddedClient(options);
+                         });
     RegisterSessionServices(*runtime_);
     CameraService::Get().SetChoice(options_.camera);
     ServiceRegistry& services = runtime_->Services();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/shell/AppOptions.h"
+#include "backend/client/Client.h"
 
 #include <QLockFile>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -23,6 +25,8 @@ public:
         bool automaticFrames = true;
         QStringList sceneFolders; // further screens, looked up before the app's own
         QString language;         // in place of the stored one
+        // A backend of the journey's own in place of the one the options choose.
+        std::function<std::unique_ptr<Backend::Client>()> backend = {};
     };
 
     explicit Application(AppOptions options);

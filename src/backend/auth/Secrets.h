@@ -29,4 +29,8 @@ bool VerifyPassword(const QByteArray& hash, const QString& password);
 // The SHA-256 of a text, lower-case hex (the nonce claim of an identity token).
 QString Sha256Hex(const QString& text);
 
+// Writes a secret where only the owner may read it: a new file made 0600, flushed, then renamed
+// over the old one.
+bool WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
 } // namespace Backend::Secrets

@@ -5,6 +5,7 @@
 #include "backend/files/FileStorage.h"
 
 #include <QFuture>
+#include <QObject>
 #include <QString>
 
 namespace Backend {
@@ -28,6 +29,32 @@ struct DependencyCheck {
     bool IsAvailable() const { return status == DependencyStatus::Available; }
 };
 
+// How the client stands with its server, for the app's offline line and its notices. The
+// embedded form has no server and is always online.
+class Connectivity : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool online READ IsOnline NOTIFY onlineChanged)
+
+public:
+    bool IsOnline() const { return online_; }
+    void SetOnline(bool online)
+    {
+        if (online_ != online) {
+            online_ = online;
+            emit onlineChanged();
+        }
+    }
+
+signals:
+    void onlineChanged();
+    // The server refused a write that the app was told had been kept: it is taken back from the
+    // local copy. `path` is where it would have written.
+    void writeRefused(const QString& path, const QString& reason);
+
+private:
+    bool online_ = true;
+};
+
 // One backend for the app: the database, the file storage, the accounts and the start-up check. The embedded
 // form (MakeEmbeddedClient) and the remote form implement it; the contract suite runs against
 // every form through a factory of clients.
@@ -45,6 +72,11 @@ public:
     virtual Database& Db() = 0;
     virtual FileStorage& Files() = 0;
     virtual Auth& Accounts() = 0;
+
+    Connectivity& Line() { return line_; }
+
+protected:
+    Connectivity line_;
 };
 
 } // namespace Backend

@@ -1,6 +1,7 @@
 #include "backend/embedded/EmbeddedAuth.h"
 
 #include "backend/auth/DeviceCalls.h"
+#include "backend/auth/Secrets.h"
 #include "backend/core/PostgresConnection.h"
 
 #include <QCoreApplication>
@@ -20,31 +21,6 @@ namespace {
 
 constexpr char kTokenFile[] = "signin.token";
 constexpr char kAccountsFile[] = "accounts.db";
-
-// Writes the token where only the owner may read it: a new file made 0600, flushed, then renamed
-// over the old one.
-bool WriteSecretFile(const QString& path, const QByteArray& bytes)
-{
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = target + ".new";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
-    if (!ok) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
 
 // One connection per accounts file in this process, as for the tree's file.
 QMutex openFilesMutex;
@@ -81,7 +57,7 @@ struct EmbeddedAuth::State {
     {
         if (!o.token.isEmpty()) {
             token = o.token;
-            if (!WriteSecretFile(tokenFile, token.toLatin1()))
+            if (!Secrets::WriteOwnerOnlyFile(tokenFile, token.toLatin1()))
                 qWarning().noquote() << "Backend accounts: the sign-in could not be kept for the next start";
         }
         if (o.signedOut)
