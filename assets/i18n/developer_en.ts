@@ -39,5 +39,8 @@
     <message id="DEV.CHART_AVERAGE"><source>Average: {0}</source><translation>Average: {0}</translation></message>
     <message id="DEV.CHART_BY_SCORE"><source>By score</source><translation>By score</translation></message>
     <message id="DEV.CHART_BY_TIME"><source>By time</source><translation>By time</translation></message>
+    <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Average score by day</translation></message>
+    <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Runs of %1</translation></message>
+    <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No runs in this range</translation></message>
 </context>
 </TS>

@@ -39,5 +39,8 @@
     <message id="DEV.CHART_AVERAGE"><source>Average: {0}</source><translation>Promedio: {0}</translation></message>
     <message id="DEV.CHART_BY_SCORE"><source>By score</source><translation>Por puntuación</translation></message>
     <message id="DEV.CHART_BY_TIME"><source>By time</source><translation>Por tiempo</translation></message>
+    <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Puntuación media por día</translation></message>
+    <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Sesiones de %1</translation></message>
+    <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No hay sesiones en este rango</translation></message>
 </context>
 </TS>

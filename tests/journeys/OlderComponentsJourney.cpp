@@ -9,6 +9,9 @@ void SeedResult()
     DataManager* hub = DataManager::Instance();
     auto r = MatchPlayerDetails::New(std::optional<QString>());
     r->SetCreatedAt(QDateTime::currentDateTime());
+    r->scoreCounts[9] = 1;
+    r->scoreCounts[6] = 1;
+    r->scoreCounts[10] = 1;
     for (const auto& [score, time] : {std::pair{9, 1.25f}, {6, 2.5f}, {10, 0.75f}}) {
         auto hit = std::make_shared<HitInfo>();
         hit->score = score;
@@ -21,10 +24,10 @@ void SeedResult()
     hub->SessionDetails->WriteChanges();
 }
 
-QList<double> Plotted(Journey& j)
+QList<double> Plotted(Journey& j, const QString& name = QStringLiteral("shotChart"))
 {
     QList<double> values;
-    auto* chart = j.Find("shotChart")->property("chartData").value<LineChartData*>();
+    auto* chart = j.Find(name)->property("chartData").value<LineChartData*>();
     if (chart && !chart->DataSets().isEmpty())
         for (const QPointF& p : chart->DataSets().front()->Points())
             values << p.y();
@@ -61,4 +64,12 @@ TEST(Journey, OlderComponents)
     EXPECT_EQ(Plotted(j), QList<double>({1.25, 2.5, 0.75}));
     EXPECT_TRUE(j.ShowsText("Average: 1.5"));
     j.Snapshot("times");
+
+    // The older metrics page: the seeded run is today's, so its day stands alone on the chart.
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("oldMetricsChart"); }, "the older metrics chart"));
+    EXPECT_FALSE(j.IsShown("oldMetricsNoData"));
+    const QList<double> day = Plotted(j, "oldMetricsChart");
+    ASSERT_EQ(day.size(), 1);
+    EXPECT_NEAR(day[0], 25.0 / 3.0, 1e-4);
+    j.Snapshot("metrics");
 }
