@@ -28,5 +28,12 @@
     <message id="CONSTANTS.GAME_MODE.NO_GAME_MODE"><source>No game mode</source><translation>No game mode</translation></message>
     <message id="DATA.READ_FAILED"><source>Some of your data could not be read. Nothing stored was changed.</source><translation>Some of your data could not be read. Nothing stored was changed.</translation></message>
     <message id="DATA.SAVE_FAILED"><source>Your data could not be saved. Check the free space on your phone.</source><translation>Your data could not be saved. Check the free space on your phone.</translation></message>
+    <message id="DATA.USER_EXISTS"><source>Cannot create user; one already exists!</source><translation>Cannot create user; one already exists!</translation></message>
+    <message id="DATA.USER_UNREADABLE"><source>Cannot create user; the stored account could not be read</source><translation>Cannot create user; the stored account could not be read</translation></message>
+    <message id="DATA.USER_NOT_SAVED"><source>The account could not be saved; please try again</source><translation>The account could not be saved; please try again</translation></message>
+    <message id="DATA.GUEST_NOT_SAVED"><source>Your guest data could not be carried over; it stays on this phone</source><translation>Your guest data could not be carried over; it stays on this phone</translation></message>
+    <message id="DATA.NO_PHONE_NUMBER"><source>No phone number given</source><translation>No phone number given</translation></message>
+    <message id="DATA.NO_ACCOUNT_FOUND"><source>No account found</source><translation>No account found</translation></message>
+    <message id="DATA.UNKNOWN_ERROR"><source>Unknown error</source><translation>Unknown error</translation></message>
 </context>
 </TS>

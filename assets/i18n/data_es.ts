@@ -28,5 +28,12 @@
     <message id="CONSTANTS.GAME_MODE.NO_GAME_MODE"><source>No game mode</source><translation>Sin modo de juego</translation></message>
     <message id="DATA.READ_FAILED"><source>Some of your data could not be read. Nothing stored was changed.</source><translation>No se pudieron leer algunos de tus datos. No se ha cambiado nada de lo guardado.</translation></message>
     <message id="DATA.SAVE_FAILED"><source>Your data could not be saved. Check the free space on your phone.</source><translation>No se pudieron guardar tus datos. Comprueba el espacio libre del teléfono.</translation></message>
+    <message id="DATA.USER_EXISTS"><source>Cannot create user; one already exists!</source><translation>No se puede crear el usuario; ya existe uno.</translation></message>
+    <message id="DATA.USER_UNREADABLE"><source>Cannot create user; the stored account could not be read</source><translation>No se puede crear el usuario; no se pudo leer la cuenta guardada</translation></message>
+    <message id="DATA.USER_NOT_SAVED"><source>The account could not be saved; please try again</source><translation>No se pudo guardar la cuenta; inténtalo de nuevo</translation></message>
+    <message id="DATA.GUEST_NOT_SAVED"><source>Your guest data could not be carried over; it stays on this phone</source><translation>Tus datos de invitado no se pudieron pasar; siguen en este teléfono</translation></message>
+    <message id="DATA.NO_PHONE_NUMBER"><source>No phone number given</source><translation>No se indicó ningún número de teléfono</translation></message>
+    <message id="DATA.NO_ACCOUNT_FOUND"><source>No account found</source><translation>No se encontró ninguna cuenta</translation></message>
+    <message id="DATA.UNKNOWN_ERROR"><source>Unknown error</source><translation>Error desconocido</translation></message>
 </context>
 </TS>

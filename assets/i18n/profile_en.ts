@@ -84,6 +84,7 @@
     <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Current password</translation></message>
     <message id="PROFILE.NEW_PASSWORD"><source>New password</source><translation>New password</translation></message>
     <message id="PROFILE.CONFIRM_PASSWORD"><source>New password again</source><translation>New password again</translation></message>
+    <message id="PROFILE.PASSWORDS_DONT_MATCH"><source>Passwords don't match</source><translation>Passwords don't match</translation></message>
     <message id="PROFILE.CHANGE_EMAIL"><source>Change e-mail</source><translation>Change e-mail</translation></message>
     <message id="PROFILE.CHANGE_EMAIL_CONFIRM"><source>Save the new e-mail</source><translation>Save the new e-mail</translation></message>
     <message id="PROFILE.NEW_EMAIL"><source>New e-mail address</source><translation>New e-mail address</translation></message>

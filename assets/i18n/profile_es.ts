@@ -84,6 +84,7 @@
     <message id="PROFILE.CURRENT_PASSWORD"><source>Current password</source><translation>Contraseña actual</translation></message>
     <message id="PROFILE.NEW_PASSWORD"><source>New password</source><translation>Contraseña nueva</translation></message>
     <message id="PROFILE.CONFIRM_PASSWORD"><source>New password again</source><translation>Repite la contraseña nueva</translation></message>
+    <message id="PROFILE.PASSWORDS_DONT_MATCH"><source>Passwords don't match</source><translation>Las contraseñas no coinciden</translation></message>
     <message id="PROFILE.CHANGE_EMAIL"><source>Change e-mail</source><translation>Cambiar correo</translation></message>
     <message id="PROFILE.CHANGE_EMAIL_CONFIRM"><source>Save the new e-mail</source><translation>Guardar el correo nuevo</translation></message>
     <message id="PROFILE.NEW_EMAIL"><source>New e-mail address</source><translation>Correo nuevo</translation></message>

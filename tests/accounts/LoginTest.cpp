@@ -309,26 +309,29 @@ TEST_F(Login, AProviderWithoutSettingsFailsWithItsTextAndAnUnknownTypeIsRefused)
 
 namespace {
 
-// A provider's token endpoint: answers one exchange with fixed tokens and keeps what it was sent.
-class TokenEndpoint : public QTcpServer {
+// A loopback HTTP endpoint: answers every request, once it holds `lastPart`, with one status and
+// JSON body, and keeps what it was sent.
+class JsonEndpoint : public QTcpServer {
 public:
-    TokenEndpoint()
+    JsonEndpoint(const QByteArray& status, const QByteArray& body, const QByteArray& lastPart = {})
     {
         listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
+        connect(this, &QTcpServer::newConnection, this, [this, status, body, lastPart] {
             QTcpSocket* socket = nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, status, body, lastPart] {
                 received += socket->readAll();
-                if (!received.contains("code_verifier"))
+                if (!received.contains(lastPart))
                     return;
-                const QByteArray body = R"({"id_token":"id-1","access_token":"access-1","token_type":"Bearer"})";
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
                               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
         });
     }
-    QUrl Address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(serverPort())); }
+    QUrl Address(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
     QByteArray received;
 };
 
@@ -372,10 +375,12 @@ private:
 
 TEST_F(Login, TheBrowserFlowTakesOnlyItsOwnRedirectAndProvesItsVerifier)
 {
-    TokenEndpoint tokens;
+    // A provider's token endpoint: one exchange, answered with fixed tokens.
+    JsonEndpoint tokens("200 OK", R"({"id_token":"id-1","access_token":"access-1","token_type":"Bearer"})",
+                        "code_verifier");
     ScriptedBrowser browser;
     ProviderConfig config{QStringLiteral("google"), QUrl(QStringLiteral("http://127.0.0.1:9/authorize")),
-                          tokens.Address(), QStringLiteral("client-1"), QStringLiteral("openid email")};
+                          tokens.Address("/token"), QStringLiteral("client-1"), QStringLiteral("openid email")};
     AuthorizationFlow flow(config, browser);
     flow.Start({{QStringLiteral("nonce"), QStringLiteral("n-1")}});
     ASSERT_TRUE(Until([&] { return flow.IsDone(); }));
@@ -405,6 +410,44 @@ TEST_F(Login, TheBrowserFlowTakesOnlyItsOwnRedirectAndProvesItsVerifier)
     ASSERT_TRUE(Until([&] { return cancelled.IsDone(); }));
     EXPECT_FALSE(cancelled.Outcome().ok);
     EXPECT_TRUE(cancelled.Outcome().cancelled);
+}
+
+namespace {
+
+// Where the log handler of a test writes; a handler cannot capture.
+QStringList* gLogged = nullptr;
+
+} // namespace
+
+TEST_F(Login, ARefusedGraphQueryAnswersNoneAndLogsNoToken)
+{
+    // A graph that refuses every query as it does an expired token.
+    JsonEndpoint graph("400 Bad Request", R"({"error":{"message":"Error validating access token"}})");
+    ProviderConfig config{QStringLiteral("facebook"), QUrl(QStringLiteral("http://127.0.0.1:9/authorize")),
+                          QUrl(QStringLiteral("http://127.0.0.1:9/token")), QStringLiteral("app-1"),
+                          QStringLiteral("email user_friends")};
+    FacebookManager facebook(config, graph.Address("/graph"), nullptr);
+    const QString secret = QStringLiteral("EAAG-secret-token-1");
+    facebook.token = FacebookManager::AccessToken{secret, {}};
+
+    QStringList logged;
+    gLogged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { gLogged->append(text); });
+    std::optional<std::optional<QString>> id;
+    facebook.GetUserID([&](const std::optional<QString>& answer) { id = answer; });
+    std::optional<std::optional<QStringList>> friends;
+    facebook.GetFriendIDs([&](const std::optional<QStringList>& answer) { friends = answer; });
+    const bool answered = Until([&] { return id.has_value() && friends.has_value(); });
+    qInstallMessageHandler(previous);
+    gLogged = nullptr;
+
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(*id, std::nullopt);
+    EXPECT_EQ(*friends, std::nullopt) << "a refusal is no empty list of friends";
+    EXPECT_FALSE(logged.isEmpty()) << "the refusal is logged";
+    for (const QString& line : logged)
+        EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }
 
 // The older wizards' end: the account's name and picture and the profile with its first firearm

@@ -1,5 +1,6 @@
 #include "WidgetFixture.h"
 
+#include "accounts/auth/LoginManager.h"
 #include "accounts/profile/ProfileController.h"
 #include "accounts/profile/ProgressController.h"
 #include "data/records/UserProfile.h"
@@ -205,6 +206,30 @@ TEST_F(Profile, TheSupportMailIsEncodedAndOnlyWebAndMailAddressesOpen)
     EXPECT_TRUE(controller.OpenBrowser("https://example.com/privacy"));
     EXPECT_TRUE(controller.OpenBrowser("HTTP://example.com"));
     EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(Profile, ThePasswordFormNamesWhatIsWrongInTheUsersLanguage)
+{
+    RegisterAccountServices(t.runtime(), {}, {});
+    ProfileController controller;
+    struct Case {
+        const char *current, *next, *confirmation;
+        bool valid;
+        QString message;
+    };
+    const Case cases[] = {{"", "new-pass-1", "new-pass-1", false, ""},
+                          {"old-pass", "new-pass-1", "new-pass-2", false, "Passwords don't match"},
+                          {"old-pass", "short", "short", false, "Password too short"},
+                          {"old-pass", "new-pass-1", "new-pass-1", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        controller.ValidateNewPassword(c.current, c.next, c.confirmation);
+        EXPECT_EQ(controller.PasswordForm()->Valid(), c.valid);
+        EXPECT_EQ(controller.PasswordForm()->ErrorText(), c.message);
+    }
+    ASSERT_TRUE(t.runtime().Text().SetLanguage("es"));
+    controller.ValidateNewPassword("old-pass", "new-pass-1", "new-pass-2");
+    EXPECT_EQ(controller.PasswordForm()->ErrorText(), "Las contraseñas no coinciden");
 }
 
 TEST_F(Profile, ControlsOfUnsetAddressesAreHidden)

@@ -3,13 +3,14 @@
 #include "data/storage/StorageManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/text/Localisation.h"
 
 #include <QImage>
 
 // The test also plays other users and the backend, storing what they would have stored.
 class AccountCreationTest : public DataFixture {
 protected:
-    AccountCreationTest() : DataFixture(true) {}
+    AccountCreationTest() : DataFixture(true) { t.runtime().Text().SetLanguage(QStringLiteral("en")); }
     void SetUp() override { Ready(); }
 
     Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }

@@ -2,6 +2,7 @@
 #include "LegacySeed.h"
 
 #include "platform/runtime/FrameLoop.h"
+#include "platform/text/Localisation.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class MigrationTest : public ::testing::Test {
 protected:
     explicit MigrationTest(QList<QPair<QString, QJsonValue>> extra = {})
     {
+        t.runtime().Text().SetLanguage(QStringLiteral("en"));
         const QString dir = t.dataDir();
         auto seeds = legacy.Nodes() + extra;
         RegisterDataServices(t.runtime(), [dir, seeds] {
@@ -128,6 +130,9 @@ TEST_F(MigrationTest, LookUpReportsWhatItFound)
     EXPECT_FALSE(Hub().oldData);
     // A number that only starts like the stored one is another number.
     EXPECT_EQ(GetOldData(legacy.codePhoneNumber.left(8)), Report(QStringLiteral("No account found")));
+    // The screens show these texts as they come, so they are in the user's language.
+    ASSERT_TRUE(t.runtime().Text().SetLanguage(QStringLiteral("es")));
+    EXPECT_EQ(GetOldData(QStringLiteral("+15559999999")), Report(QStringLiteral("No se encontró ninguna cuenta")));
 }
 
 TEST_F(MigrationTest, MigrationWithoutLegacyDataOrForAnotherAccountWritesNothing)

@@ -56,7 +56,8 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"Start", "Home", "Tab2", "Setup", "Sighting", "Login", "First", "SignUp"})
+        for (const char* name :
+             {"Start", "Home", "Tab2", "Setup", "Sighting", "Login", "First", "SignUp", "SignUpSocial"})
             Write(name);
         t.runtime().SetEngine(&engine);
         scenes().SetHost(&host);
@@ -91,7 +92,8 @@ protected:
     }
     bool Loading()
     {
-        for (const char* name : {"Start", "Home", "Tab2", "Setup", "Sighting", "Login", "First", "SignUp", "Missing"})
+        for (const char* name :
+             {"Start", "Home", "Tab2", "Setup", "Sighting", "Login", "First", "SignUp", "SignUpSocial", "Missing"})
             if (scenes().IsLoading(name))
                 return true;
         return false;
@@ -211,15 +213,19 @@ TEST_F(Navigation, LoginRoutesByDeviceHistoryAndSetUp)
     Settle();
     EXPECT_EQ(ui()->ActiveScreenName(), "Home");
 
-    // A signed-in user who never finished set-up goes to the sign-up screens; the guest request
-    // is refused while somebody is signed in.
+    // A signed-in user who never finished set-up goes on with the profile, also after an e-mail
+    // sign-in (the e-mail wizard would make a second account); the guest request is refused while
+    // somebody is signed in.
     signIn.guest = false;
     signIn.signedIn = true;
     signIn.newUser = true;
-    ui()->LoginTransition(std::function<void()>(), true, false);
-    Settle();
-    EXPECT_FALSE(signIn.guest);
-    EXPECT_EQ(ui()->ActiveScreenName(), "SignUp");
+    for (bool social : {false, true}) {
+        Open("Login");
+        ui()->LoginTransition(std::function<void()>(), true, social);
+        Settle();
+        EXPECT_FALSE(signIn.guest);
+        EXPECT_EQ(ui()->ActiveScreenName(), "SignUpSocial");
+    }
 }
 
 TEST(BackButtonHandler, OnlyTheLastActivatedHandlerHearsTheKey)

@@ -114,7 +114,9 @@ void FacebookManager::Graph(const QString& pathAndQuery,
         reply->deleteLater();
         const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
         if (!document.isObject() || document.object().contains(QStringLiteral("error"))) {
-            qWarning().noquote() << "The Facebook graph refused a query: " + reply->errorString();
+            // Not the reply's error text: it quotes the address, and the address carries the token.
+            qWarning().noquote() << QStringLiteral("The Facebook graph refused a query (HTTP %1)")
+                                        .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
             callback(std::nullopt);
             return;
         }

@@ -3,6 +3,7 @@
 #include "accounts/profile/ProfileController.h"
 #include "data/hub/DataManager.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
 
@@ -30,7 +31,7 @@ void ProfileController::ValidateNewPassword(const QString& current, const QStrin
         return;
     }
     if (next != confirmation) {
-        passwordForm_->Set(false, QStringLiteral("Passwords don't match"));
+        passwordForm_->Set(false, Localisation::Text("PROFILE.PASSWORDS_DONT_MATCH"));
         return;
     }
     QString reason;

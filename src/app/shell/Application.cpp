@@ -175,13 +175,7 @@ void Application::RegisterServices()
 {
     const QString dataDir = runtime_->DataDir();
     // The providers' addresses and client ids come from --settings; the backend reads no settings.
-    const Settings& settings = runtime_->GetSettings();
-    Backend::ProviderSettings providers;
-    providers.google = {settings.Value(QStringLiteral("google.issuer")),
-                        settings.Value(QStringLiteral("google.clientId"))};
-    providers.apple = {settings.Value(QStringLiteral("apple.issuer")),
-                       settings.Value(QStringLiteral("apple.clientId"))};
-    providers.facebookGraph = settings.Value(QStringLiteral("facebook.graphUrl"));
+    const Backend::ProviderSettings providers = Backend::ProviderSettings::From(runtime_->GetSettings());
     RegisterDataServices(*runtime_, [dataDir, providers] {
         Backend::EmbeddedOptions options{dataDir};
         options.providers = providers;

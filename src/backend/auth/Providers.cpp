@@ -1,5 +1,7 @@
 #include "backend/auth/Providers.h"
 
+#include "platform/config/Settings.h"
+
 #include "backend/auth/Secrets.h"
 #include "backend/net/Http.h"
 
@@ -18,6 +20,17 @@
 #include <openssl/pem.h>
 
 namespace Backend {
+
+ProviderSettings ProviderSettings::From(const Settings& settings)
+{
+    ProviderSettings providers;
+    providers.google = {settings.Value(QStringLiteral("google.issuer")),
+                        settings.Value(QStringLiteral("google.clientId"))};
+    providers.apple = {settings.Value(QStringLiteral("apple.issuer")),
+                       settings.Value(QStringLiteral("apple.clientId"))};
+    providers.facebookGraph = settings.Value(QStringLiteral("facebook.graphUrl"));
+    return providers;
+}
 
 namespace {
 

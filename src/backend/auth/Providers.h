@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class Settings;
+
 namespace Backend {
 
 // Where the federated providers are and which client ids their tokens must be for. A provider
@@ -20,6 +22,10 @@ struct ProviderSettings {
     OpenId google;
     OpenId apple;
     QString facebookGraph; // the graph's address: GET <graph>/me?fields=id with the access token
+
+    // From the --settings file: "google.issuer", "google.clientId", "apple.issuer",
+    // "apple.clientId", "facebook.graphUrl".
+    static ProviderSettings From(const Settings& settings);
 };
 
 // Checks identity tokens (signature by the issuer's published keys, fetched from its discovery

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace Backend {
@@ -15,6 +17,18 @@ Snapshot ChildrenSnapshot(const Path& path, const QList<Json::Child>& children)
     for (const Json::Child& c : children)
         list.append(Snapshot(c.first, c.second));
     return Snapshot(path.Key(), std::move(list));
+}
+
+bool Idempotent(const DatabaseCore::Write& write)
+{
+    return !write.writeId.isEmpty() && !write.caller.IsNone();
+}
+
+QByteArray OutcomeText(const DatabaseCore::WriteOutcome& outcome)
+{
+    const QJsonObject object{{QStringLiteral("conflict"), outcome.conflict},
+                             {QStringLiteral("current"), outcome.current}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 bool Touches(const Path& listened, const Path& changed)
@@ -138,6 +152,26 @@ bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteO
             return false;
     if (write.expected)
         outcome.current = prepared.changes.first().value;
+    if (Idempotent(write))
+        return store_.RecordWrite(write.caller.uid, write.writeId, OutcomeText(outcome), status);
+    return true;
+}
+
+bool DatabaseCore::Recorded(const Write& write, WriteOutcome& outcome)
+{
+    if (!Idempotent(write))
+        return false;
+    QByteArray text;
+    Status status;
+    if (!store_.RecordedWrite(write.caller.uid, write.writeId, text, status)) {
+        outcome.status = status;
+        return true;
+    }
+    if (text.isEmpty())
+        return false;
+    const QJsonObject object = QJsonDocument::fromJson(text).object();
+    outcome = {Status::Ok(), object.value(QStringLiteral("conflict")).toBool(),
+               object.value(QStringLiteral("current"))};
     return true;
 }
 
@@ -147,15 +181,34 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
     QList<Prepared> prepared;
     prepared.reserve(writes.size());
     QList<qsizetype> valid;
+    // A repeat within the list answers as the first of its id: (repeat, first).
+    QList<QPair<qsizetype, qsizetype>> repeats;
+    QHash<QPair<QString, QString>, qsizetype> firstOfId;
     for (qsizetype i = 0; i < writes.size(); ++i) {
-        prepared.append(Prepare(writes[i]));
+        prepared.append(Prepared{});
+        if (Recorded(writes[i], outcomes[i]))
+            continue;
+        if (Idempotent(writes[i])) {
+            const auto id = qMakePair(writes[i].caller.uid, writes[i].writeId);
+            if (auto first = firstOfId.constFind(id); first != firstOfId.constEnd()) {
+                repeats.append({i, *first});
+                continue;
+            }
+            firstOfId.insert(id, i);
+        }
+        prepared.last() = Prepare(writes[i]);
         if (prepared.last().status.IsOk())
             valid.append(i);
         else
             outcomes[i].status = prepared.last().status;
     }
-    if (valid.isEmpty())
+    auto answerRepeats = [&] {
+        for (const auto& [repeat, first] : repeats)
+            outcomes[repeat] = outcomes[first];
         return outcomes;
+    };
+    if (valid.isEmpty())
+        return answerRepeats();
 
     auto follow = [&](qsizetype i) {
         if (!outcomes[i].conflict)
@@ -177,11 +230,11 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
     if (together) {
         for (qsizetype i : valid)
             follow(i);
-        return outcomes;
+        return answerRepeats();
     }
     if (valid.size() == 1) {
         outcomes[valid.first()] = {status, false, {}};
-        return outcomes;
+        return answerRepeats();
     }
     // One at a time, so that each write gets its own answer.
     for (qsizetype i : valid) {
@@ -198,7 +251,7 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
             outcomes[i] = {one, false, {}};
         }
     }
-    return outcomes;
+    return answerRepeats();
 }
 
 DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, const Query& query, bool children)

@@ -34,6 +34,9 @@ public:
         std::optional<QByteArray> raw;      // a set from JSON text, parsed here
         std::optional<QJsonValue> expected; // compare-and-set: the value the transaction started from
         bool asBackend = false;             // the backend's own write (the start-up seeds): no rules
+        // The client's id for it: a signed-in caller's write with an id is applied at most once,
+        // and a repeat answers the outcome of the first. Kept in the write's own commit.
+        QString writeId = {};
     };
     struct WriteOutcome {
         Status status;
@@ -41,7 +44,8 @@ public:
         QJsonValue current;    // compare-and-set: the node's value now (after the write when it committed)
     };
     // Applies the writes together in one commit when it can; a write that fails on its own is
-    // refused alone, and when the commit fails each write is tried in its own commit.
+    // refused alone, and when the commit fails each write is tried in its own commit. A write
+    // whose id was applied before (or earlier in the list) is answered, not applied.
     QList<WriteOutcome> Apply(QList<Write> writes);
 
     // Listeners. Each delivery is for one listener; `events` of a child listener come in the
@@ -74,6 +78,8 @@ private:
     };
     Prepared Prepare(const Write& write) const;
     bool ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status);
+    // Whether the write's id has an outcome kept (then in `outcome`); false also when the store failed.
+    bool Recorded(const Write& write, WriteOutcome& outcome);
     void Follow(const QList<Change>& changes);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 

@@ -13,7 +13,7 @@ namespace Backend {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Qt binds a null QString as SQL NULL; the root's path is the empty text.
 QString Text(const QString& s)
@@ -120,6 +120,23 @@ SqliteStore::OpenOutcome SqliteStore::Open(const QString& filePath, int maxPages
             QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_children ON nodes(parent, key)"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_branches ON nodes(parent) WHERE value IS NULL"),
             QStringLiteral("PRAGMA user_version=1"),
+            QStringLiteral("COMMIT"),
+        };
+        for (const QString& step : steps) {
+            if (!q.exec(step)) {
+                *message = q.lastError().text();
+                q.exec(QStringLiteral("ROLLBACK"));
+                return OpenOutcome::MigrationFailed;
+            }
+        }
+    }
+    if (version < 2) {
+        // Version 2: the outcome of each client write, so that a repeat is answered, not applied.
+        const QStringList steps = {
+            QStringLiteral("BEGIN"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS writes (uid TEXT NOT NULL, write_id TEXT NOT NULL, "
+                           "outcome TEXT NOT NULL, PRIMARY KEY (uid, write_id)) WITHOUT ROWID"),
+            QStringLiteral("PRAGMA user_version=2"),
             QStringLiteral("COMMIT"),
         };
         for (const QString& step : steps) {
@@ -426,6 +443,27 @@ bool SqliteStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>& 
     if (last)
         std::reverse(children.begin(), children.end());
     return true;
+}
+
+bool SqliteStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT outcome FROM writes WHERE uid = ? AND write_id = ?"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    if (!Exec(q, status))
+        return false;
+    outcome = q.next() ? q.value(0).toString().toUtf8() : QByteArray();
+    q.finish();
+    return true;
+}
+
+bool SqliteStore::RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status)
+{
+    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO writes(uid, write_id, outcome) VALUES (?, ?, ?)"));
+    q.bindValue(0, Text(uid));
+    q.bindValue(1, Text(writeId));
+    q.bindValue(2, QString::fromUtf8(outcome));
+    return Exec(q, status);
 }
 
 bool SqliteStore::Begin(Status& status)

@@ -43,6 +43,11 @@ public:
     // A query's children, in its order.
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status);
 
+    // The outcome kept for a client's write id (empty when there is none); recording one belongs
+    // in the commit of the write itself.
+    bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status);
+    bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status);
+
     // Writes (inside Begin/Commit). `value` must be normalised already.
     bool Begin(Status& status);
     bool Set(const Path& path, const QJsonValue& value, Status& status);

@@ -59,6 +59,10 @@ public:
     bool LimitFromLast() const { return fromLast_; }
     // True when nothing but the path was set: the query is then the node's whole value.
     bool IsPlain() const;
+    // True when an ordering was chosen, even the default one (which makes the query a list).
+    bool HasOrder() const { return orderSet_; }
+    // A query that is invalid for `why`, such as one that arrived malformed.
+    Query Invalid(const QString& why) const { return Fail(why); }
 
     bool IsValid() const { return error_.isEmpty() && path_.IsValid(); }
     QString Error() const { return path_.IsValid() ? error_ : path_.Error(); }

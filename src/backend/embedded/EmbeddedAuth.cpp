@@ -1,5 +1,7 @@
 #include "backend/embedded/EmbeddedAuth.h"
 
+#include "backend/auth/DeviceCalls.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -46,14 +48,6 @@ bool WriteSecretFile(const QString& path, const QByteArray& bytes)
 // One connection per accounts file in this process, as for the tree's file.
 QMutex openFilesMutex;
 QSet<QString> openFiles;
-
-// A new sign-in replaces this device's earlier one, at the backend too.
-AuthCore::Outcome Replacing(AuthCore& core, const QString& earlier, AuthCore::Outcome outcome)
-{
-    if (outcome.result.IsOk() && !outcome.token.isEmpty() && !earlier.isEmpty())
-        core.SignOut(earlier);
-    return outcome;
-}
 
 template <typename T>
 T Unavailable()
@@ -225,13 +219,13 @@ void EmbeddedAuth::Deliver(const QList<OutgoingMessage>& messages)
 QFuture<AuthResult> EmbeddedAuth::CreateUser(const QString& email, const QString& password)
 {
     return RunSigned(
-        [=](AuthCore& core, const QString& token) { return Replacing(core, token, core.CreateUser(email, password)); });
+        [=](AuthCore& core, const QString& token) { return DeviceCalls::CreateUser(core, token, email, password); });
 }
 
 QFuture<AuthResult> EmbeddedAuth::SignIn(const Credential& credential)
 {
     return RunSigned(
-        [=](AuthCore& core, const QString& token) { return Replacing(core, token, core.SignIn(credential)); });
+        [=](AuthCore& core, const QString& token) { return DeviceCalls::SignIn(core, token, credential); });
 }
 
 QFuture<AuthResult> EmbeddedAuth::Link(const Credential& credential)
@@ -305,33 +299,15 @@ QFuture<AuthResult> EmbeddedAuth::SendEmailVerification()
 
 QFuture<AuthResult> EmbeddedAuth::ConfirmPasswordReset(const QString& linkCode, const QString& newPassword)
 {
-    // A reset ends every sign-in of its account, this device's too when it is that account's.
     return RunSigned([=](AuthCore& core, const QString& token) {
-        AuthCore::Outcome o;
-        o.result = core.ConfirmPasswordReset(linkCode, newPassword);
-        if (o.result.IsOk() && !token.isEmpty()) {
-            const AuthCore::Outcome still = core.Resume(token);
-            o.signedOut = still.signedOut;
-            o.identity = still.identity;
-            if (!still.signedOut)
-                o.result.user = still.result.user;
-        }
-        return o;
+        return DeviceCalls::ConfirmPasswordReset(core, token, linkCode, newPassword);
     });
 }
 
 QFuture<AuthResult> EmbeddedAuth::ApplyEmailVerification(const QString& linkCode)
 {
     return RunSigned([=](AuthCore& core, const QString& token) {
-        AuthCore::Outcome o;
-        o.result = core.ApplyEmailVerification(linkCode);
-        if (o.result.IsOk() && !token.isEmpty()) {
-            const AuthCore::Outcome now = core.Resume(token);
-            o.signedOut = now.signedOut;
-            o.identity = now.identity;
-            o.result.user = now.result.user;
-        }
-        return o;
+        return DeviceCalls::ApplyEmailVerification(core, token, linkCode);
     });
 }
 

@@ -46,6 +46,6 @@ struct EmbeddedOptions {
 std::unique_ptr<Client> MakeEmbeddedClient(const EmbeddedOptions& options);
 
 // The current schema version of the database file (PRAGMA user_version).
-constexpr int kEmbeddedSchemaVersion = 1;
+constexpr int kEmbeddedSchemaVersion = 2;
 
 } // namespace Backend

@@ -2,6 +2,7 @@
 
 #include "backend/core/AccessPolicy.h"
 #include "backend/embedded/Mailbox.h"
+#include "backend/files/FileFolder.h"
 #include "backend/files/FileStorage.h"
 
 #include <QObject>
@@ -11,9 +12,7 @@
 
 namespace Backend {
 
-// Files in a folder of the data folder, written on a thread of their own: each upload goes to a
-// temporary file that is flushed to disk and then renamed over the old one. Who first stored a
-// file is kept in a folder beside it ("<root>-owners/<path>"), for the access rules.
+// Files in a folder of the data folder (a FileFolder), written on a thread of their own.
 class EmbeddedFiles final : public FileStorage {
 public:
     // `policy` must outlive the storage.
@@ -32,12 +31,8 @@ public:
 
 private:
     QString PathOfAddress(const QString& address, Status& status) const;
-    QString Locate(const QString& path, Status& status) const;
 
-    QString root_;
-    QString owners_;
-    qint64 maxBytes_;
-    const AccessPolicy& policy_;
+    FileFolder folder_;
     Identity caller_;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;

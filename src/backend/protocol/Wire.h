@@ -52,9 +52,9 @@ constexpr int kVersion = 1;
 constexpr const char* kSocketPath = "/v1/socket";
 constexpr const char* kFilesPath = "/v1/files/";
 constexpr const char* kHealthPath = "/health";
-constexpr qsizetype kMaxFrameBytes = 1024 * 1024;     // a frame above it closes the connection
+constexpr qsizetype kMaxFrameBytes = 1024 * 1024;       // a frame above it closes the connection
 constexpr qsizetype kMaxPictureBytes = 5 * 1024 * 1024; // an upload above it is refused
-constexpr int kMaxJsonDepth = 64;                     // deeper JSON closes the connection
+constexpr int kMaxJsonDepth = 64;                       // deeper JSON closes the connection
 
 // Parses one frame: an object, within the size and depth above. Empty on anything else.
 std::optional<QJsonObject> ParseFrame(const QByteArray& frame);

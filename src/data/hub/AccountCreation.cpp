@@ -4,17 +4,13 @@
 #include "data/storage/StorageManager.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
 
 #include <QDebug>
 #include <QJsonObject>
 #include <QPromise>
 
 namespace {
-
-const QString kExists = QStringLiteral("Cannot create user; one already exists!");
-const QString kUnreadable = QStringLiteral("Cannot create user; the stored account could not be read");
-const QString kNotSaved = QStringLiteral("The account could not be saved; please try again");
-const QString kGuestNotSaved = QStringLiteral("Your guest data could not be carried over; it stays on this phone");
 
 template <typename T>
 QFuture<T> Finished(T value)
@@ -98,15 +94,15 @@ Routine DataManager::CreateNewUserRoutine(NewUserData newUser, Completion comple
     if (unread && !forceCreation) {
         qCritical().noquote()
             << QStringLiteral("The stored profile of %1 could not be read; halting creation!").arg(id);
-        report = kUnreadable;
+        report = Localisation::Text("DATA.USER_UNREADABLE");
     } else if (forceCreation || !stored) {
         qWarning().noquote() << QStringLiteral("No old data found for %1; continuing with creation.").arg(id);
         const bool saved = co_await YieldTask{DoCreation(newUser)};
         if (!saved)
-            report = kNotSaved;
+            report = Localisation::Text("DATA.USER_NOT_SAVED");
     } else {
         qWarning().noquote() << QStringLiteral("Old data FOUND for %1; halting creation!").arg(id);
-        report = kExists;
+        report = Localisation::Text("DATA.USER_EXISTS");
     }
     if (completion)
         completion(report);
@@ -192,7 +188,7 @@ Routine DataManager::ConvertGuestDataRoutine(Completion completion)
                                                 "copies are kept");
     }
     if (completion)
-        completion(saved ? std::nullopt : std::optional<QString>(kGuestNotSaved));
+        completion(saved ? std::nullopt : std::optional<QString>(Localisation::Text("DATA.GUEST_NOT_SAVED")));
 }
 
 std::shared_ptr<CachedValue<UserProfile>> DataManager::GetOtherUserProfile(const std::optional<QString>& id)

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
 
 #include <QDebug>
 #include <QSet>
@@ -12,7 +13,11 @@
 
 namespace {
 
-const QString kUnknownError = QStringLiteral("Unknown error");
+// The texts of the completions are for the user's eyes.
+QString UnknownError()
+{
+    return Localisation::Text("DATA.UNKNOWN_ERROR");
+}
 
 template <typename C>
 std::unique_ptr<C> LegacyCache(QObject* owner, const QString& name, const char* table, const QString& oldID)
@@ -90,7 +95,7 @@ Routine DataManager::GetOldDataRoutine(QString codePhoneNumber, Completion compl
 {
     if (codePhoneNumber.trimmed().isEmpty()) {
         qWarning().noquote() << QStringLiteral("No phone number given, skipping migration");
-        Report(completion, QStringLiteral("No phone number given"));
+        Report(completion, Localisation::Text("DATA.NO_PHONE_NUMBER"));
         co_return;
     }
     std::optional<QString> oldID;
@@ -99,20 +104,20 @@ Routine DataManager::GetOldDataRoutine(QString codePhoneNumber, Completion compl
     } catch (const std::exception& error) {
         qCritical().noquote() << QStringLiteral("The look-up of the phone number %1 failed: %2")
                                      .arg(codePhoneNumber, QString::fromUtf8(error.what()));
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     if (!oldID) {
         qWarning().noquote()
             << QStringLiteral("No old ID found for phone number %1, not getting data.").arg(codePhoneNumber);
-        Report(completion, QStringLiteral("No account found"));
+        Report(completion, Localisation::Text("DATA.NO_ACCOUNT_FOUND"));
         co_return;
     }
     qWarning().noquote()
         << QStringLiteral("Phone number %1 yielded old ID of %2; getting data.").arg(codePhoneNumber, *oldID);
     PopulateOldData(*oldID);
     if (!oldData) {
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     co_await oldData->profile->UntilFetch();
@@ -195,19 +200,19 @@ Routine DataManager::DoMigrationRoutine(Completion completion)
 {
     if (!oldData) {
         qCritical().noquote() << QStringLiteral("Must call GetOldData before calling DoMigration!");
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     co_await oldData->UntilFetchComplete();
     // The legacy data was asked for by one account; it goes into that account or nowhere.
     if (IsGuest() || oldData->forUserID != _userID) {
         qCritical().noquote() << QStringLiteral("The legacy data was not read for this account; NOT migrating!");
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     if (oldData->FetchFailed()) {
         qCritical().noquote() << QStringLiteral("The legacy data could not be read; NOT migrating!");
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     // The account's own values first, so that nothing is written over what was not read.
@@ -222,7 +227,7 @@ Routine DataManager::DoMigrationRoutine(Completion completion)
     if (!profileAt || !templatesAt || !sessionsAt || !detailsAt || UserData->WriteRefused() ||
         Templates->WriteRefused() || Sessions->WriteRefused() || SessionDetails->WriteRefused()) {
         qCritical().noquote() << QStringLiteral("The account's data could not be read; NOT migrating!");
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     const QString newID = *_userID;
@@ -280,7 +285,7 @@ Routine DataManager::DoMigrationRoutine(Completion completion)
     if (!self)
         co_return;
     if (!stored || _userID != newID) {
-        Report(completion, kUnknownError);
+        Report(completion, UnknownError());
         co_return;
     }
     Templates->SetValueWithoutNotify(library);

@@ -115,9 +115,13 @@ void UIManager::LoginTransition(std::function<void()> onFinishLoading, bool isGu
         ValidLoginTransition(std::move(onFinishLoading));
         return;
     }
-    signIn_->CheckNewUser([this, isSocial, done = std::move(onFinishLoading)](bool newUser) mutable {
+    // An account that never finished set-up has its address, password or provider already; what it
+    // lacks is its profile, which the name step of the provider sign-up asks for, whichever way it
+    // signed in. The e-mail wizard makes a new account, which a signed-in user cannot.
+    Q_UNUSED(isSocial);
+    signIn_->CheckNewUser([this, done = std::move(onFinishLoading)](bool newUser) mutable {
         if (newUser)
-            LoadUIScreen(isSocial ? scenes.signUpSceneSocial : scenes.signUpScene, std::move(done), false);
+            LoadUIScreen(scenes.signUpSceneSocial, std::move(done), false);
         else
             ValidLoginTransition(std::move(done));
     });
