@@ -91,6 +91,7 @@
     <message id="PROFILE.CHANGE_PHONE"><source>Change phone number</source><translation>Change phone number</translation></message>
     <message id="PROFILE.CHANGE_PHONE_OF"><source>Phone number %1</source><translation>Phone number %1</translation></message>
     <message id="PROFILE.MIGRATE"><source>Bring over older app data</source><translation>Bring over older app data</translation></message>
+    <message id="PROFILE.DEVELOPER_TOOLS"><source>Developer tools</source><translation>Developer tools</translation></message>
     <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Password changed</translation></message>
     <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>E-mail changed</translation></message>
 </context>

@@ -91,6 +91,7 @@
     <message id="PROFILE.CHANGE_PHONE"><source>Change phone number</source><translation>Cambiar número de teléfono</translation></message>
     <message id="PROFILE.CHANGE_PHONE_OF"><source>Phone number %1</source><translation>Teléfono %1</translation></message>
     <message id="PROFILE.MIGRATE"><source>Bring over older app data</source><translation>Traer datos de la app anterior</translation></message>
+    <message id="PROFILE.DEVELOPER_TOOLS"><source>Developer tools</source><translation>Herramientas de desarrollo</translation></message>
     <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Contraseña cambiada</translation></message>
     <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>Correo cambiado</translation></message>
 </context>

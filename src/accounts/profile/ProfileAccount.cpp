@@ -2,6 +2,7 @@
 #include "accounts/phone/PhoneCodeFlow.h"
 #include "accounts/profile/ProfileController.h"
 #include "data/hub/DataManager.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Localisation.h"
 #include "ui/navigation/UIManager.h"
 #include "ui/popups/OverlayManager.h"
@@ -97,4 +98,16 @@ void ProfileController::OpenChangePhoneNumber()
 void ProfileController::OpenMigration()
 {
     UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_Migration"), std::function<void()>(), true);
+}
+
+bool ProfileController::DebugScreenShown() const
+{
+    return Runtime::Current().IsDeveloperBuild();
+}
+
+void ProfileController::GoToDebugScreen()
+{
+    // A release build has no such screen.
+    if (DebugScreenShown())
+        UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_Settings"));
 }

@@ -48,6 +48,8 @@ class ProfileController : public Component {
     Q_PROPERTY(bool licenceShown READ LicenceShown CONSTANT)
     Q_PROPERTY(bool inviteShown READ InviteShown CONSTANT)
     Q_PROPERTY(QString storeUrl READ StoreUrl CONSTANT)
+    // The developer tools are reached from the settings of a developer build only.
+    Q_PROPERTY(bool debugScreenShown READ DebugScreenShown CONSTANT)
     QML_ELEMENT
 
 public:
@@ -98,6 +100,8 @@ public:
     Q_INVOKABLE void ChangeEmail(const QString& password, const QString& email);
     Q_INVOKABLE void OpenChangePhoneNumber();
     Q_INVOKABLE void OpenMigration();
+    Q_INVOKABLE void GoToDebugScreen();
+    bool DebugScreenShown() const;
     AccountForm* PasswordForm() const { return passwordForm_; }
     AccountForm* EmailForm() const { return emailForm_; }
     bool EmailLinked() const;

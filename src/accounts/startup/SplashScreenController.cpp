@@ -1,4 +1,5 @@
 #include "accounts/startup/SplashScreenController.h"
+#include "accounts/startup/StartupRoute.h"
 
 #include "accounts/auth/LoginManager.h"
 #include "data/hub/DataManager.h"
@@ -35,33 +36,10 @@ void SplashScreenController::Retry()
 
 Routine SplashScreenController::Route()
 {
-    LoginManager* login = LoginManager::Instance();
-    co_await login->UntilReady();
-    if (login->IsSignedInAsGuest()) {
-        qWarning() << "Logging in (as guest)...";
-        co_await LoadLogin(true);
-    } else if (login->IsSignedIn()) {
-        QPointer<SplashScreenController> self(this);
-        login->CheckNewUser([self](bool isNew) {
-            if (self)
-                self->HandleNewUserResult(isNew);
-        });
-    } else {
-        qWarning() << "No login detected...";
-        co_await LoadSignup();
-    }
-}
-
-void SplashScreenController::HandleNewUserResult(bool isNew)
-{
-    if (isNew) {
-        qWarning() << "Incomplete login detected, logging out...";
-        LoginManager::Instance()->SignOut(true);
-        StartRoutine(LoadSignup());
-    } else {
-        qWarning() << "Logging in...";
-        StartRoutine(LoadLogin(false));
-    }
+    co_await LoginManager::Instance()->UntilReady();
+    Startup::DecideRoute(this, [this](Startup::Route route) {
+        StartRoutine(route == Startup::Route::Signup ? LoadSignup() : LoadLogin(route == Startup::Route::GuestLogin));
+    });
 }
 
 Routine SplashScreenController::Play(QString state)

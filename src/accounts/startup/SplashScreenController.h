@@ -32,7 +32,6 @@ public:
     QString AnimationState() const { return animationState_; }
     bool BackendFailed() const { return backendFailed_; }
 
-    void HandleNewUserResult(bool isNew);
     Q_INVOKABLE void Retry();
 
 signals:

@@ -441,6 +441,16 @@ TabScreen {
                     }
                 }
 
+                ButtonBase {
+                    objectName: "debugScreen"
+                    visible: profile.debugScreenShown
+                    text: qsTrId("PROFILE.DEVELOPER_TOOLS")
+                    iconName: "build"
+                    outline: Theme.line
+                    Layout.fillWidth: true
+                    onClicked: profile.GoToDebugScreen()
+                }
+
                 // Who is signed in, and the way out.
                 Card {
                     Layout.fillWidth: true

@@ -74,7 +74,8 @@ void LineChartController::Configure(std::vector<float>* data, bool invertY, cons
     }
     QStringList xs = xLabels ? *xLabels : GetXLabels(values);
     const QStringList ys = yLabels ? *yLabels : GetYLabels(values, lo, hi, invertY);
-    CutExtraLabels(xs, maxXAxisLabels, xShift == 1);
+    if (thinXLabels_)
+        CutExtraLabels(xs, maxXAxisLabels, xShift == 1);
 
     if (chartObj) {
         chartObj->SetDataSets({dataConfig_});

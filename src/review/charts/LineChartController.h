@@ -57,6 +57,10 @@ signals:
     void averageChanged();
     void ready();
 
+protected:
+    // A chart that places its own sparse labels keeps them as they are.
+    bool thinXLabels_ = true;
+
 private:
     void SetAverage(double value);
 
