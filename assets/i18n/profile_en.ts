@@ -5,6 +5,7 @@
     <name></name>
     <message id="PROFILE.PAGE_PROFILE"><source>Profile</source><translation>Profile</translation></message>
     <message id="PROFILE.PAGE_TUTORIALS"><source>Tutorials</source><translation>Tutorials</translation></message>
+    <message id="PROFILE.GUEST"><source>Guest</source><translation>Guest</translation></message>
     <message id="PROFILE.PAGE_SETTINGS"><source>Settings</source><translation>Settings</translation></message>
     <message id="PROFILE.THIS_WEEK"><source>This week</source><translation>This week</translation></message>
     <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>shots fired</translation></message>

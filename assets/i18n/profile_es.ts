@@ -5,6 +5,7 @@
     <name></name>
     <message id="PROFILE.PAGE_PROFILE"><source>Profile</source><translation>Perfil</translation></message>
     <message id="PROFILE.PAGE_TUTORIALS"><source>Tutorials</source><translation>Tutoriales</translation></message>
+    <message id="PROFILE.GUEST"><source>Guest</source><translation>Invitado</translation></message>
     <message id="PROFILE.PAGE_SETTINGS"><source>Settings</source><translation>Ajustes</translation></message>
     <message id="PROFILE.THIS_WEEK"><source>This week</source><translation>Esta semana</translation></message>
     <message id="PROFILE.SHOTS_FIRED"><source>shots fired</source><translation>disparos</translation></message>

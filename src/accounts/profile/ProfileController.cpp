@@ -156,7 +156,7 @@ void ProfileController::RefreshProfile()
             return; // the write notifies again
         }
     }
-    userName_ = profile->name.trimmed().isEmpty() ? QStringLiteral("Guest") : profile->name;
+    userName_ = profile->name.trimmed().isEmpty() ? Localisation::Text("PROFILE.GUEST") : profile->name;
     email_ = profile->emailAddress.value_or(QString());
     profileVisibility_->SetValueWithoutNotify(int(profile->profileVisibility));
     postVisibility_->SetValueWithoutNotify(int(profile->defaultPostVisibility));

@@ -36,6 +36,10 @@ Basic.AbstractButton {
             width: parent.width
             text: control.text
             font: control.font
+            // Breaks between words only; a word too long for the toggle is set smaller instead.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontCaption
             horizontalAlignment: Text.AlignHCenter
             color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
         }
