@@ -1,5 +1,6 @@
 #include "AccountSteps.h"
 #include "review/charts/LineChartData.h"
+#include "vision/overlay/MultiTargetManipulator.h"
 
 namespace {
 
@@ -72,4 +73,26 @@ TEST(Journey, OlderComponents)
     ASSERT_EQ(day.size(), 1);
     EXPECT_NEAR(day[0], 25.0 / 3.0, 1e-4);
     j.Snapshot("metrics");
+
+    // The silhouette zones under the mouse: a click between the silhouettes scores nothing, one on
+    // a body's middle zone scores that silhouette alone.
+    j.Tap("clickerBoard");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("clickerShot"); }, "the first click"));
+    QQuickItem* first = j.Find("clickerTarget_A1");
+    auto* board = first ? first->property("overlays").value<MultiTargetManipulator*>() : nullptr;
+    ASSERT_NE(board, nullptr);
+    const QStringList names = board->TargetNames();
+    const auto scoreOf = [&](const QString& name) {
+        QQuickItem* label = j.Find("clickerScore_" + name);
+        return label ? label->property("text").toString() : QStringLiteral("no score of ") + name;
+    };
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + ": 0");
+    const QVariantMap body = board->Boxes().at(2).toMap(); // the 10 of the body
+    const double r = first->width() / 2;
+    j.TapAt("clickerTarget_A1", QPointF(r + (body["x"].toDouble() + body["w"].toDouble() / 2) * r,
+                                        r + (body["y"].toDouble() + body["h"].toDouble() / 2) * r));
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + (name == "A1" ? ": 10" : ": 0"));
+    j.Snapshot("clicker");
 }
