@@ -34,6 +34,23 @@ QList<double> Plotted(Journey& j, const QString& name = QStringLiteral("shotChar
     return values;
 }
 
+// A stored match of three minutes, in the match slot.
+std::shared_ptr<UserSession> SeedMatch()
+{
+    DataManager* hub = DataManager::Instance();
+    auto match = UserSession::New(hub->UserID());
+    match->name = QStringLiteral("Stored duel");
+    match->sessionDuration = 3;
+    hub->Templates->Value()->GetMatchTemplates()->templates.push_back(match);
+    hub->Templates->WriteChanges();
+    return match;
+}
+
+std::shared_ptr<UserTemplates> Library()
+{
+    return DataManager::Instance()->Templates->Value();
+}
+
 } // namespace
 
 // The older components on the developer screen each do their work once: the start-up decision
@@ -72,4 +89,79 @@ TEST(Journey, OlderComponents)
     ASSERT_EQ(day.size(), 1);
     EXPECT_NEAR(day[0], 25.0 / 3.0, 1e-4);
     j.Snapshot("metrics");
+
+    // The older library: the free folder list with its folder popup and new-folder button, the
+    // earlier match editor, and the two-column placer.
+    const std::shared_ptr<UserSession> match = SeedMatch();
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Matches (1)"); }, "the free folder list"));
+    const int before = int(Library()->folders.size());
+    j.Tap("newFolder");
+    j.Type("popupEntry", "  Steel  ");
+    j.Tap("popupApply");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Steel (0)"); }, "the new folder"));
+    ASSERT_EQ(int(Library()->folders.size()), before + 1);
+    EXPECT_EQ(Library()->folders.back()->name.value_or(""), "Steel");
+    j.Snapshot("folders");
+
+    // A folder's "Add template" opens the earlier match editor, which files no match without a length.
+    const QString steelMenu = QStringLiteral("folderMenu_%1").arg(before);
+    j.Tap(steelMenu);
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("folderAddTemplate"); }, "the folder popup"));
+    j.Snapshot("folderMenu");
+    j.Tap("folderAddTemplate");
+    j.Type("popupEntry", "Duel");
+    j.Tap("popupApply");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderEditorStart"); }, "the earlier match editor"));
+    EXPECT_TRUE(j.ShowsText("Duel"));
+    j.Snapshot("olderEditor");
+    j.Tap("olderEditorStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupConfirm"); }, "the notice of open tasks"));
+    j.Snapshot("olderEditorUnfinished");
+    j.Tap("popupConfirm");
+    j.Tap("olderEditorClose");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question before leaving"));
+    j.Tap("popupYes");
+    ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("olderEditorStart"); }, "the editor closed"));
+    EXPECT_EQ(Library()->GetMatchTemplates()->templates.size(), 1u);
+
+    // Over the stored match it starts the record itself.
+    j.Tap("olderEditorOpen");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderEditorStart"); }, "the stored match in the editor"));
+    j.Tap("olderEditorStart");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Ready to start: Stored duel"); }, "the hand-over"));
+    EXPECT_FALSE(j.IsShown("olderEditorStart"));
+    ASSERT_EQ(Library()->GetMatchTemplates()->templates.size(), 1u);
+    EXPECT_EQ(Library()->GetMatchTemplates()->templates[0], match);
+
+    // Deleting a later folder removes it; deleting the match slot empties it where it stands.
+    j.Tap(steelMenu);
+    j.Tap("folderDelete");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the delete question"));
+    j.Tap("popupYes");
+    ASSERT_TRUE(j.WaitUntil([&] { return !j.ShowsText("Steel (0)"); }, "the folder gone"));
+    EXPECT_EQ(int(Library()->folders.size()), before);
+    const auto matchSlot = Library()->folders[1];
+    j.Tap("folderMenu_1");
+    j.Tap("folderDelete");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the delete question"));
+    j.Tap("popupYes");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Matches (0)"); }, "the match slot emptied"));
+    EXPECT_EQ(Library()->folders[1], matchSlot);
+
+    // The placer: left, right, then a new row lower down on a taller backdrop.
+    QQuickItem* backdrop = j.Find("placementBackdrop");
+    ASSERT_TRUE(backdrop);
+    const double start = backdrop->height();
+    for (int i = 0; i < 3; ++i)
+        j.Tap("placeTile");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("placedTile_3"); }, "three tiles"));
+    QQuickItem* first = j.Find("placedTile_1");
+    QQuickItem* second = j.Find("placedTile_2");
+    QQuickItem* third = j.Find("placedTile_3");
+    EXPECT_EQ(first->y(), second->y());
+    EXPECT_LT(first->x(), second->x());
+    EXPECT_EQ(third->x(), first->x());
+    EXPECT_GT(third->y(), first->y() + first->height());
+    EXPECT_GT(backdrop->height(), start);
+    j.Snapshot("placement");
 }
