@@ -1,5 +1,6 @@
 #include "AccountSteps.h"
 #include "review/charts/LineChartData.h"
+#include "ui/navigation/UIManager.h"
 
 namespace {
 
@@ -164,4 +165,74 @@ TEST(Journey, OlderComponents)
     EXPECT_GT(third->y(), first->y() + first->height());
     EXPECT_GT(backdrop->height(), start);
     j.Snapshot("placement");
+
+    // The earlier e-mail sign-up: its password step makes the account, and its end gives the account
+    // its profile and first firearm before the login transition.
+    // A signed-in account's social reads are refused until their rules are written.
+    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
+    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
+    j.Tap("openOlderEmail");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderName"); }, "the earlier e-mail sign-up"));
+    j.Snapshot("olderEmailName");
+    j.Type("olderName", "  Ana Ruiz ");
+    j.Tap("wizardNext");
+    j.Type("olderEmail", "ana.ruiz@example.com");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderPassword"); }, "the password step"));
+    j.Type("olderPassword", "trigger1!");
+    EXPECT_FALSE(j.Find("wizardNext")->isEnabled()); // no upper-case letter
+    j.Type("olderPassword", "A");
+    EXPECT_TRUE(j.Find("wizardNext")->isEnabled());
+    j.Snapshot("olderEmailPassword");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderFirearm"); }, "the account and the firearm step"));
+    ASSERT_TRUE(LoginManager::Instance()->user());
+    EXPECT_EQ(LoginManager::Instance()->EmailAddress(), "ana.ruiz@example.com");
+    j.Type("olderFirearm", "Glock 19");
+    j.Tap("wizardNext");
+    j.Type("olderPhone", "600123456789"); // twelve digits pasted: the first ten stay
+    EXPECT_EQ(j.Find("olderPhone")->property("text").toString(), "6001234567");
+    j.Snapshot("olderEmailPhone");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderSkipUpload"); }, "the picture step"));
+    EXPECT_FALSE(j.Find("wizardNext")->isEnabled()); // done waits for a picture
+    j.Snapshot("olderEmailPicture");
+    j.Tap("olderSkipUpload");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess_Social"));
+    DataManager* hub = DataManager::Instance();
+    ASSERT_TRUE(j.WaitUntil([&] { return hub->UserData->Value() && hub->UserData->Value()->name == "Ana Ruiz"; },
+                            "the new profile"));
+    EXPECT_EQ(hub->UserData->Value()->phoneNumber.value_or(""), "6001234567");
+    const auto firearmNames = [&] {
+        QStringList names;
+        for (const auto& gun : *hub->Firearms->Value())
+            names << gun->name;
+        return names;
+    };
+    EXPECT_TRUE(firearmNames().contains("Glock 19"));
+
+    // The earlier provider sign-up completes an account that a provider's first sign-in left
+    // without a profile.
+    LoginManager::Instance()->SignOut(true);
+    const auto made = account::Answer(
+        j, LoginManager::Instance()->auth()->CreateUser("luis.mar@example.com", "Front-Sight-7"), "the account");
+    ASSERT_TRUE(made && made->IsOk());
+    hub = DataManager::Instance();
+    hub->SetUserID(made->user.uid);
+    UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_Settings"));
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Settings"));
+    j.Tap("olderPage");
+    j.Tap("openOlderSocial");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderSocialName"); }, "the earlier provider sign-up"));
+    j.Type("olderSocialName", "Luis Mar");
+    j.Tap("wizardNext");
+    j.Type("olderSocialFirearm", "CZ 75");
+    j.Snapshot("olderSocialFirearm");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess_Social"));
+    hub = DataManager::Instance();
+    ASSERT_TRUE(j.WaitUntil([&] { return hub->UserData->Value() && hub->UserData->Value()->name == "Luis Mar"; },
+                            "the provider account's profile"));
+    EXPECT_TRUE(firearmNames().contains("CZ 75"));
+    EXPECT_EQ(LoginManager::Instance()->UserId().value_or(""), made->user.uid);
 }

@@ -391,7 +391,9 @@ Routine LoginManager::UpdateProfileRoutine(QString username, QUrl profilePicture
     // for it run only for a signed-in account.
     if (!user())
         co_return;
-    const QFuture<AuthResult> update = auth_->UpdateProfile(username, profilePicture.toString());
+    // No picture is an empty address, which the accounts store keeps; a null one it refuses.
+    const QString photo = profilePicture.isEmpty() ? QStringLiteral("") : profilePicture.toString();
+    const QFuture<AuthResult> update = auth_->UpdateProfile(username, photo);
     co_await UntilAnswered(update);
     const auto updated = Outcome(update);
     if (!updated) {
