@@ -65,5 +65,28 @@
     <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Average score by day</translation></message>
     <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Runs of %1</translation></message>
     <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No runs in this range</translation></message>
+    <message id="DEV.FOLDERS"><source>Free folder list</source><translation>Free folder list</translation></message>
+    <message id="DEV.FOLDERS_TEXT"><source>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</source><translation>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</translation></message>
+    <message id="DEV.FOLDER_EMPTY"><source>No templates in this folder</source><translation>No templates in this folder</translation></message>
+    <message id="DEV.OLDER_EDITOR"><source>Earlier match editor</source><translation>Earlier match editor</translation></message>
+    <message id="DEV.OLDER_EDITOR_HINT"><source>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</source><translation>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</translation></message>
+    <message id="DEV.OLDER_EDITOR_OPEN"><source>Open the newest match</source><translation>Open the newest match</translation></message>
+    <message id="DEV.OLDER_EDITOR_STARTED"><source>Ready to start: %1</source><translation>Ready to start: %1</translation></message>
+    <message id="DEV.OLDER_EDITOR_TEXT"><source>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</source><translation>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</translation></message>
+    <message id="DEV.PLACEMENT"><source>Two-column placer</source><translation>Two-column placer</translation></message>
+    <message id="DEV.PLACEMENT_TEXT"><source>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</source><translation>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</translation></message>
+    <message id="DEV.PLACEMENT_ADD"><source>Add a tile</source><translation>Add a tile</translation></message>
+    <message id="DEV.PLACEMENT_TILE"><source>Tile %1</source><translation>Tile %1</translation></message>
+    <message id="DEV.OLDER_SIGNUP"><source>Earlier sign-up wizards</source><translation>Earlier sign-up wizards</translation></message>
+    <message id="DEV.OLDER_SIGNUP_TEXT"><source>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</source><translation>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</translation></message>
+    <message id="DEV.OLDER_EMAIL"><source>Earlier e-mail sign-up</source><translation>Earlier e-mail sign-up</translation></message>
+    <message id="DEV.OLDER_SOCIAL"><source>Earlier provider sign-up</source><translation>Earlier provider sign-up</translation></message>
+    <message id="DEV.OLDER_SIGNUP_DONE"><source>Done</source><translation>Done</translation></message>
+    <message id="DEV.OLDER_NAME_HINT"><source>Between %1 and %2 characters.</source><translation>Between %1 and %2 characters.</translation></message>
+    <message id="DEV.OLDER_PASSWORD_HINT"><source>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</source><translation>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</translation></message>
+    <message id="DEV.OLDER_FIREARM_TITLE"><source>Your firearm</source><translation>Your firearm</translation></message>
+    <message id="DEV.OLDER_FIREARM_HINT"><source>Its name, between %1 and %2 characters.</source><translation>Its name, between %1 and %2 characters.</translation></message>
+    <message id="DEV.OLDER_FIREARM_PLACEHOLDER"><source>Firearm name</source><translation>Firearm name</translation></message>
+    <message id="DEV.OLDER_PHONE_HINT"><source>Ten digits, after the country code.</source><translation>Ten digits, after the country code.</translation></message>
 </context>
 </TS>

@@ -65,5 +65,28 @@
     <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Puntuación media por día</translation></message>
     <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Sesiones de %1</translation></message>
     <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No hay sesiones en este rango</translation></message>
+    <message id="DEV.FOLDERS"><source>Free folder list</source><translation>Lista libre de carpetas</translation></message>
+    <message id="DEV.FOLDERS_TEXT"><source>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</source><translation>Todas las carpetas de la biblioteca con sus plantillas. El menú de una carpeta le añade una plantilla, la renombra o la elimina; las dos primeras carpetas se vacían en lugar de eliminarse.</translation></message>
+    <message id="DEV.FOLDER_EMPTY"><source>No templates in this folder</source><translation>No hay plantillas en esta carpeta</translation></message>
+    <message id="DEV.OLDER_EDITOR"><source>Earlier match editor</source><translation>Editor de partidas anterior</translation></message>
+    <message id="DEV.OLDER_EDITOR_HINT"><source>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</source><translation>«Añadir plantilla» de una carpeta lo abre para una partida nueva; este botón lo abre sobre la partida guardada más reciente.</translation></message>
+    <message id="DEV.OLDER_EDITOR_OPEN"><source>Open the newest match</source><translation>Abrir la partida más reciente</translation></message>
+    <message id="DEV.OLDER_EDITOR_STARTED"><source>Ready to start: %1</source><translation>Listo para empezar: %1</translation></message>
+    <message id="DEV.OLDER_EDITOR_TEXT"><source>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</source><translation>Este editor mantiene sus filas aparte de la partida: guarda e inicia la partida tal como se abrió. Una partida sin duración no se guarda ni se inicia.</translation></message>
+    <message id="DEV.PLACEMENT"><source>Two-column placer</source><translation>Colocación en dos columnas</translation></message>
+    <message id="DEV.PLACEMENT_TEXT"><source>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</source><translation>Cada toque añade una ficha, a izquierda y derecha por turnos; una fila nueva alarga el fondo.</translation></message>
+    <message id="DEV.PLACEMENT_ADD"><source>Add a tile</source><translation>Añadir una ficha</translation></message>
+    <message id="DEV.PLACEMENT_TILE"><source>Tile %1</source><translation>Ficha %1</translation></message>
+    <message id="DEV.OLDER_SIGNUP"><source>Earlier sign-up wizards</source><translation>Asistentes de registro anteriores</translation></message>
+    <message id="DEV.OLDER_SIGNUP_TEXT"><source>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</source><translation>Ambos entregan todo lo que reúnen al servicio de acceso al final, que crea el perfil y su primera arma. El de correo crea la cuenta en el paso de la contraseña; el de proveedor completa la cuenta con la sesión iniciada.</translation></message>
+    <message id="DEV.OLDER_EMAIL"><source>Earlier e-mail sign-up</source><translation>Registro por correo anterior</translation></message>
+    <message id="DEV.OLDER_SOCIAL"><source>Earlier provider sign-up</source><translation>Registro por proveedor anterior</translation></message>
+    <message id="DEV.OLDER_SIGNUP_DONE"><source>Done</source><translation>Listo</translation></message>
+    <message id="DEV.OLDER_NAME_HINT"><source>Between %1 and %2 characters.</source><translation>Entre %1 y %2 caracteres.</translation></message>
+    <message id="DEV.OLDER_PASSWORD_HINT"><source>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</source><translation>Al menos 8 caracteres, con un dígito, una minúscula, una mayúscula y uno de # ? ! @ $ % ^ &amp; * _ -</translation></message>
+    <message id="DEV.OLDER_FIREARM_TITLE"><source>Your firearm</source><translation>Tu arma</translation></message>
+    <message id="DEV.OLDER_FIREARM_HINT"><source>Its name, between %1 and %2 characters.</source><translation>Su nombre, entre %1 y %2 caracteres.</translation></message>
+    <message id="DEV.OLDER_FIREARM_PLACEHOLDER"><source>Firearm name</source><translation>Nombre del arma</translation></message>
+    <message id="DEV.OLDER_PHONE_HINT"><source>Ten digits, after the country code.</source><translation>Diez dígitos, tras el código de país.</translation></message>
 </context>
 </TS>

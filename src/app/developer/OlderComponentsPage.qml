@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
 import Quorvalen.Review
+import Quorvalen.Setup
 import Quorvalen.Accounts
 
 // Each older component at work, beside the one that took its place.
@@ -50,7 +51,21 @@ Item {
         averageScoreChart: metricsChart
     }
 
+    // The older library: the free folder list with its popups, the two-column placer and the
+    // earlier match editor; then the earlier sign-up wizards.
+    TemplatePopupContainer {
+        id: libraryHub
+        stringPrompt: libraryStrings.controller
+        boolPrompt: libraryQuestion.controller
+        templateEdit: libraryMenu.controller
+        templateView: libraryDetails.controller
+        folderEdit: folderMenu.controller
+        matchEdit: olderEditor.controller
+    }
+    TemplateFolderController { id: matchSlot; mode: 1; item: page; popups: libraryHub }
+
     Flickable {
+        id: olderScroll
         anchors.fill: parent
         clip: true
         contentHeight: olderColumn.implicitHeight + Theme.margin
@@ -212,10 +227,37 @@ Item {
                 }
             }
 
+            OlderLibraryCard {
+                popups: libraryHub
+                stringPrompt: libraryStrings.controller
+                scroll: olderScroll
+                matchEditor: olderEditor.controller
+                matches: matchSlot
+                Layout.fillWidth: true
+            }
+            TilePlacementCard { Layout.fillWidth: true }
+            OlderSignUpCard {
+                Layout.fillWidth: true
+                onOpenEmail: olderWizard.sourceComponent = emailWizard
+                onOpenSocial: olderWizard.sourceComponent = socialWizard
+            }
+
             // The humanoid zones under a mouse: a press is a shot on every silhouette.
             ClickerCard { Layout.fillWidth: true }
         }
     }
+
+    // Each older wizard is made afresh when it opens: it decides its first step when it first runs.
+    Component { id: emailWizard; OlderEmailSignUp { onClosed: olderWizard.sourceComponent = null } }
+    Component { id: socialWizard; OlderSocialSignUp { onClosed: olderWizard.sourceComponent = null } }
+    Loader { id: olderWizard; anchors.fill: parent; z: 60 }
+    OlderMatchEditor { id: olderEditor; quitPrompt: libraryQuestion.controller; unfinishedPrompt: libraryNotice.controller }
+    TemplateDetailsPopup { id: libraryDetails }
+    TemplateEditMenu { id: libraryMenu }
+    FolderEditMenu { id: folderMenu }
+    StringPopup { id: libraryStrings; z: 200 }
+    BoolPopup { id: libraryQuestion; z: 200 }
+    ConfirmationPopup { id: libraryNotice; z: 200 }
 
     DatePickerPopup { id: datePopup }
     RangePickerPopup { id: rangePopup }
