@@ -236,3 +236,32 @@ TEST(Journey, OlderComponents)
     EXPECT_TRUE(firearmNames().contains("CZ 75"));
     EXPECT_EQ(LoginManager::Instance()->UserId().value_or(""), made->user.uid);
 }
+
+// On the smallest phone in Spanish the older library, the earlier editor and wizard keep their texts whole.
+TEST(Journey, OlderComponentsOnASmallPhoneInSpanish)
+{
+    Journey j({.size = QSize(360, 640), .language = QStringLiteral("es")});
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.PassFirstLaunch());
+    SeedMatch();
+    ASSERT_TRUE(account::OpenSettings(j));
+    j.Tap("debugScreen");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Settings"));
+    j.Tap("olderPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("newFolder"); }, "the free folder list"));
+    j.Snapshot("es.older");
+    j.Tap("placeTile"); // brings the folders and the placer into view
+    j.Snapshot("es.placement");
+    j.Tap("olderEditorOpen");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderEditorStart"); }, "the earlier match editor"));
+    j.Snapshot("es.olderEditor");
+    j.Tap("olderEditorClose");
+    j.Tap("openOlderEmail");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderName"); }, "the earlier e-mail sign-up"));
+    j.Type("olderName", "Ana Ruiz");
+    j.Tap("wizardNext");
+    j.Type("olderEmail", "ana@example.com");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderPassword"); }, "the password step"));
+    j.Snapshot("es.olderEmailPassword");
+}
