@@ -4,6 +4,29 @@
 <context>
     <name></name>
     <message id="DEV.TITLE"><source>Developer tools</source><translation>Developer tools</translation></message>
+    <message id="DEV.STORED_PROFILE"><source>Stored profile</source><translation>Stored profile</translation></message>
+    <message id="DEV.STORED_NAME"><source>Name</source><translation>Name</translation></message>
+    <message id="DEV.STORED_PHONE"><source>Phone #</source><translation>Phone #</translation></message>
+    <message id="DEV.STORED_USER_ID"><source>User ID</source><translation>User ID</translation></message>
+    <message id="DEV.STORED_TYPE"><source>User type</source><translation>User type</translation></message>
+    <message id="DEV.MIGRATE"><source>Account creation</source><translation>Account creation</translation></message>
+    <message id="DEV.MIGRATE_TEXT"><source>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</source><translation>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</translation></message>
+    <message id="DEV.MIGRATE_FORCED"><source>The last try failed: the next one writes the account over what is stored.</source><translation>The last try failed: the next one writes the account over what is stored.</translation></message>
+    <message id="DEV.MIGRATE_RUN"><source>Create the account again</source><translation>Create the account again</translation></message>
+    <message id="DEV.MIGRATE_FORCE"><source>Force the creation</source><translation>Force the creation</translation></message>
+    <message id="DEV.MIGRATE_DONE"><source>Account created</source><translation>Account created</translation></message>
+    <message id="DEV.MIGRATE_NOBODY"><source>Nobody is signed in: a guest has no account to create.</source><translation>Nobody is signed in: a guest has no account to create.</translation></message>
+    <message id="DEV.HELPERS"><source>Test helpers</source><translation>Test helpers</translation></message>
+    <message id="DEV.POST_SESSION"><source>Hand over the latest session</source><translation>Hand over the latest session</translation></message>
+    <message id="DEV.POST_NONE"><source>There is no session yet</source><translation>There is no session yet</translation></message>
+    <message id="DEV.POST_RECEIVED"><source>Received: %1</source><translation>Received: %1</translation></message>
+    <message id="DEV.TRACE_LIFE"><source>Log this page's life</source><translation>Log this page's life</translation></message>
+    <message id="DEV.TRACE_TIMEOUT"><source>Log the sleep timeout every frame</source><translation>Log the sleep timeout every frame</translation></message>
+    <message id="DEV.CLICKER"><source>Silhouette zones</source><translation>Silhouette zones</translation></message>
+    <message id="DEV.CLICKER_TEXT"><source>Click on the board: each press is one shot, scored on every silhouette.</source><translation>Click on the board: each press is one shot, scored on every silhouette.</translation></message>
+    <message id="DEV.CLICKER_NONE"><source>No shot yet</source><translation>No shot yet</translation></message>
+    <message id="DEV.CLICKER_SCORE"><source>%1: %2</source><translation>%1: %2</translation></message>
+    <message id="DEV.CLICKER_SECONDARY"><source>%1: %2, secondary</source><translation>%1: %2, secondary</translation></message>
     <message id="DEV.DATA"><source>Your data</source><translation>Your data</translation></message>
     <message id="DEV.DATA_TEXT"><source>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</source><translation>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</translation></message>
     <message id="DEV.EXPORT"><source>Copy all data to the clipboard</source><translation>Copy all data to the clipboard</translation></message>

@@ -4,6 +4,29 @@
 <context>
     <name></name>
     <message id="DEV.TITLE"><source>Developer tools</source><translation>Herramientas de desarrollo</translation></message>
+    <message id="DEV.STORED_PROFILE"><source>Stored profile</source><translation>Perfil guardado</translation></message>
+    <message id="DEV.STORED_NAME"><source>Name</source><translation>Nombre</translation></message>
+    <message id="DEV.STORED_PHONE"><source>Phone #</source><translation>Teléfono</translation></message>
+    <message id="DEV.STORED_USER_ID"><source>User ID</source><translation>ID de usuario</translation></message>
+    <message id="DEV.STORED_TYPE"><source>User type</source><translation>Tipo de usuario</translation></message>
+    <message id="DEV.MIGRATE"><source>Account creation</source><translation>Creación de la cuenta</translation></message>
+    <message id="DEV.MIGRATE_TEXT"><source>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</source><translation>Crea de nuevo la cuenta del usuario con la sesión iniciada, como al terminar el registro. Una cuenta ya guardada se deja como está.</translation></message>
+    <message id="DEV.MIGRATE_FORCED"><source>The last try failed: the next one writes the account over what is stored.</source><translation>El último intento falló: el siguiente escribe la cuenta sobre lo guardado.</translation></message>
+    <message id="DEV.MIGRATE_RUN"><source>Create the account again</source><translation>Crear la cuenta de nuevo</translation></message>
+    <message id="DEV.MIGRATE_FORCE"><source>Force the creation</source><translation>Forzar la creación</translation></message>
+    <message id="DEV.MIGRATE_DONE"><source>Account created</source><translation>Cuenta creada</translation></message>
+    <message id="DEV.MIGRATE_NOBODY"><source>Nobody is signed in: a guest has no account to create.</source><translation>No hay nadie con la sesión iniciada: un invitado no tiene cuenta que crear.</translation></message>
+    <message id="DEV.HELPERS"><source>Test helpers</source><translation>Ayudas de prueba</translation></message>
+    <message id="DEV.POST_SESSION"><source>Hand over the latest session</source><translation>Entregar la última sesión</translation></message>
+    <message id="DEV.POST_NONE"><source>There is no session yet</source><translation>Aún no hay ninguna sesión</translation></message>
+    <message id="DEV.POST_RECEIVED"><source>Received: %1</source><translation>Recibida: %1</translation></message>
+    <message id="DEV.TRACE_LIFE"><source>Log this page's life</source><translation>Registrar la vida de esta página</translation></message>
+    <message id="DEV.TRACE_TIMEOUT"><source>Log the sleep timeout every frame</source><translation>Registrar el tiempo de reposo en cada fotograma</translation></message>
+    <message id="DEV.CLICKER"><source>Silhouette zones</source><translation>Zonas de las siluetas</translation></message>
+    <message id="DEV.CLICKER_TEXT"><source>Click on the board: each press is one shot, scored on every silhouette.</source><translation>Haz clic en el tablero: cada pulsación es un disparo, puntuado en cada silueta.</translation></message>
+    <message id="DEV.CLICKER_NONE"><source>No shot yet</source><translation>Aún no hay disparos</translation></message>
+    <message id="DEV.CLICKER_SCORE"><source>%1: %2</source><translation>%1: %2</translation></message>
+    <message id="DEV.CLICKER_SECONDARY"><source>%1: %2, secondary</source><translation>%1: %2, secundaria</translation></message>
     <message id="DEV.DATA"><source>Your data</source><translation>Tus datos</translation></message>
     <message id="DEV.DATA_TEXT"><source>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</source><translation>Copia el perfil, las sesiones, los resultados, el historial de competición, las plantillas y las armas al portapapeles como un solo texto, o recupera un texto así.</translation></message>
     <message id="DEV.EXPORT"><source>Copy all data to the clipboard</source><translation>Copiar los datos</translation></message>

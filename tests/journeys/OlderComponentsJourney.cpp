@@ -1,6 +1,7 @@
 #include "AccountSteps.h"
 #include "review/charts/LineChartData.h"
 #include "ui/navigation/UIManager.h"
+#include "vision/overlay/MultiTargetManipulator.h"
 
 namespace {
 
@@ -91,6 +92,28 @@ TEST(Journey, OlderComponents)
     EXPECT_NEAR(day[0], 25.0 / 3.0, 1e-4);
     j.Snapshot("metrics");
 
+    // The silhouette zones under the mouse: a click between the silhouettes scores nothing, one on
+    // a body's middle zone scores that silhouette alone.
+    j.Tap("clickerBoard");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("clickerShot"); }, "the first click"));
+    QQuickItem* first = j.Find("clickerTarget_A1");
+    auto* board = first ? first->property("overlays").value<MultiTargetManipulator*>() : nullptr;
+    ASSERT_NE(board, nullptr);
+    const QStringList names = board->TargetNames();
+    const auto scoreOf = [&](const QString& name) {
+        QQuickItem* label = j.Find("clickerScore_" + name);
+        return label ? label->property("text").toString() : QStringLiteral("no score of ") + name;
+    };
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + ": 0");
+    const QVariantMap body = board->Boxes().at(2).toMap(); // the 10 of the body
+    const double r = first->width() / 2;
+    j.TapAt("clickerTarget_A1", QPointF(r + (body["x"].toDouble() + body["w"].toDouble() / 2) * r,
+                                        r + (body["y"].toDouble() + body["h"].toDouble() / 2) * r));
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + (name == "A1" ? ": 10" : ": 0"));
+    j.Snapshot("clicker");
+
     // The older library: the free folder list with its folder popup and new-folder button, the
     // earlier match editor, and the two-column placer.
     const std::shared_ptr<UserSession> match = SeedMatch();
@@ -156,21 +179,18 @@ TEST(Journey, OlderComponents)
     for (int i = 0; i < 3; ++i)
         j.Tap("placeTile");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("placedTile_3"); }, "three tiles"));
-    QQuickItem* first = j.Find("placedTile_1");
-    QQuickItem* second = j.Find("placedTile_2");
-    QQuickItem* third = j.Find("placedTile_3");
-    EXPECT_EQ(first->y(), second->y());
-    EXPECT_LT(first->x(), second->x());
-    EXPECT_EQ(third->x(), first->x());
-    EXPECT_GT(third->y(), first->y() + first->height());
+    QQuickItem* tile1 = j.Find("placedTile_1");
+    QQuickItem* tile2 = j.Find("placedTile_2");
+    QQuickItem* tile3 = j.Find("placedTile_3");
+    EXPECT_EQ(tile1->y(), tile2->y());
+    EXPECT_LT(tile1->x(), tile2->x());
+    EXPECT_EQ(tile3->x(), tile1->x());
+    EXPECT_GT(tile3->y(), tile1->y() + tile1->height());
     EXPECT_GT(backdrop->height(), start);
     j.Snapshot("placement");
 
     // The earlier e-mail sign-up: its password step makes the account, and its end gives the account
     // its profile and first firearm before the login transition.
-    // A signed-in account's social reads are refused until their rules are written.
-    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     j.Tap("openOlderEmail");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderName"); }, "the earlier e-mail sign-up"));
     j.Snapshot("olderEmailName");

@@ -227,6 +227,9 @@ Item {
                 }
             }
 
+            // The humanoid zones under a mouse: a press is a shot on every silhouette.
+            ClickerCard { Layout.fillWidth: true }
+
             OlderLibraryCard {
                 popups: libraryHub
                 stringPrompt: libraryStrings.controller
