@@ -94,27 +94,25 @@ TEST(Journey, OlderComponents)
 
     // The silhouette zones under the mouse: a click between the silhouettes scores nothing, one on
     // a body's middle zone scores that silhouette alone.
-    {
-        j.Tap("clickerBoard");
-        ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("clickerShot"); }, "the first click"));
-        QQuickItem* first = j.Find("clickerTarget_A1");
-        auto* board = first ? first->property("overlays").value<MultiTargetManipulator*>() : nullptr;
-        ASSERT_NE(board, nullptr);
-        const QStringList names = board->TargetNames();
-        const auto scoreOf = [&](const QString& name) {
-            QQuickItem* label = j.Find("clickerScore_" + name);
-            return label ? label->property("text").toString() : QStringLiteral("no score of ") + name;
-        };
-        for (const QString& name : names)
-            EXPECT_EQ(scoreOf(name), name + ": 0");
-        const QVariantMap body = board->Boxes().at(2).toMap(); // the 10 of the body
-        const double r = first->width() / 2;
-        j.TapAt("clickerTarget_A1", QPointF(r + (body["x"].toDouble() + body["w"].toDouble() / 2) * r,
-                                            r + (body["y"].toDouble() + body["h"].toDouble() / 2) * r));
-        for (const QString& name : names)
-            EXPECT_EQ(scoreOf(name), name + (name == "A1" ? ": 10" : ": 0"));
-        j.Snapshot("clicker");
-    }
+    j.Tap("clickerBoard");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("clickerShot"); }, "the first click"));
+    QQuickItem* first = j.Find("clickerTarget_A1");
+    auto* board = first ? first->property("overlays").value<MultiTargetManipulator*>() : nullptr;
+    ASSERT_NE(board, nullptr);
+    const QStringList names = board->TargetNames();
+    const auto scoreOf = [&](const QString& name) {
+        QQuickItem* label = j.Find("clickerScore_" + name);
+        return label ? label->property("text").toString() : QStringLiteral("no score of ") + name;
+    };
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + ": 0");
+    const QVariantMap body = board->Boxes().at(2).toMap(); // the 10 of the body
+    const double r = first->width() / 2;
+    j.TapAt("clickerTarget_A1", QPointF(r + (body["x"].toDouble() + body["w"].toDouble() / 2) * r,
+                                        r + (body["y"].toDouble() + body["h"].toDouble() / 2) * r));
+    for (const QString& name : names)
+        EXPECT_EQ(scoreOf(name), name + (name == "A1" ? ": 10" : ": 0"));
+    j.Snapshot("clicker");
 
     // The older library: the free folder list with its folder popup and new-folder button, the
     // earlier match editor, and the two-column placer.
@@ -181,21 +179,18 @@ TEST(Journey, OlderComponents)
     for (int i = 0; i < 3; ++i)
         j.Tap("placeTile");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("placedTile_3"); }, "three tiles"));
-    QQuickItem* first = j.Find("placedTile_1");
-    QQuickItem* second = j.Find("placedTile_2");
-    QQuickItem* third = j.Find("placedTile_3");
-    EXPECT_EQ(first->y(), second->y());
-    EXPECT_LT(first->x(), second->x());
-    EXPECT_EQ(third->x(), first->x());
-    EXPECT_GT(third->y(), first->y() + first->height());
+    QQuickItem* tile1 = j.Find("placedTile_1");
+    QQuickItem* tile2 = j.Find("placedTile_2");
+    QQuickItem* tile3 = j.Find("placedTile_3");
+    EXPECT_EQ(tile1->y(), tile2->y());
+    EXPECT_LT(tile1->x(), tile2->x());
+    EXPECT_EQ(tile3->x(), tile1->x());
+    EXPECT_GT(tile3->y(), tile1->y() + tile1->height());
     EXPECT_GT(backdrop->height(), start);
     j.Snapshot("placement");
 
     // The earlier e-mail sign-up: its password step makes the account, and its end gives the account
     // its profile and first firearm before the login transition.
-    // A signed-in account's social reads are refused until their rules are written.
-    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     j.Tap("openOlderEmail");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderName"); }, "the earlier e-mail sign-up"));
     j.Snapshot("olderEmailName");
@@ -260,4 +255,33 @@ TEST(Journey, OlderComponents)
                             "the provider account's profile"));
     EXPECT_TRUE(firearmNames().contains("CZ 75"));
     EXPECT_EQ(LoginManager::Instance()->UserId().value_or(""), made->user.uid);
+}
+
+// On the smallest phone in Spanish the older library, the earlier editor and wizard keep their texts whole.
+TEST(Journey, OlderComponentsOnASmallPhoneInSpanish)
+{
+    Journey j({.size = QSize(360, 640), .language = QStringLiteral("es")});
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.PassFirstLaunch());
+    SeedMatch();
+    ASSERT_TRUE(account::OpenSettings(j));
+    j.Tap("debugScreen");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Settings"));
+    j.Tap("olderPage");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("newFolder"); }, "the free folder list"));
+    j.Snapshot("es.older");
+    j.Tap("placeTile"); // brings the folders and the placer into view
+    j.Snapshot("es.placement");
+    j.Tap("olderEditorOpen");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderEditorStart"); }, "the earlier match editor"));
+    j.Snapshot("es.olderEditor");
+    j.Tap("olderEditorClose");
+    j.Tap("openOlderEmail");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderName"); }, "the earlier e-mail sign-up"));
+    j.Type("olderName", "Ana Ruiz");
+    j.Tap("wizardNext");
+    j.Type("olderEmail", "ana@example.com");
+    j.Tap("wizardNext");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("olderPassword"); }, "the password step"));
+    j.Snapshot("es.olderEmailPassword");
 }

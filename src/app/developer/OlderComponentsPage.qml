@@ -227,6 +227,9 @@ Item {
                 }
             }
 
+            // The humanoid zones under a mouse: a press is a shot on every silhouette.
+            ClickerCard { Layout.fillWidth: true }
+
             OlderLibraryCard {
                 popups: libraryHub
                 stringPrompt: libraryStrings.controller
@@ -241,23 +244,26 @@ Item {
                 onOpenEmail: olderWizard.sourceComponent = emailWizard
                 onOpenSocial: olderWizard.sourceComponent = socialWizard
             }
-
-            // The humanoid zones under a mouse: a press is a shot on every silhouette.
-            ClickerCard { Layout.fillWidth: true }
         }
     }
 
-    // Each older wizard is made afresh when it opens: it decides its first step when it first runs.
-    Component { id: emailWizard; OlderEmailSignUp { onClosed: olderWizard.sourceComponent = null } }
-    Component { id: socialWizard; OlderSocialSignUp { onClosed: olderWizard.sourceComponent = null } }
-    Loader { id: olderWizard; anchors.fill: parent; z: 60 }
-    OlderMatchEditor { id: olderEditor; quitPrompt: libraryQuestion.controller; unfinishedPrompt: libraryNotice.controller }
-    TemplateDetailsPopup { id: libraryDetails }
-    TemplateEditMenu { id: libraryMenu }
-    FolderEditMenu { id: folderMenu }
-    StringPopup { id: libraryStrings; z: 200 }
-    BoolPopup { id: libraryQuestion; z: 200 }
-    ConfirmationPopup { id: libraryNotice; z: 200 }
+    // The overlays cover the whole screen. Each older wizard is made afresh when it opens: it
+    // decides its first step when it first runs.
+    Component { id: emailWizard; OlderEmailSignUp {} }
+    Component { id: socialWizard; OlderSocialSignUp {} }
+    Loader { id: olderWizard; parent: page.parent; anchors.fill: parent; z: 60 }
+    Connections {
+        target: olderWizard.item
+        ignoreUnknownSignals: true
+        function onClosed() { olderWizard.sourceComponent = null }
+    }
+    OlderMatchEditor { id: olderEditor; parent: page.parent; quitPrompt: libraryQuestion.controller; unfinishedPrompt: libraryNotice.controller }
+    TemplateDetailsPopup { id: libraryDetails; parent: page.parent }
+    TemplateEditMenu { id: libraryMenu; parent: page.parent }
+    FolderEditMenu { id: folderMenu; parent: page.parent }
+    StringPopup { id: libraryStrings; parent: page.parent; z: 200 }
+    BoolPopup { id: libraryQuestion; parent: page.parent; z: 200 }
+    ConfirmationPopup { id: libraryNotice; parent: page.parent; z: 200 }
 
     DatePickerPopup { id: datePopup }
     RangePickerPopup { id: rangePopup }
