@@ -136,8 +136,6 @@ TEST(Journey, DeveloperTools)
 
     // Signed in, the stored account is found and left alone; the next try forces the creation.
     const account::Person marta;
-    // The feed's records of a new account are not readable until it has any.
-    j.ExpectLog(QStringLiteral("PermissionDenied: not allowed: read v2/"));
     ASSERT_TRUE(account::SignOut(j));
     ASSERT_TRUE(account::MakeAccount(j, marta));
     ASSERT_TRUE(account::SignIn(j, marta, marta.password));
