@@ -30,26 +30,34 @@ Basic.AbstractButton {
     Toggle { id: model }
     ClarrificationText { id: clarify; button: model }
 
-    contentItem: Column {
-        spacing: 2
-        Label {
+    // The label stands in the middle of the toggle, however tall the row makes it.
+    contentItem: Item {
+        implicitWidth: labels.implicitWidth
+        implicitHeight: labels.implicitHeight
+        Column {
+            id: labels
             width: parent.width
-            text: control.text
-            font: control.font
-            // Breaks between words only; a word too long for the toggle is set smaller instead.
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontCaption
-            horizontalAlignment: Text.AlignHCenter
-            color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
-        }
-        Label {
-            width: parent.width
-            visible: clarify.shown && control.hint !== ""
-            text: control.hint
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textMuted
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Label {
+                width: parent.width
+                text: control.text
+                font: control.font
+                // Breaks between words only; a word too long for the toggle is set smaller instead.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
+                horizontalAlignment: Text.AlignHCenter
+                color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
+            }
+            Label {
+                width: parent.width
+                visible: clarify.shown && control.hint !== ""
+                text: control.hint
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textMuted
+            }
         }
     }
     background: Rectangle {
