@@ -31,11 +31,11 @@ Basic.AbstractButton {
     ClarrificationText { id: clarify; button: model }
 
     // The label stands in the middle of the toggle, however tall the row makes it.
+    // (No id inside: the control's content is built when it is first needed.)
     contentItem: Item {
-        implicitWidth: labels.implicitWidth
-        implicitHeight: labels.implicitHeight
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         Column {
-            id: labels
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
