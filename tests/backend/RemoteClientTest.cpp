@@ -236,6 +236,22 @@ TEST_F(RemoteClientTest, ListenersAreRestoredAfterAReconnectAndHearWhatChangedMe
     EXPECT_EQ(values.last(), QJsonValue(4));
 }
 
+// The copy is emptied when someone signs in, but a listener of what everyone reads never hears
+// it gone for a moment (the app would take its defaults for the configuration).
+TEST_F(RemoteClientTest, ASignInLeavesTheListenersOnTheServersValue)
+{
+    Start();
+    server_->Write("config/minimumVersion", "2.1");
+    QObject context;
+    QList<QJsonValue> heard;
+    client_->Db().ListenValue(Path("config"), &context, [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
+    SignIn("ann@example.com");
+    server_->Write("config/minimumVersion", "2.2");
+    ASSERT_TRUE(SpinUntil([&] { return heard.last() == QJsonValue(QJsonObject{{"minimumVersion", "2.2"}}); }));
+    EXPECT_FALSE(heard.contains(QJsonValue())) << "never empty on the way";
+}
+
 TEST_F(RemoteClientTest, OfflineTheCopyAnswersWhatItHoldsAndNothingElse)
 {
     Start();
