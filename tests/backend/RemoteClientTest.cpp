@@ -329,6 +329,11 @@ TEST_F(RemoteClientTest, APictureTakenOfflineIsUploadedAndTheRunNamesItsServerAd
     EXPECT_TRUE(address.startsWith("https://pictures.test/")) << qPrintable(address);
     EXPECT_EQ(Await(client_->Files().Download(address)).bytes, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(up.address)).bytes, jpeg) << "the device's address still opens it";
+
+    // A write that names the picture once it is there goes out with the server's address too.
+    ASSERT_TRUE(Await(client_->Db().Set(Path("runs/r2"), QJsonObject{{"picture", up.address}})).status.IsOk());
+    ASSERT_TRUE(SpinUntil([&] { return !server_->Value("runs/r2").isNull(); }));
+    EXPECT_EQ(server_->Value("runs/r2/picture").toString(), address);
 }
 
 TEST(ServerAddress, OnlyLoopbackMayGoUnencrypted)
