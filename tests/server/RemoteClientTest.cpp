@@ -72,6 +72,8 @@ protected:
     void BringBack()
     {
         server_->SetUp(true);
+        // A refused connection is heard in its own time: the client has asked to try again first.
+        ASSERT_TRUE(SpinUntil([&] { return !waits_.isEmpty(); }, 2000));
         RunWaits();
         ASSERT_TRUE(SpinUntil([&] { return client_->Line().IsOnline(); }, 2000));
     }
@@ -283,8 +285,8 @@ TEST_F(RemoteClientTest, ARefusedWriteIsToldAndTakenBackFromTheCopy)
     EXPECT_TRUE(Await(client_->Db().Set(Path("v2/System/Config/title"), "mine")).status.IsOk());
     ASSERT_TRUE(SpinUntil([&] { return refused.size() == 1; }));
     EXPECT_EQ(refused.first().first().toString(), "v2/System/Config/title");
-    SpinUntil([&] { return heard.size() == 3; });
-    EXPECT_EQ(heard, (QList<QJsonValue>{QJsonValue(), "mine", QJsonValue()})) << [&] { QStringList t; for (auto& v : heard) t << v.toVariant().toString() + "|" + QString::number(int(v.type())); return t.join(",").toStdString(); }() << " refused " << refused.size() << " ids " << WriteIdsFor("v2/System/Config/title").join(",").toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (QList<QJsonValue>{QJsonValue(), "mine", QJsonValue()}));
     EXPECT_EQ(Await(client_->Db().Read(Path("v2/System/Config/title"))).snapshot.Value(), QJsonValue());
 }
 

@@ -110,8 +110,6 @@ QString PostgresFiles::Prepare()
 
 bool PostgresFiles::Reconnect(QString* message) const
 {
-    if (QSqlQuery alive(Db(connection_)); alive.exec(QStringLiteral("SELECT 1")))
-        return true;
     Db(connection_).close();
     QSqlDatabase::removeDatabase(connection_);
     return Postgres::Open(url_, connection_, message);
@@ -119,8 +117,11 @@ bool PostgresFiles::Reconnect(QString* message) const
 
 Status PostgresFiles::Again(const std::function<Status()>& step) const
 {
-    Status status = step();
+    const Status status = step();
     if (status.error != Error::Storage)
+        return status;
+    // A connection that still answers failed this statement on its own: no second try.
+    if (QSqlQuery alive(Db(connection_)); alive.exec(QStringLiteral("SELECT 1")))
         return status;
     if (QString message; !Reconnect(&message))
         return Status::Fail(Error::Unavailable,
@@ -154,7 +155,9 @@ Status PostgresFiles::Store(const Identity& caller, const QString& path, const Q
         }
         q.prepare(QStringLiteral("UPDATE pictures SET bytes = ?, owner = ? WHERE path = ?"));
         q.addBindValue(bytes);
-        q.addBindValue(owner.isEmpty() ? caller.uid : owner);
+        // A guest's file has no owner: the empty text, never NULL.
+        const QString kept = owner.isEmpty() ? caller.uid : owner;
+        q.addBindValue(kept.isEmpty() ? QStringLiteral("") : kept);
         q.addBindValue(path);
         if (!q.exec())
             return Failed(q);
