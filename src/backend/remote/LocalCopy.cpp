@@ -104,7 +104,9 @@ void LocalCopy::Mirror(QList<DatabaseCore::Write> writes, const QList<Path>& pat
             if (auto write = ToWrite(entry.request))
                 writes.append(*write);
     }
-    core_->Apply(std::move(writes));
+    // Heard as one change: a listener is never shown the server's value without the waiting
+    // writes over it.
+    core_->Apply(std::move(writes), DatabaseCore::Heard::AsOne);
     deliver_(core_->TakeDeliveries());
 }
 
@@ -142,32 +144,35 @@ void LocalCopy::MirrorRead(const Query& query, const QJsonObject& reply)
     Mirror(writes, paths);
 }
 
-void LocalCopy::MirrorPush(const Query& query, const QJsonObject& push)
+QList<Path> LocalCopy::MirrorPush(const Query& query, const QJsonObject& push)
 {
     const Path path = query.GetPath();
     const QString kind = push.value(QLatin1String("push")).toString();
     if (kind == QLatin1String("value")) {
         MirrorValue(path, push.value(QLatin1String("value")));
-        return;
+        return {};
     }
     if (kind != QLatin1String("children"))
-        return;
+        return {};
     QList<DatabaseCore::Write> writes;
-    QList<Path> paths;
+    QList<Path> paths, unsure;
     for (const QJsonValue& e : push.value(QLatin1String("events")).toArray()) {
         const ChildEvent event = Wire::DecodeChildEvent(e);
         if (!event.status.IsOk())
             continue;
-        // A child that only left a bounded range is still there; only an unbounded one tells of
-        // a removal.
-        if (event.type == ChildEventType::Removed && !Unbounded(query))
-            continue;
         const Path child = path.Child(event.snapshot.Key());
+        // Only an unbounded range tells of a removal; a bounded one may have lost the child only
+        // to a newer one.
+        if (event.type == ChildEventType::Removed && !Unbounded(query)) {
+            unsure.append(child);
+            continue;
+        }
         writes.append(Mirrored(child, event.type == ChildEventType::Removed ? QJsonValue() : event.snapshot.Value()));
         paths.append(child);
     }
     if (!writes.isEmpty())
         Mirror(writes, paths);
+    return unsure;
 }
 
 ReadResult LocalCopy::Read(const Identity& caller, const Query& query)

@@ -36,9 +36,11 @@ public:
     // A caller's own write, under the rules.
     DatabaseCore::WriteOutcome Apply(const DatabaseCore::Write& write);
 
-    // What the server sent: the answer to a read of `query`, or a listener's push.
+    // What the server sent: the answer to a read of `query`, or a listener's push. A push of a
+    // bounded range that a child left does not say whether the child is gone: those children are
+    // returned, for the caller to read them from the server.
     void MirrorRead(const Query& query, const QJsonObject& reply);
-    void MirrorPush(const Query& query, const QJsonObject& push);
+    QList<Path> MirrorPush(const Query& query, const QJsonObject& push);
     // The server's value of one node, as a transaction left it.
     void MirrorValue(const Path& path, const QJsonValue& value);
 

@@ -139,7 +139,14 @@ void RemoteDatabase::Pushed(const QJsonObject& push)
         Fail(id, status);
         return;
     }
-    copy_.MirrorPush(entry->query, push);
+    // A child that left a bounded range may be gone or only outside it: the server says which.
+    for (const Path& child : copy_.MirrorPush(entry->query, push)) {
+        const Query whole{child};
+        session_.Request(ReadRequest(whole), [this, whole](const Status& read, const QJsonObject& reply) {
+            if (read.IsOk())
+                copy_.MirrorRead(whole, reply);
+        });
+    }
 }
 
 void RemoteDatabase::Follow(quint64 id)
