@@ -21,15 +21,9 @@ TEST(Journey, Offline)
     hosted::HostedServer server;
     QTemporaryDir phone;
     const auto open = [&] { return Journey::Options{.dataDir = phone.path(), .backend = server.Phone(phone.path())}; };
-    const auto expectSocialRules = [](Journey& j) {
-        // The social tables stay closed to every reader until their own rules come with the social screens.
-        j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-        j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
-    };
     QString uid;
     {
         Journey j(open());
-        expectSocialRules(j);
         ASSERT_TRUE(j.Start());
         ASSERT_TRUE(hosted::ReachWaysIn(j));
         ASSERT_TRUE(account::MakeAccount(j, kMarta));
@@ -42,9 +36,6 @@ TEST(Journey, Offline)
     server.Stop();
     {
         Journey j(open());
-        // The social tables were never on the phone: without the server they are not there at all.
-        j.ExpectLog(QStringLiteral("Notifications: Unavailable"));
-        j.ExpectLog(QStringLiteral("Followers: Unavailable"));
         ASSERT_TRUE(j.Start());
         ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
         ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("offlineLine"); }, "the offline line"));
@@ -67,7 +58,6 @@ TEST(Journey, Offline)
 
     ASSERT_TRUE(server.Start());
     Journey j(open());
-    expectSocialRules(j);
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
     ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("offlineLine"); }, "the line to go"));

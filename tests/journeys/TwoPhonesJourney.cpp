@@ -68,9 +68,6 @@ TEST(Journey, TwoPhones)
     QString uid;
     {
         Journey j({.dataDir = first.path(), .backend = server.Phone(first.path())});
-        // The social tables stay closed to every reader until their own rules come with the social screens.
-        j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-        j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
         ASSERT_TRUE(j.Start());
         SignUpWithTheSms(j, server);
         if (HasFatalFailure())
@@ -105,8 +102,6 @@ TEST(Journey, TwoPhones)
     }
 
     Journey j({.dataDir = second.path(), .backend = server.Phone(second.path())});
-    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(hosted::ReachWaysIn(j));
     ASSERT_TRUE(account::SignIn(j, kAna, kAna.password));
