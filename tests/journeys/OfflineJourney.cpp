@@ -45,12 +45,12 @@ TEST(Journey, Offline)
             j.Tap("warningAgree");
             ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("safetyWarning"); }, "the warning to close"));
         }
-        j.Snapshot("offline");
+        j.Snapshot("no-network");
         ShootThreeShots(j, "Garage drill");
         if (HasFatalFailure())
             return;
         EXPECT_TRUE(j.IsShown("offlineLine"));
-        j.Snapshot("offline");
+        j.Snapshot("shot-without-network");
         const StoredRun shot = ReadStoredRun();
         ASSERT_EQ(shot.results.size(), 1u);
         j.Quit();
