@@ -4,12 +4,6 @@ using namespace account;
 
 namespace {
 
-void Next(Journey& j)
-{
-    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("wizardNext") && j.Find("wizardNext")->isEnabled(); }, "next"));
-    j.Tap("wizardNext");
-}
-
 bool Answer(Journey& j, const char* button)
 {
     if (!j.WaitUntil([&] { return j.IsShown(button); }, QString::fromLatin1(button)))
