@@ -93,8 +93,6 @@ private:
     void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
-    TreeLookup Lookup();
-
     TreeStore& store_;
     const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;

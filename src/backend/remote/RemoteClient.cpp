@@ -2,6 +2,7 @@
 
 #include "backend/core/AccessRules.h"
 #include "backend/embedded/Mailbox.h"
+#include "backend/remote/CopyRules.h"
 #include "backend/remote/LocalCopy.h"
 #include "backend/remote/Outbox.h"
 #include "backend/remote/OutboxSender.h"
@@ -53,7 +54,7 @@ RemoteClient::RemoteClient(const RemoteOptions& options)
     : options_(options),
       session_(options.firstRetryMs, options.maxRetryMs, options.schedule),
       rules_(options.openAccess ? std::unique_ptr<AccessPolicy>(std::make_unique<AllowEverything>())
-                                : std::make_unique<AccessRules>(SystemClock())),
+                                : std::make_unique<CopyRules>(std::make_unique<AccessRules>(SystemClock()))),
       copy_(outbox_, *rules_, [this](const QList<DatabaseCore::Delivery>& d) { db_.Deliver(d); })
 {
     session_.SetHooks({
