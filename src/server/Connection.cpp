@@ -311,7 +311,7 @@ void Connection::Write(const Request& r)
     task.written = [self = shared_from_this(), r, base, caller = identity_](const DatabaseCore::WriteOutcome& outcome) {
         // The caller is shown of the current value what it may read of it.
         const QJsonValue current =
-            outcome.current.isNull() ? QJsonValue() : self->hub_.rules.Project(caller, base, outcome.current);
+            outcome.current.isNull() ? QJsonValue() : self->hub_.Policy().Project(caller, base, outcome.current);
         asio::post(self->strand_, [self, r, outcome, current] {
             self->Answer(r.slot, r.id, outcome.status, {{"conflict", outcome.conflict}, {"current", current}});
         });

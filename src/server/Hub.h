@@ -1,10 +1,11 @@
 #pragma once
 
 #include "backend/auth/AuthCore.h"
+#include "backend/core/AccessPolicy.h"
 #include "backend/core/AccessRules.h"
 #include "backend/embedded/TaskThread.h"
 #include "backend/embedded/Worker.h"
-#include "backend/files/FileFolder.h"
+#include "backend/files/FileStore.h"
 #include "server/outgoing/Courier.h"
 
 #include <QHash>
@@ -28,18 +29,32 @@ struct Hub {
 
     Limits limits;
     Backend::AccessRules rules;
+    // A server of the tests of the tree on arbitrary paths has no rules at all.
+    Backend::AllowEverything noRules;
+    bool open = false;
+    const Backend::AccessPolicy& Policy() const
+    {
+        return open ? static_cast<const Backend::AccessPolicy&>(noRules) : rules;
+    }
     std::unique_ptr<Backend::Worker> database;
     // The accounts: `accounts` is touched on `accountsThread` only.
     std::unique_ptr<Backend::AuthCore> accounts;
     Backend::TaskThread accountsThread{QStringLiteral("server-accounts")};
-    // The pictures: `files` is touched on `filesThread` only.
-    std::unique_ptr<Backend::FileFolder> files;
+    // The pictures (a folder, or a table of the shared database): `files` is touched on
+    // `filesThread` only.
+    std::unique_ptr<Backend::FileStore> files;
     Backend::TaskThread filesThread{QStringLiteral("server-files")};
+    // Runs the file calls under way, then closes the store on its thread.
+    void EndFiles()
+    {
+        filesThread.Post([this] { files.reset(); });
+        filesThread.Finish();
+    }
 
     // Where the accounts' SMS codes and mails go; each also stays in the accounts' outbox table.
     std::unique_ptr<Courier> courier;
 
-    explicit Hub(Backend::WallClock clock) : rules(std::move(clock)) {}
+    Hub(Backend::WallClock clock, bool openForTests) : rules(std::move(clock)), open(openForTests) {}
 
     // Hands the texts of the last account calls to the courier. On `accountsThread` only.
     void SendMessages();

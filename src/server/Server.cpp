@@ -4,6 +4,8 @@
 #include "server/Hub.h"
 #include "server/pages/LinkPages.h"
 
+#include "backend/files/FileFolder.h"
+#include "backend/files/PostgresFiles.h"
 #include "backend/protocol/Wire.h"
 
 #include <QDir>
@@ -76,10 +78,11 @@ bool IsHost(std::string_view host)
 
 // Pictures on a shared server belong to accounts: a guest's, open to "this device" in the embedded
 // form, would be open to every guest here.
-Status SignedIn(const Identity& caller)
+Status SignedIn(const Hub& hub, const Identity& caller)
 {
-    return caller.IsNone() ? Status::Fail(Error::PermissionDenied, QStringLiteral("pictures need a sign-in"))
-                           : Status::Ok();
+    return caller.IsNone() && !hub.open
+               ? Status::Fail(Error::PermissionDenied, QStringLiteral("pictures need a sign-in"))
+               : Status::Ok();
 }
 
 } // namespace
@@ -420,9 +423,8 @@ private:
         if (!IsJpeg(request.body()))
             return Reply(Answer(http::status::unsupported_media_type,
                                 Status::Fail(Error::InvalidData, QStringLiteral("a picture is a JPEG"))));
-        Status status;
-        if (server_.hub->files->Locate(path, status).isEmpty())
-            return Reply(Answer(HttpStatusOf(status), status));
+        if (const QString reason = FileStorage::CheckPath(path); !reason.isEmpty())
+            return Reply(Answer(http::status::bad_request, Status::Fail(Error::InvalidPath, reason)));
         const auto hostHeader = request[http::field::host];
         const std::string_view host(hostHeader.data(), hostHeader.size());
         const QString base = server_.Scheme() + QStringLiteral("://") +
@@ -432,8 +434,8 @@ private:
         auto bytes = std::make_shared<QByteArray>(QByteArray::fromStdString(request.body()));
         request.body().clear();
         AsCaller(request, [self = this->shared_from_this(), path, bytes, base](const Identity& caller) {
-            const FileFolder& folder = *self->server_.hub->files;
-            Status stored = SignedIn(caller);
+            const FileStore& folder = *self->server_.hub->files;
+            Status stored = SignedIn(*self->server_.hub, caller);
             if (stored.IsOk())
                 stored = folder.Store(caller, path, *bytes);
             QString id;
@@ -450,9 +452,9 @@ private:
     void Download(const QString& id, const HttpRequest& request)
     {
         AsCaller(request, [self = this->shared_from_this(), id](const Identity& caller) {
-            const FileFolder& folder = *self->server_.hub->files;
+            const FileStore& folder = *self->server_.hub->files;
             const QString path = folder.PathOfId(id);
-            DownloadResult read{SignedIn(caller), {}};
+            DownloadResult read{SignedIn(*self->server_.hub, caller), {}};
             if (read.status.IsOk() && path.isEmpty())
                 read.status = Status::Fail(Error::NotFound, QStringLiteral("no such picture"));
             else if (read.status.IsOk())
@@ -516,6 +518,8 @@ Host::Host(Options options) : d_(std::make_unique<Impl>())
 Host::~Host()
 {
     Stop();
+    if (d_->hub)
+        d_->hub->EndFiles(); // a start that failed late
 }
 
 quint16 Host::Port() const
@@ -538,11 +542,11 @@ QString Host::Start()
 
     if (const QString problem = o.outgoing.Check(); !problem.isEmpty())
         return problem;
-    auto hub = std::make_unique<Hub>(o.clock);
+    auto hub = std::make_unique<Hub>(o.clock, o.openAccessForTests);
     hub->courier = std::make_unique<Courier>(o.outgoing);
     hub->limits = {o.maxPendingRequests, o.maxListeners, o.maxSendBytes};
     Hub* h = hub.get();
-    hub->database = std::make_unique<Worker>(database, 0, hub->rules,
+    hub->database = std::make_unique<Worker>(database, 0, hub->Policy(),
                                              [h](QList<DatabaseCore::Delivery> d) { h->Deliver(std::move(d)); });
     hub->database->start();
     if (const DependencyCheck check = hub->database->OpenOutcome(); !check.IsAvailable())
@@ -561,10 +565,21 @@ QString Host::Start()
         hub->accountsThread.Finish();
         return QStringLiteral("cannot open the accounts: %1").arg(problem);
     }
-    hub->files = std::make_unique<FileFolder>(data.absoluteFilePath(QStringLiteral("files")), 0, hub->rules);
-    if (const QString problem = hub->files->Prepare(); !problem.isEmpty())
-        return problem;
+    // The pictures follow the database, so that servers on one PostgreSQL serve each other's; the
+    // table's connection stays on the files' thread.
+    if (shared)
+        hub->files = std::make_unique<PostgresFiles>(database, 0, hub->Policy());
+    else
+        hub->files = std::make_unique<FileFolder>(data.absoluteFilePath(QStringLiteral("files")), 0, hub->Policy());
     hub->filesThread.start();
+    std::promise<QString> prepared;
+    hub->filesThread.Post([h, &prepared] { prepared.set_value(h->files->Prepare()); });
+    if (const QString problem = prepared.get_future().get(); !problem.isEmpty()) {
+        hub->EndFiles();
+        hub->accountsThread.Post([h] { h->accounts.reset(); });
+        hub->accountsThread.Finish();
+        return QStringLiteral("cannot keep the pictures: %1").arg(problem);
+    }
     d_->hub = std::move(hub);
 
     if (!o.tlsCert.isEmpty() || !o.tlsKey.isEmpty()) {
@@ -619,7 +634,6 @@ void Host::Stop()
     d_->hub->accountsThread.Post([h = d_->hub.get()] { h->accounts.reset(); });
     d_->hub->accountsThread.Finish();
     d_->hub->courier.reset(); // the texts already handed over are delivered
-    d_->hub->filesThread.Finish();
     {
         QMutexLocker lock(&d_->mutex);
         for (auto& [raw, weak] : d_->open)
@@ -633,6 +647,8 @@ void Host::Stop()
     for (std::thread& t : d_->threads)
         t.join();
     d_->threads.clear();
+    // Last: a connection may have asked for a file call until its end.
+    d_->hub->EndFiles();
 }
 
 } // namespace Server

@@ -14,7 +14,8 @@ struct Options {
     QString listen = QStringLiteral("127.0.0.1"); // loopback unless told otherwise
     quint16 port = 0;                             // 0 picks a free one
     QString dataDir;                              // accounts.db and files/; the database too by default
-    // The database: a SQLite file, <dataDir>/backend.db when empty.
+    // The database: a SQLite file, <dataDir>/backend.db when empty. On postgresql://… the
+    // accounts and the pictures are kept there too.
     QString database;
     QString tlsCert, tlsKey; // PEM files: TLS on every connection when given
     Backend::ProviderSettings providers;
@@ -31,6 +32,10 @@ struct Options {
     int maxListeners = 1000;
     qint64 maxSendBytes = 8 * 1024 * 1024;
     int ioThreads = 2;
+
+    // For the tests of the tree on arbitrary paths only, never set from the command line: no
+    // access rules, and pictures open to guests.
+    bool openAccessForTests = false;
 };
 
 // quorvalen-server: the backend's core behind one port. WebSocket frames at /v1/socket carry the

@@ -26,7 +26,20 @@ void BackendContract::SetUp()
 
 void BackendContract::TearDown()
 {
+    listener_.reset();
     client_.reset();
+}
+
+Backend::Database& BackendContract::listener()
+{
+    if (!GetParam().makeListener)
+        return db();
+    if (!listener_) {
+        listener_ = GetParam().makeListener(dir_.path());
+        const Backend::DependencyCheck check = Await(listener_->CheckDependencies());
+        EXPECT_TRUE(check.IsAvailable()) << qPrintable(check.message);
+    }
+    return listener_->Db();
 }
 
 std::unique_ptr<Backend::Client> BackendContract::Open(bool guarded)

@@ -22,7 +22,9 @@
 // A factory makes a client over a data folder; called again with the same folder it must give
 // a client that sees what the first one stored (a restart of the app). `make` gives the form as
 // the app has it, under the access rules; `makeOpen` the same with no rules, for the cases of the
-// tree itself on arbitrary paths.
+// tree itself on arbitrary paths. A form of many devices names `makeListener`: given the case's
+// data folder, another device with no rules that sees the same tree (on another server), which
+// the listener cases listen on while the first one writes.
 struct BackendForm {
     using Factory = std::function<std::unique_ptr<Backend::Client>(const QString& dataDir)>;
     const char* name;
@@ -30,6 +32,7 @@ struct BackendForm {
     Factory makeOpen;
     // What the form needs is there (a database server); the cases are skipped when it is not.
     std::function<bool()> available = [] { return true; };
+    Factory makeListener = nullptr;
 };
 
 inline void PrintTo(const BackendForm& form, std::ostream* os)
@@ -74,9 +77,12 @@ protected:
     Backend::Client& Restart(bool guarded = false);
 
     Backend::Database& db() { return client_->Db(); }
+    // Where the listener cases listen: the second device of the form, or the one client.
+    Backend::Database& listener();
     Backend::FileStorage& files() { return client_->Files(); }
     QString dataDir() const { return dir_.path(); }
 
     QTemporaryDir dir_;
     std::unique_ptr<Backend::Client> client_;
+    std::unique_ptr<Backend::Client> listener_;
 };

@@ -242,10 +242,12 @@ TEST_P(BackendContract, PagesThroughALargeTableLikeAFullSort)
 
 TEST_P(BackendContract, ValueListenersHearEveryChangeAndEndWithTheirContext)
 {
+    // The listener may be another device: what it hears comes in its own time, in commit order,
+    // so a change it must not hear would show up before the next one it must.
     Write(db(), "v2/UserTemplates/u1", J(R"({"folders":[{"name":"A"}]})"));
     auto context = std::make_unique<QObject>();
     QList<QJsonValue> heard;
-    Subscription sub = db().ListenValue(Path("v2/UserTemplates/u1"), context.get(), [&](const ValueEvent& e) {
+    Subscription sub = listener().ListenValue(Path("v2/UserTemplates/u1"), context.get(), [&](const ValueEvent& e) {
         EXPECT_TRUE(e.status.IsOk());
         heard << e.snapshot.Value();
     });
@@ -258,7 +260,8 @@ TEST_P(BackendContract, ValueListenersHearEveryChangeAndEndWithTheirContext)
     Write(db(), "v2/UserTemplates/u1/folders", J(R"([{"name":"A"}])")); // the same value: not heard
     Write(db(), "v2", J(R"({"UserTemplates":{"u1":{"x":1}}})"));        // above
     Await(db().Remove(Path("v2/UserTemplates/u1/x")));                  // gone
-    Drain(db());
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() >= 4; }));
+    Drain(listener());
     ASSERT_EQ(heard.size(), 4);
     EXPECT_EQ(heard[1], J(R"({"folders":[{"name":"A"}],"tournaments":[1]})"));
     EXPECT_EQ(heard[2], J(R"({"x":1})"));
@@ -267,15 +270,16 @@ TEST_P(BackendContract, ValueListenersHearEveryChangeAndEndWithTheirContext)
     context.reset();
     EXPECT_FALSE(sub.IsActive());
     Write(db(), "v2/UserTemplates/u1", J(R"({"y":1})"));
-    Drain(db());
-    EXPECT_EQ(heard.size(), 4);
-
     QObject other;
     int count = 0;
-    Subscription stopped = db().ListenValue(Path("x"), &other, [&](const ValueEvent&) { ++count; });
+    Subscription stopped = listener().ListenValue(Path("x"), &other, [&](const ValueEvent&) { ++count; });
     stopped.Stop();
     Write(db(), "x", J("1"));
-    Drain(db());
+    // A listener that hears the last write has been told of everything before it.
+    QList<QJsonValue> last;
+    listener().ListenValue(Path("x"), &other, [&](const ValueEvent& e) { last << e.snapshot.Value(); });
+    ASSERT_TRUE(SpinUntil([&] { return !last.isEmpty() && last.last() == J("1"); }));
+    EXPECT_EQ(heard.size(), 4);
     EXPECT_EQ(count, 0);
 }
 
@@ -285,36 +289,35 @@ TEST_P(BackendContract, ChildListenersFollowALimitedRange)
     Write(db(), "v2/Feed/Public/u1", QJsonObject{{"p1", post(-10)}, {"p2", post(-20)}, {"p3", post(-30)}});
     QObject context;
     ChildLog log;
-    db().ListenChildren(Query(Path("v2/Feed/Public/u1")).OrderByChild("_createdAt").LimitToFirst(2), &context,
-                        std::ref(log));
-    ASSERT_TRUE(SpinUntil([&] { return log.lines.size() == 2; }));
-    EXPECT_EQ(log.Take(), QStringList({"added p3 after -", "added p2 after p3"}));
+    listener().ListenChildren(Query(Path("v2/Feed/Public/u1")).OrderByChild("_createdAt").LimitToFirst(2), &context,
+                              std::ref(log));
+    // The next `n` lines the listener hears; one that it should not have heard shows among them.
+    auto next = [&](qsizetype n) {
+        EXPECT_TRUE(SpinUntil([&] { return log.lines.size() >= n; })) << qPrintable(log.lines.join(", "));
+        return log.Take();
+    };
+    EXPECT_EQ(next(2), QStringList({"added p3 after -", "added p2 after p3"}));
 
     // A newer post enters ahead of the full page and pushes the last one out.
     Write(db(), "v2/Feed/Public/u1/p4", post(-40));
-    Drain(db());
-    EXPECT_EQ(log.Take(), QStringList({"removed p2", "added p4 after -"}));
+    EXPECT_EQ(next(2), QStringList({"removed p2", "added p4 after -"}));
 
     // A change inside the range; a change that moves a child; a change outside the range.
     Write(db(), "v2/Feed/Public/u1/p3/likes", J("1"));
-    Drain(db());
-    EXPECT_EQ(log.Take(), QStringList({"changed p3 after p4"}));
+    EXPECT_EQ(next(1), QStringList({"changed p3 after p4"}));
     Write(db(), "v2/Feed/Public/u1/p3/_createdAt", J("-50"));
-    Drain(db());
-    EXPECT_EQ(log.Take(), QStringList({"moved p3 after -", "changed p3 after -"}));
+    EXPECT_EQ(next(2), QStringList({"moved p3 after -", "changed p3 after -"}));
     Write(db(), "v2/Feed/Public/u1/p1/likes", J("1"));
-    Drain(db());
-    EXPECT_TRUE(log.Take().isEmpty());
 
     // Removing one inside the range lets the next come in.
     Await(db().Remove(Path("v2/Feed/Public/u1/p4")));
-    Drain(db());
-    EXPECT_EQ(log.Take(), QStringList({"removed p4", "added p2 after p3"}));
+    EXPECT_EQ(next(2), QStringList({"removed p4", "added p2 after p3"}));
 
     // The whole node removed: everything goes.
     Await(db().Remove(Path("v2/Feed/Public/u1")));
-    Drain(db());
-    EXPECT_EQ(log.Take(), QStringList({"removed p3", "removed p2"}));
+    EXPECT_EQ(next(2), QStringList({"removed p3", "removed p2"}));
+    Drain(listener());
+    EXPECT_TRUE(log.Take().isEmpty());
 }
 
 TEST_P(BackendContract, TransactionsRetryAndNeverLoseAnIncrement)

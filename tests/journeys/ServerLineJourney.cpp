@@ -1,5 +1,5 @@
-#include "FakeServer.h"
 #include "Journey.h"
+#include "SwitchedServer.h"
 
 #include "backend/remote/RemoteClient.h"
 #include "data/hub/FirebaseManager.h"
@@ -13,8 +13,7 @@ namespace {
 
 // The app on a shared server of the journey's own, whose back-off waits the journey runs itself.
 struct SharedServer {
-    QTemporaryDir dir;
-    FakeServer server{dir.filePath(QStringLiteral("server")), true};
+    SwitchedServer server;
     QList<QPair<QPointer<QObject>, std::function<void()>>> waits;
 
     std::function<std::unique_ptr<Backend::Client>()> Backend(const QString& dataDir)
@@ -73,7 +72,7 @@ void LoseAndRegainTheServer(const Journey::Options& base, const QString& variant
 
     // The server turns down a change the phone had kept: the user is told, and can dismiss it.
     j.ExpectLog("refused");
-    shared.server.RefuseBelow("v2/Probe");
+    shared.server.RefuseWritesBelow("v2/Probe");
     FirebaseManager::Instance()->Db().Set(Backend::Path("v2/Probe/title"), "kept here");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("refusedNotice"); }, "the refused notice"));
     j.Snapshot("refused" + variant);

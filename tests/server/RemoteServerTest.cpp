@@ -1,8 +1,10 @@
 #include "BackendContract.h"
+#include "TestPostgres.h"
 #include "TestServer.h"
 
 #include "backend/remote/RemoteClient.h"
 
+#include <QDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -12,15 +14,17 @@ using namespace Backend;
 
 namespace {
 
-// The app's remote client through a real server in this process, one server per data folder so
-// that a case's restart finds what it stored.
+// The app's remote client through real servers in this process. A case's servers outlive the
+// clients it restarts, and go when the case ends.
 std::map<QString, std::unique_ptr<TestServer>> servers;
 
-class Servers final : public ::testing::Environment {
-public:
-    void TearDown() override { servers.clear(); }
+class EndServers final : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { servers.clear(); }
 };
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new Servers);
+const bool registered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EndServers);
+    return true;
+}();
 
 RemoteOptions OptionsFor(const QString& dataDir, quint16 port)
 {
@@ -31,20 +35,78 @@ RemoteOptions OptionsFor(const QString& dataDir, quint16 port)
     return options;
 }
 
-std::unique_ptr<Client> MakeThroughServer(const QString& dataDir)
+// The server `key` of the case in `dataDir`, started the first time it is asked for.
+TestServer& ServerOf(const QString& dataDir, const QString& key, bool open, const QString& database = {})
 {
-    auto& server = servers[dataDir];
-    if (!server)
-        server = std::make_unique<TestServer>();
-    return MakeRemoteClient(OptionsFor(dataDir, server->Port()));
+    auto& server = servers[dataDir + QLatin1Char('/') + key];
+    if (!server) {
+        Server::Options options;
+        options.openAccessForTests = open;
+        options.database = database;
+        server = std::make_unique<TestServer>(options);
+    }
+    return *server;
+}
+
+std::unique_ptr<Client> ClientOf(const QString& dataDir, const TestServer& server, bool open)
+{
+    QDir().mkpath(dataDir);
+    RemoteOptions options = OptionsFor(dataDir, server.Port());
+    options.openAccess = open;
+    return MakeRemoteClient(options);
+}
+
+// One server on SQLite; the open form's server has no rules, and the listener is a second device.
+std::unique_ptr<Client> OnSqlite(const QString& dataDir)
+{
+    return ClientOf(dataDir, ServerOf(dataDir, "rules", false), false);
+}
+std::unique_ptr<Client> OnSqliteOpen(const QString& dataDir)
+{
+    return ClientOf(dataDir, ServerOf(dataDir, "open", true), true);
+}
+std::unique_ptr<Client> OnSqliteListener(const QString& dataDir)
+{
+    return ClientOf(dataDir + "/listener", ServerOf(dataDir, "open", true), true);
+}
+
+// Two servers on one PostgreSQL database. Each client of a case goes to the other server than
+// the one before it: the listener hears the writer's writes through the database, and a restarted
+// device finds its data on the other server.
+std::map<QString, int> turns;
+std::unique_ptr<Client> OnPostgres(const QString& dataDir, const QString& clientDir, bool open)
+{
+    const QString kind = open ? QStringLiteral("open") : QStringLiteral("rules");
+    const QString database = TestPostgres::Database(dataDir + kind);
+    const int turn = turns[dataDir]++ % 2;
+    return ClientOf(clientDir, ServerOf(dataDir, kind + QString::number(turn), open, database), open);
+}
+std::unique_ptr<Client> OnPostgresRules(const QString& dataDir)
+{
+    return OnPostgres(dataDir, dataDir, false);
+}
+std::unique_ptr<Client> OnPostgresOpen(const QString& dataDir)
+{
+    return OnPostgres(dataDir, dataDir, true);
+}
+std::unique_ptr<Client> OnPostgresListener(const QString& dataDir)
+{
+    return OnPostgres(dataDir, dataDir + "/listener", true);
 }
 
 } // namespace
 
-// The server has the access rules always on, so the form is the same with or without them; the
-// cases of the tree on arbitrary paths are left to the open forms (see the CMake list).
 INSTANTIATE_TEST_SUITE_P(Server, BackendContract,
-                         ::testing::Values(BackendForm{"Server", MakeThroughServer, MakeThroughServer}), FormName);
+                         ::testing::Values(BackendForm{.name = "Server",
+                                                       .make = OnSqlite,
+                                                       .makeOpen = OnSqliteOpen,
+                                                       .makeListener = OnSqliteListener},
+                                           BackendForm{.name = "TwoServersOnPostgres",
+                                                       .make = OnPostgresRules,
+                                                       .makeOpen = OnPostgresOpen,
+                                                       .available = [] { return !TestPostgres::Server().isEmpty(); },
+                                                       .makeListener = OnPostgresListener}),
+                         FormName);
 
 namespace {
 // A server on a data folder and port of the test's, so that it can stop and come back as the same.

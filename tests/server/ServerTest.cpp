@@ -1,5 +1,6 @@
 // quorvalen-server over its real sockets: the session of a device, and what it does with input
 // that breaks the protocol's rules (each such connection ends alone; the others go on).
+#include "TestPostgres.h"
 #include "TestServer.h"
 
 #include "backend/protocol/Wire.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUuid>
 
 using namespace Backend;
 
@@ -220,20 +222,47 @@ TEST(Server, AClientThatNeverReadsIsClosedAndTheOthersGoOn)
     EXPECT_TRUE(sleeper.Ended());
 }
 
-TEST(Server, PicturesAreJpegsOfSignedInUsersAtAddressesThatNameNothing)
+// The pictures of one server on SQLite (a folder), or of two servers on one PostgreSQL (a table),
+// where every picture stored through one is served by the other.
+class Pictures : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        Server::Options options;
+        if (GetParam()) {
+            REQUIRE_TEST_POSTGRES();
+            options.database = TestPostgres::Database(QUuid::createUuid().toString());
+            ASSERT_FALSE(options.database.isEmpty());
+            second_ = std::make_unique<TestServer>(options);
+        }
+        first_ = std::make_unique<TestServer>(options);
+    }
+    // Where pictures are stored, and where they are fetched.
+    TestServer& Storer() { return *first_; }
+    TestServer& Fetcher() { return second_ ? *second_ : *first_; }
+
+private:
+    std::unique_ptr<TestServer> first_, second_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, Pictures, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "TwoServersOnPostgres" : "Sqlite"; });
+
+TEST_P(Pictures, AreJpegsOfSignedInUsersAtAddressesThatNameNothing)
 {
-    TestServer server;
-    WireClient owner(server.Port());
+    TestServer& storer = Storer();
+    TestServer& server = Fetcher();
+    WireClient owner(storer.Port());
     const QString uid = owner.SignUp("fay@example.com");
     WireClient other(server.Port());
     other.SignUp("gus@example.com");
 
     const QByteArray jpeg = JpegBytes(4096);
-    const HttpAnswer stored = HttpCall(server.Port(), "PUT", "/v1/files/Session/run-7.jpg", jpeg, owner.Token());
+    const HttpAnswer stored = HttpCall(storer.Port(), "PUT", "/v1/files/Session/run-7.jpg", jpeg, owner.Token());
     ASSERT_EQ(stored.status, 200) << stored.body.constData();
     const QString address = stored.Json().value("address").toString();
     const QRegularExpression random(
-        QStringLiteral("^http://127\\.0\\.0\\.1:%1/v1/files/[0-9a-f]{32}$").arg(server.Port()));
+        QStringLiteral("^http://127\\.0\\.0\\.1:%1/v1/files/[0-9a-f]{32}$").arg(storer.Port()));
     EXPECT_TRUE(random.match(address).hasMatch()) << qPrintable(address);
     EXPECT_FALSE(address.contains("run-7") || address.contains(uid));
     const std::string target = address.mid(address.indexOf("/v1/")).toStdString();
@@ -243,10 +272,13 @@ TEST(Server, PicturesAreJpegsOfSignedInUsersAtAddressesThatNameNothing)
     EXPECT_EQ(HttpCall(server.Port(), "GET", target).status, 403);
     EXPECT_EQ(HttpCall(server.Port(), "GET", "/v1/files/0123456789abcdef0123456789abcdef", {}, owner.Token()).status,
               404);
-    // Stored again, the address stays.
-    EXPECT_EQ(
-        HttpCall(server.Port(), "PUT", "/v1/files/Session/run-7.jpg", jpeg, owner.Token()).Json().value("address"),
-        QJsonValue(address));
+    // Stored again, through either server, the address stays.
+    EXPECT_EQ(HttpCall(server.Port(), "PUT", "/v1/files/Session/run-7.jpg", jpeg, owner.Token())
+                  .Json()
+                  .value("address")
+                  .toString()
+                  .section('/', -1),
+              address.section('/', -1));
 
     struct Case {
         const char* name;
@@ -269,7 +301,8 @@ TEST(Server, PicturesAreJpegsOfSignedInUsersAtAddressesThatNameNothing)
             !c.signedIn ? (c.target.find("run-7") != std::string::npos ? other.Token() : QString()) : owner.Token();
         EXPECT_EQ(HttpCall(server.Port(), "PUT", c.target, c.body, token).status, c.status) << c.name;
     }
-    EXPECT_FALSE(QFile::exists(QDir(server.DataDir()).filePath("escape.jpg")));
+    for (const TestServer* one : {&storer, &server})
+        EXPECT_FALSE(QFile::exists(QDir(one->DataDir()).filePath("escape.jpg")));
     EXPECT_EQ(HttpCall(server.Port(), "GET", target, {}, owner.Token()).body, jpeg);
     EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 200);
 }

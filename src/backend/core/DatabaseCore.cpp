@@ -194,7 +194,7 @@ bool DatabaseCore::Recorded(const Write& write, WriteOutcome& outcome)
     return true;
 }
 
-QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
+QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard heard)
 {
     QList<WriteOutcome> outcomes(writes.size());
     QList<Prepared> prepared;
@@ -246,6 +246,14 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
         together = store_.Commit(status);
     else
         store_.Rollback();
+    if (together && heard == Heard::AsOne) {
+        QList<Change> all;
+        for (qsizetype i : valid)
+            if (!outcomes[i].conflict)
+                all += prepared[i].changes;
+        Follow(all);
+        return answerRepeats();
+    }
     if (together) {
         for (qsizetype i : valid)
             follow(i);

@@ -46,8 +46,11 @@ public:
     };
     // Applies the writes together in one commit when it can; a write that fails on its own is
     // refused alone, and when the commit fails each write is tried in its own commit. A write
-    // whose id was applied before (or earlier in the list) is answered, not applied.
-    QList<WriteOutcome> Apply(QList<Write> writes);
+    // whose id was applied before (or earlier in the list) is answered, not applied. The
+    // listeners hear each write, or only where the writes of one commit left them all (`AsOne`:
+    // for writes that make one change together).
+    enum class Heard { EachWrite, AsOne };
+    QList<WriteOutcome> Apply(QList<Write> writes, Heard heard = Heard::EachWrite);
 
     // Listeners. Each delivery is for one listener; `events` of a child listener come in the
     // order to raise them.

@@ -25,7 +25,7 @@ EmbeddedFiles::~EmbeddedFiles()
     mailbox_->Close();
 }
 
-QString EmbeddedFiles::Prepare() const
+QString EmbeddedFiles::Prepare()
 {
     return folder_.Prepare();
 }

@@ -20,7 +20,7 @@ public:
     ~EmbeddedFiles() override;
 
     // Makes the folder and proves it writable; the empty text on success.
-    QString Prepare() const;
+    QString Prepare();
 
     // The client's sign-in sets it; the app cannot.
     void SetCaller(const Identity& caller) { caller_ = caller; }

@@ -4,8 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -58,12 +56,6 @@ bool WriteDurably(const QString& file, const QByteArray& bytes, QString* error =
     return true;
 }
 
-bool IsId(const QString& id)
-{
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
-    return hex.match(id).hasMatch();
-}
-
 } // namespace
 
 FileFolder::FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy)
@@ -75,7 +67,7 @@ FileFolder::FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy
 {
 }
 
-QString FileFolder::Prepare() const
+QString FileFolder::Prepare()
 {
     if (!QDir().mkpath(root_))
         return QStringLiteral("cannot make %1").arg(root_);
@@ -167,9 +159,7 @@ QString FileFolder::IdOf(const QString& path, Status& status) const
     const QString byPath = ids_ + QStringLiteral("/by-path/") + path;
     if (const QString kept = ReadSmall(byPath); IsId(kept))
         return kept;
-    QString id;
-    for (int i = 0; i < 4; ++i)
-        id += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, QLatin1Char('0'));
+    const QString id = NewId();
     // The id's own entry first: an id that is kept by path always names that path.
     if (!WriteDurably(ids_ + QLatin1Char('/') + id, path.toUtf8()) || !WriteDurably(byPath, id.toLatin1())) {
         status = Status::Fail(Error::Storage, QStringLiteral("cannot keep the address of %1").arg(path));

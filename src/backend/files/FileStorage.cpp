@@ -1,5 +1,8 @@
 #include "backend/files/FileStorage.h"
+#include "backend/files/FileStore.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace Backend {
@@ -29,6 +32,20 @@ QString FileStorage::CheckPath(const QString& path)
         }
     }
     return {};
+}
+
+QString FileStore::NewId()
+{
+    QString id;
+    for (int i = 0; i < 4; ++i)
+        id += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, QLatin1Char('0'));
+    return id;
+}
+
+bool FileStore::IsId(const QString& id)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
+    return hex.match(id).hasMatch();
 }
 
 } // namespace Backend

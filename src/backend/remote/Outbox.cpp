@@ -27,6 +27,11 @@ Outbox::~Outbox()
     QSqlDatabase::removeDatabase(connection_);
 }
 
+QString Outbox::NewWriteId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 bool Outbox::Open(const QString& filePath, QString* message)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);

@@ -31,6 +31,9 @@ public:
 
     bool Open(const QString& filePath, QString* message);
 
+    // A fresh id for a write or a picture.
+    static QString NewWriteId();
+
     // On disk once it answers Ok.
     Status Add(Entry& entry);
     void Remove(const QString& writeId);

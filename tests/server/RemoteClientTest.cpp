@@ -1,5 +1,5 @@
 #include "BackendContract.h"
-#include "FakeServer.h"
+#include "SwitchedServer.h"
 
 #include "backend/remote/RemoteClient.h"
 #include "backend/remote/WebSocketConnection.h"
@@ -10,7 +10,8 @@ using namespace Backend;
 
 namespace {
 
-// The remote client against a server in this process, with its waits stepped by the test.
+// The remote client against a real server in this process, behind a line the test can cut, with
+// its waits stepped by the test.
 class RemoteClientTest : public ::testing::Test {
 protected:
     struct Wait {
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        server_ = std::make_unique<FakeServer>(dir_.filePath("server"), true);
+        server_ = std::make_unique<SwitchedServer>();
     }
     void TearDown() override
     {
@@ -71,6 +72,8 @@ protected:
     void BringBack()
     {
         server_->SetUp(true);
+        // A refused connection is heard in its own time: the client has asked to try again first.
+        ASSERT_TRUE(SpinUntil([&] { return !waits_.isEmpty(); }, 2000));
         RunWaits();
         ASSERT_TRUE(SpinUntil([&] { return client_->Line().IsOnline(); }, 2000));
     }
@@ -82,17 +85,10 @@ protected:
             made = Await(client_->Accounts().CreateUser(email, "secret-pass"));
         ASSERT_TRUE(made.IsOk()) << qPrintable(made.message);
     }
-    QStringList WriteIdsFor(const QString& path) const
-    {
-        QStringList ids;
-        for (const QJsonObject& r : server_->Received())
-            if (r.value("op") == "write" && r.value("path") == path)
-                ids << r.value("writeId").toString();
-        return ids;
-    }
+    QStringList WriteIdsFor(const QString& path) const { return server_->WriteIdsFor(path); }
 
     QTemporaryDir dir_;
-    std::unique_ptr<FakeServer> server_;
+    std::unique_ptr<SwitchedServer> server_;
     std::unique_ptr<Client> client_;
     QList<Wait> waits_;
 };
@@ -129,9 +125,7 @@ TEST_F(RemoteClientTest, AWriteIsKeptBeforeItIsSentAndSurvivesARestartUntilAckno
     BringBack();
     Settle();
     EXPECT_EQ(server_->Value("runs/r1"), QJsonValue(QJsonObject{{"score", 48}}));
-    const QStringList ids = WriteIdsFor("runs/r1");
-    ASSERT_EQ(ids.size(), 1);
-    EXPECT_EQ(server_->TimesApplied(ids.first()), 1);
+    EXPECT_EQ(WriteIdsFor("runs/r1").size(), 1);
 
     // Acknowledged: a later restart sends nothing again.
     Restart();
@@ -146,13 +140,17 @@ TEST_F(RemoteClientTest, AWriteWhoseReplyWasLostIsResentWithItsIdAndAppliedOnce)
     server_->CutAfterNextWrite();
     ASSERT_TRUE(Await(client_->Db().Set(Path("count"), 1)).status.IsOk());
     ASSERT_TRUE(SpinUntil([&] { return !client_->Line().IsOnline(); }));
+    ASSERT_EQ(server_->Value("count"), QJsonValue(1)) << "applied before the line dropped";
+    server_->SetUp(false);
+    // Changed meanwhile by another device: a second application would undo that.
+    server_->Write("count", 5);
     BringBack();
     Settle();
 
     const QStringList ids = WriteIdsFor("count");
     ASSERT_EQ(ids.size(), 2) << "sent once, and again after the reconnect";
     EXPECT_EQ(ids.at(0), ids.at(1));
-    EXPECT_EQ(server_->TimesApplied(ids.first()), 1);
+    EXPECT_EQ(server_->Value("count"), QJsonValue(5)) << "applied once";
     Restart();
     Settle();
     EXPECT_EQ(WriteIdsFor("count").size(), 2) << "acknowledged the second time";
@@ -272,23 +270,24 @@ TEST_F(RemoteClientTest, AStartWithNeitherServerNorCopyIsUnreachable)
 
 TEST_F(RemoteClientTest, ARefusedWriteIsToldAndTakenBackFromTheCopy)
 {
+    // A server with its rules, by which anyone reads the configuration and nobody writes it; the
+    // client checks none, so that the server's verdict is the one heard.
+    server_ = std::make_unique<SwitchedServer>(false);
     Start();
     SignIn("ann@example.com");
-    server_->Write("shared/title", "first");
     QObject context;
     QList<QJsonValue> heard;
-    client_->Db().ListenValue(Path("shared/title"), &context,
+    client_->Db().ListenValue(Path("v2/System/Config/title"), &context,
                               [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
     ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
     QSignalSpy refused(&client_->Line(), &Connectivity::writeRefused);
 
-    server_->RefuseBelow("shared");
-    EXPECT_TRUE(Await(client_->Db().Set(Path("shared/title"), "mine")).status.IsOk());
+    EXPECT_TRUE(Await(client_->Db().Set(Path("v2/System/Config/title"), "mine")).status.IsOk());
     ASSERT_TRUE(SpinUntil([&] { return refused.size() == 1; }));
-    EXPECT_EQ(refused.first().first().toString(), "shared/title");
+    EXPECT_EQ(refused.first().first().toString(), "v2/System/Config/title");
     ASSERT_TRUE(SpinUntil([&] { return heard.size() == 3; }));
-    EXPECT_EQ(heard, (QList<QJsonValue>{"first", "mine", "first"}));
-    EXPECT_EQ(Await(client_->Db().Read(Path("shared/title"))).snapshot.Value(), QJsonValue("first"));
+    EXPECT_EQ(heard, (QList<QJsonValue>{QJsonValue(), "mine", QJsonValue()}));
+    EXPECT_EQ(Await(client_->Db().Read(Path("v2/System/Config/title"))).snapshot.Value(), QJsonValue());
 }
 
 TEST_F(RemoteClientTest, APictureTakenOfflineIsUploadedAndTheRunNamesItsServerAddress)
@@ -308,9 +307,10 @@ TEST_F(RemoteClientTest, APictureTakenOfflineIsUploadedAndTheRunNamesItsServerAd
     BringBack();
     Settle();
     ASSERT_TRUE(SpinUntil([&] { return !server_->Value("runs/r1").isNull(); }));
-    EXPECT_EQ(server_->File("Session/r1.jpg"), jpeg);
     const QString address = server_->Value("runs/r1/picture").toString();
-    EXPECT_TRUE(address.startsWith("https://pictures.test/")) << qPrintable(address);
+    const QString files = QStringLiteral("http://127.0.0.1:%1/v1/files/").arg(server_->Port());
+    ASSERT_TRUE(address.startsWith(files)) << qPrintable(address);
+    EXPECT_EQ(HttpCall(server_->Port(), "GET", address.mid(address.indexOf("/v1/")).toStdString()).body, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(address)).bytes, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(up.address)).bytes, jpeg) << "the device's address still opens it";
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "backend/db/Database.h"
+#include "backend/remote/LocalCopy.h"
+#include "backend/remote/Outbox.h"
+#include "backend/remote/RemoteAuth.h"
+#include "backend/remote/RemoteSession.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+
+namespace Backend {
+
+class OutboxSender;
+
+// The remote client's database: reads from the server (or the copy without it), writes through
+// the outbox and the copy, transactions on the server, and listeners followed in the copy and
+// kept up to date by the server's pushes.
+class RemoteDatabase final : public Database {
+public:
+    RemoteDatabase(RemoteSession& session, Outbox& outbox, LocalCopy& copy, RemoteAuth& auth, OutboxSender& sender);
+    ~RemoteDatabase() override;
+
+    // Listeners hear nothing more and transactions under way are waited for.
+    void Shut();
+
+    // The server is there: every listener is made on it again (`again`: after the one it spoke for
+    // signed out, whose listeners it drops first).
+    void AttachAll(bool again);
+    // A push for one of the listeners.
+    void Pushed(const QJsonObject& push);
+    // What the copy's listeners must hear.
+    void Deliver(const QList<DatabaseCore::Delivery>& deliveries);
+
+    Identity Caller() const override { return auth_.Caller(); }
+    QFuture<ReadResult> Read(const Query& query) override;
+    QFuture<WriteResult> Set(const Path& path, const QJsonValue& value) override;
+    QFuture<WriteResult> SetRawJson(const Path& path, const QByteArray& json) override;
+    QFuture<WriteResult> Update(const Path& base, const Updates& updates) override;
+    QFuture<TransactionResult> RunTransaction(const Path& path, TransactionFunction function) override;
+    Subscription ListenValue(const Path& path, QObject* context,
+                             std::function<void(const ValueEvent&)> callback) override;
+    Subscription ListenChildren(const Query& query, QObject* context,
+                                std::function<void(const ChildEvent&)> callback) override;
+
+private:
+    class Listeners final : public Subscription::Owner {
+    public:
+        struct Entry {
+            QPointer<QObject> context;
+            Query query;
+            bool children = false;
+            std::function<void(const ValueEvent&)> onValue;
+            std::function<void(const ChildEvent&)> onChild;
+            QMetaObject::Connection ended;
+            bool following = false; // followed in the copy
+        };
+        std::function<void(quint64)> stopped;
+        QHash<quint64, Entry> entries;
+        void Stop(quint64 id) override
+        {
+            auto it = entries.find(id);
+            if (it == entries.end())
+                return;
+            QObject::disconnect(it->ended);
+            entries.erase(it);
+            if (stopped)
+                stopped(id);
+        }
+        bool IsActive(quint64 id) const override { return entries.contains(id); }
+    };
+
+    QFuture<WriteResult> Write(const Path& path, QJsonObject request);
+    Subscription Listen(const Query& query, bool children, std::function<void(const ValueEvent&)> onValue,
+                        std::function<void(const ChildEvent&)> onChild, QObject* context);
+    void Attach(quint64 id);
+    void Follow(quint64 id);
+    void Fail(quint64 id, const Status& status);
+    void AttemptTransaction(std::shared_ptr<QPromise<TransactionResult>> promise, Path path,
+                            std::shared_ptr<TransactionFunction> function, QJsonValue current, int attempt);
+
+    RemoteSession& session_;
+    Outbox& outbox_;
+    LocalCopy& copy_;
+    RemoteAuth& auth_;
+    OutboxSender& sender_;
+    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
+    QThreadPool transactions_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    quint64 nextListener_ = 1;
+};
+
+} // namespace Backend
