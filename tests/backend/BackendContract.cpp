@@ -37,8 +37,9 @@ std::unique_ptr<Backend::Client> BackendContract::Open(bool guarded)
     return client;
 }
 
-void BackendContract::Restart()
+Backend::Client& BackendContract::Restart(bool guarded)
 {
     client_.reset();
-    client_ = Open();
+    client_ = Open(guarded);
+    return *client_;
 }

@@ -69,8 +69,9 @@ protected:
     // A fresh client over this case's data folder, checked: with no access rules, or as the app
     // has it.
     std::unique_ptr<Backend::Client> Open(bool guarded = false);
-    // Drops the client (waiting for its writes) and opens another over the same folder.
-    void Restart();
+    // Drops the client (waiting for its writes) and opens another over the same folder, with or
+    // without the access rules; the new one.
+    Backend::Client& Restart(bool guarded = false);
 
     Backend::Database& db() { return client_->Db(); }
     Backend::FileStorage& files() { return client_->Files(); }

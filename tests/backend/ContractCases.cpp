@@ -472,7 +472,8 @@ const AccessCase kAccess[] = {
     {Act::Write,    "v2/UserTemplates/{me}/t1",               true,  false, false},
     {Act::Read,     "v2/UserFirearms/{me}",                   true,  false, false},
     {Act::Write,    "v2/UserFirearms/{me}/f1",                true,  false, false},
-    // Whole tables, the configuration, the legacy tables, the social nodes, anything else.
+    // Whole tables, the configuration, the legacy tables, anything else (the social nodes have
+    // cases of their own).
     {Act::Read,     "v2/UserData",                            false, false, false},
     {Act::Write,    "v2/UserSessions",                        false, false, false},
     {Act::Read,     "v2/System/Config",                       true,  true,  true},
@@ -480,8 +481,6 @@ const AccessCase kAccess[] = {
     {Act::Read,     "Users/old1",                             false, false, false},
     {Act::Write,    "UserTemplates/old1",                     false, false, false},
     {Act::Read,     "v2/Posts/p1",                            false, false, false},
-    {Act::Write,    "v2/Feed/Public/{me}/p1",                 false, false, false},
-    {Act::Write,    "v2/Notifications/{me}/n1",               false, false, false},
     {Act::Read,     "",                                       false, false, false},
     {Act::Write,    "elsewhere/{me}",                         false, false, false},
     // Pictures: a profile picture is its user's; a run's is its first storer's.
@@ -497,8 +496,7 @@ const AccessCase kAccess[] = {
 
 TEST_P(BackendContract, AccessRulesTableOfWhoMayDoWhat)
 {
-    client_.reset(); // one client per folder
-    client_ = Open(true);
+    Restart(true); // one client per folder
     Auth& auth = client_->Accounts();
     const AuthResult other = Await(auth.CreateUser("other@example.com", "other-pass"));
     ASSERT_TRUE(other.IsOk()) << qPrintable(other.message);

@@ -25,9 +25,6 @@ bool Answer(Journey& j, const char* button)
 TEST(Journey, AccountScreensSmallSpanish)
 {
     Journey j({.size = QSize(360, 640), .language = QStringLiteral("es")});
-    // The social tables stay closed to every reader until their own rules come with the social screens.
-    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
     const Person who;

@@ -66,14 +66,6 @@ bool OpenSignIn(Journey& j)
     return j.WaitForScreen("MenuInterface_Login");
 }
 
-// The backend's rules keep the social nodes closed to every reader so far; a signed-in user's
-// hub asks for them all the same.
-void ExpectSocialRefusals(Journey& j)
-{
-    j.ExpectLog("PermissionDenied: not allowed: read v2/Notifications/");
-    j.ExpectLog("PermissionDenied: not allowed: read v2/FollowData/");
-}
-
 bool Settled(Journey& j)
 {
     return j.WaitUntil([] { return !OverlayManager::Instance()->IsLoadingOverlayShown(); }, "the overlay gone");
@@ -88,7 +80,6 @@ TEST(Journey, ProviderSignIn)
     if (providers.isEmpty())
         GTEST_SKIP() << "the identity providers run under ctest (fixture AuthMock)";
     Journey j({.settings = ProviderSettings(providers)});
-    ExpectSocialRefusals(j);
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(OpenSignIn(j));
     for (const char* button : {"signInGoogle", "signInFacebook", "signInApple"})
@@ -171,7 +162,6 @@ bool MakeAccount(Journey& j, const QString& email, const QString& password)
 TEST(Journey, EmailSignInAndReset)
 {
     Journey j;
-    ExpectSocialRefusals(j);
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitUntil([] { return LoginManager::Instance()->IsReady(); }, "the backend ready"));
     ASSERT_TRUE(MakeAccount(j, "dana@example.com", "first-pass-1"));

@@ -100,9 +100,6 @@ void SeedTakenAddress(Journey& j)
 TEST(Journey, SignUp)
 {
     Journey j;
-    // The social tables stay closed to every reader until their own rules come with the social screens.
-    j.ExpectLog(QStringLiteral("not allowed: read v2/Notifications/"));
-    j.ExpectLog(QStringLiteral("not allowed: read v2/FollowData/"));
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitUntil([] { return FirebaseManager::Instance()->IsReady(); }, "the backend"));
     SeedTakenAddress(j);

@@ -9,12 +9,21 @@
 #include <QList>
 #include <QPair>
 
-#include <functional>
+#include <optional>
 
 namespace Backend {
 
-// A look at the stored tree for a rule that depends on it (whose a legacy record is).
-using TreeLookup = std::function<QJsonValue(const Path&)>;
+// A look at the stored tree for a rule that depends on it (whose a legacy record is, whether two
+// users follow each other). For a write it sees the tree as the write's own transaction does, so
+// that the writes before it in the same commit count.
+class TreeView {
+public:
+    virtual ~TreeView() = default;
+    virtual QJsonValue Value(const Path& path) const = 0;
+    // The path of the record two levels below `table` whose key is `key` (a post by its id,
+    // whoever posted it), or none.
+    virtual std::optional<Path> Record(const Path& table, const QString& key) const = 0;
+};
 
 // The access rules that the core asks before every read, listener and write, and that shape what
 // a reader is shown. The file storage asks them too.
@@ -24,8 +33,13 @@ public:
 
     virtual ~AccessPolicy() = default;
     // A read or a listener of a query (a plain one is the node's whole value).
-    virtual Status CanRead(const Identity& caller, const Query& query, const TreeLookup& tree) const = 0;
-    virtual Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue) const = 0;
+    virtual Status CanRead(const Identity& caller, const Query& query, const TreeView& tree) const = 0;
+    // A change of one path of a write to `newValue` (normalised; null removes).
+    virtual Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
+                            const TreeView& tree) const = 0;
+    // Whether a write's judgement at `path` depends on other stored records (who follows whom), so
+    // that only the holder of the whole tree can make it.
+    virtual bool WriteDependsOnStore(const Path&) const { return false; }
     // What the caller is shown of the value at `path`, which it may read: the value, or less.
     virtual QJsonValue Project(const Identity&, const Path&, const QJsonValue& value) const { return value; }
     // The same for the children of a query's result: a child shown as nothing is left out. A rule
@@ -46,8 +60,11 @@ public:
 // For the store's own tests, which work on arbitrary paths: no rules at all.
 class AllowEverything final : public AccessPolicy {
 public:
-    Status CanRead(const Identity&, const Query&, const TreeLookup&) const override { return Status::Ok(); }
-    Status CanWrite(const Identity&, const Path&, const QJsonValue&) const override { return Status::Ok(); }
+    Status CanRead(const Identity&, const Query&, const TreeView&) const override { return Status::Ok(); }
+    Status CanWrite(const Identity&, const Path&, const QJsonValue&, const TreeView&) const override
+    {
+        return Status::Ok();
+    }
     Status CanReadFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
     Status CanWriteFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
 };

@@ -1,6 +1,10 @@
 #include "backend/core/AccessRules.h"
 
+#include "backend/core/JsonTree.h"
+#include "backend/core/SocialRules.h"
+
 #include <QJsonObject>
+#include <QSet>
 
 #include <array>
 
@@ -16,6 +20,7 @@ enum class Who {
     Owner,    // the user whose id is the pattern's {uid}
     Legacy,   // a legacy record of the number this sign-in has just confirmed by SMS
     Storer,   // files: whoever first stored it; a guest's (stored by nobody) until a user stores it
+    Rule,     // the node's own check, on what is stored (the social nodes)
 };
 
 struct NodeRule {
@@ -24,6 +29,10 @@ struct NodeRule {
     Who write;
     // Members that readers other than the owner are not shown.
     std::array<const char*, 4> hidden = {};
+    // Who::Rule: the checks, and whether the node holds records by key (else it is one record).
+    Social::ReadCheck readCheck = nullptr;
+    Social::WriteCheck writeCheck = nullptr;
+    bool keyed = true;
 };
 
 // clang-format off
@@ -44,27 +53,44 @@ const std::array kNodes = {
     NodeRule{"UserTemplates/{id}",             Who::Legacy,   Who::NoOne},
     NodeRule{"UserSession/{id}",               Who::Legacy,   Who::NoOne},
     NodeRule{"UserSessionDetail/{id}",         Who::Legacy,   Who::NoOne},
-    // The social nodes: closed until their rules are written.
-    NodeRule{"v2/Posts",                       Who::NoOne,    Who::NoOne},
-    NodeRule{"v2/Feed",                        Who::NoOne,    Who::NoOne},
-    NodeRule{"v2/PostComments",                Who::NoOne,    Who::NoOne},
-    NodeRule{"v2/PostLikes",                   Who::NoOne,    Who::NoOne},
-    NodeRule{"v2/FollowData",                  Who::NoOne,    Who::NoOne},
-    NodeRule{"v2/Notifications",               Who::NoOne,    Who::NoOne},
+    // The social nodes: who may see a post follows from its and its poster's visibility and who
+    // follows whom; a change is judged by what it does to the stored record.
+    NodeRule{"v2/Posts/{uid}",                 Who::Rule,     Who::Rule,     {}, Social::ReadPost,        Social::WritePost},
+    NodeRule{"v2/Feed/Private/{uid}",          Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteOwnFeedEntry},
+    NodeRule{"v2/Feed/Friends/{uid}",          Who::Rule,     Who::Rule,     {}, Social::ReadFriendsFeed, Social::WriteOwnFeedEntry},
+    NodeRule{"v2/Feed/Public/{uid}",           Who::Rule,     Who::Rule,     {}, Social::ReadPublicFeed,  Social::WriteOwnFeedEntry},
+    NodeRule{"v2/Feed/Follow/{uid}",           Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteFollowFeedEntry},
+    NodeRule{"v2/PostComments/{id}",           Who::Rule,     Who::Rule,     {}, Social::ReadOfPost,      Social::WriteComment},
+    NodeRule{"v2/PostLikes/{id}",              Who::Rule,     Who::Rule,     {}, Social::ReadOfPost,      Social::WriteLikes, false},
+    NodeRule{"v2/FollowData/{uid}",            Who::SignedIn, Who::Rule,     {}, nullptr,                 Social::WriteFollow},
+    NodeRule{"v2/Notifications/{uid}",         Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteNotification},
 };
 
 // Queries of a whole table, each ordered by one child and equal to one text.
+// Queries of a whole table, each ordered by one child and equal to one text, or (a name search)
+// beginning with one.
+enum class Shown {
+    Records,      // as a read of each record shows it
+    OnlyTheChild, // each child as nothing but that member, under a key of no meaning
+    Found,        // a user search: no private or unfinished profile, at most kMaxFound of them
+};
 struct QueryRule {
     const char* table;
     const char* child;
     Who read;
-    bool onlyTheChild; // each child is shown as nothing but that member, under a key of no meaning
+    Shown shown;
+    bool prefix = false; // a range of texts, with a limit of at most kMaxFound; else one text
 };
 const std::array kQueries = {
     // The e-mail check before sign-up: whether a profile has the address, and nothing more.
-    QueryRule{"v2/UserData", "emailAddress",    Who::Anyone, true},
+    QueryRule{"v2/UserData", "emailAddress",    Who::Anyone,   Shown::OnlyTheChild},
     // The migration's look-up of the legacy user by the number just confirmed.
-    QueryRule{"Users",       "codePhoneNumber", Who::Legacy, false},
+    QueryRule{"Users",       "codePhoneNumber", Who::Legacy,   Shown::Records},
+    // Finding friends: a number is matched whole and never shown, a name may be begun.
+    QueryRule{"v2/UserData", "name",            Who::SignedIn, Shown::Found, true},
+    QueryRule{"v2/UserData", "phoneNumber",     Who::SignedIn, Shown::Found},
+    QueryRule{"v2/UserData", "codePhoneNumber", Who::SignedIn, Shown::Found},
+    QueryRule{"v2/UserData", "facebookID",      Who::SignedIn, Shown::Found},
 };
 
 struct FileRule {
@@ -92,15 +118,16 @@ QStringList PatternKeys(const char* pattern)
     return QString::fromLatin1(pattern).split(QLatin1Char('/'));
 }
 
-// Whether the path lies at or below the rule's node; the {uid} or {id} it binds.
-bool Covers(const NodeRule& rule, const Path& path, QString* bound)
+// Whether the path lies at or below the rule's node; the keys its {uid} and {id} bind, in order.
+bool Covers(const NodeRule& rule, const Path& path, QStringList* bound)
 {
     const QStringList keys = PatternKeys(rule.pattern);
     if (path.Depth() < keys.size())
         return false;
+    bound->clear();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys[i].startsWith(QLatin1Char('{'))) {
-            *bound = path.Keys()[i];
+            bound->append(path.Keys()[i]);
             continue;
         }
         if (keys[i] != path.Keys()[i])
@@ -109,12 +136,52 @@ bool Covers(const NodeRule& rule, const Path& path, QString* bound)
     return true;
 }
 
-const NodeRule* RuleFor(const Path& path, QString* bound)
+const NodeRule* RuleFor(const Path& path, QStringList* bound)
 {
     for (const NodeRule& rule : kNodes)
         if (Covers(rule, path, bound))
             return &rule;
     return nullptr;
+}
+
+// The first `depth` keys of a path.
+Path Head(const Path& path, int depth)
+{
+    return Path(path.Keys().mid(0, depth).join(QLatin1Char('/')));
+}
+
+QJsonValue MemberOrNull(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+}
+
+// A write below a node with its own check: each record it changes, as it was and as it would be.
+bool RecordsAllowed(const NodeRule& rule, const Identity& caller, const QStringList& bound, const Path& path,
+                    const QJsonValue& newValue, const TreeView& tree)
+{
+    const int depth = int(PatternKeys(rule.pattern).size());
+    auto allowed = [&](const QString& record, const QJsonValue& before, const QJsonValue& after) {
+        return before == after || rule.writeCheck({caller, bound, record, before, after, tree});
+    };
+    if (!rule.keyed || path.Depth() > depth) {
+        const Path node = Head(path, rule.keyed ? depth + 1 : depth);
+        const QJsonValue before = tree.Value(node);
+        return allowed(rule.keyed ? path.Keys()[depth] : QString(), before,
+                       Json::SetAt(before, path.RelativeTo(node), newValue));
+    }
+    // The whole node of records at once.
+    if (!newValue.isNull() && !newValue.isObject())
+        return false;
+    const QJsonObject before = tree.Value(path).toObject();
+    const QJsonObject after = newValue.toObject();
+    QSet<QString> keys(before.keys().begin(), before.keys().end());
+    for (const QString& key : after.keys())
+        keys.insert(key);
+    for (const QString& key : std::as_const(keys))
+        if (!allowed(key, MemberOrNull(before, key), MemberOrNull(after, key)))
+            return false;
+    return true;
 }
 
 bool IsOwner(const Identity& caller, const QString& uid)
@@ -142,10 +209,29 @@ bool AccessRules::LegacyNumberConfirmed(const Identity& caller, const QJsonValue
            Digits(storedNumber.toString()) == Digits(caller.confirmedPhone);
 }
 
-Status AccessRules::CanRead(const Identity& caller, const Query& query, const TreeLookup& tree) const
+namespace {
+const QueryRule* QueryRuleFor(const Query& query)
+{
+    if (query.GetOrder() != Query::Order::Child || !query.Start() || !query.End() || query.Start()->key ||
+        query.End()->key || !query.Start()->value.isString() || !query.End()->value.isString())
+        return nullptr;
+    const bool equal = *query.Start() == *query.End();
+    for (const QueryRule& q : kQueries) {
+        if (query.GetPath().ToString() != QLatin1String(q.table) ||
+            query.OrderPath().ToString() != QLatin1String(q.child))
+            continue;
+        const bool bounded = query.Limit() > 0 && query.Limit() <= AccessRules::kMaxFound;
+        if (equal || (q.prefix && bounded))
+            return &q;
+    }
+    return nullptr;
+}
+} // namespace
+
+Status AccessRules::CanRead(const Identity& caller, const Query& query, const TreeView& tree) const
 {
     const Path& path = query.GetPath();
-    QString bound;
+    QStringList bound;
     if (const NodeRule* rule = RuleFor(path, &bound)) {
         switch (rule->read) {
         case Who::Anyone: return Status::Ok();
@@ -154,12 +240,17 @@ Status AccessRules::CanRead(const Identity& caller, const Query& query, const Tr
                 return Status::Ok();
             break;
         case Who::Owner:
-            if (IsOwner(caller, bound))
+            if (IsOwner(caller, bound[0]))
                 return Status::Ok();
             break;
         case Who::Legacy:
             if (LegacyNumberConfirmed(
-                    caller, tree(Path(QStringLiteral("Users")).Child(bound).Child(QStringLiteral("codePhoneNumber")))))
+                    caller,
+                    tree.Value(Path(QStringLiteral("Users")).Child(bound[0]).Child(QStringLiteral("codePhoneNumber")))))
+                return Status::Ok();
+            break;
+        case Who::Rule:
+            if (rule->readCheck({caller, bound, path, tree}))
                 return Status::Ok();
             break;
         case Who::NoOne:
@@ -167,32 +258,38 @@ Status AccessRules::CanRead(const Identity& caller, const Query& query, const Tr
         }
         return Denied(QStringLiteral("read ") + path.ToString());
     }
-    const bool equalToText = query.GetOrder() == Query::Order::Child && query.Start() && query.End() &&
-                             *query.Start() == *query.End() && !query.Start()->key && query.Start()->value.isString();
-    for (const QueryRule& q : kQueries) {
-        if (!equalToText || path.ToString() != QLatin1String(q.table) ||
-            query.OrderPath().ToString() != QLatin1String(q.child))
-            continue;
-        if (q.read == Who::Anyone || (q.read == Who::Legacy && LegacyNumberConfirmed(caller, query.Start()->value)))
+    if (const QueryRule* q = QueryRuleFor(query)) {
+        if (q->read == Who::Anyone || (q->read == Who::SignedIn && !caller.IsNone()) ||
+            (q->read == Who::Legacy && LegacyNumberConfirmed(caller, query.Start()->value)))
             return Status::Ok();
     }
     return Denied(QStringLiteral("read ") + query.Describe());
 }
 
-Status AccessRules::CanWrite(const Identity& caller, const Path& path, const QJsonValue&) const
+Status AccessRules::CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
+                             const TreeView& tree) const
 {
-    QString bound;
+    QStringList bound;
     const NodeRule* rule = RuleFor(path, &bound);
-    if (rule && rule->write == Who::Owner && IsOwner(caller, bound))
+    if (rule && rule->write == Who::Owner && IsOwner(caller, bound[0]))
+        return Status::Ok();
+    if (rule && rule->write == Who::Rule && RecordsAllowed(*rule, caller, bound, path, newValue, tree))
         return Status::Ok();
     return Denied(QStringLiteral("write ") + path.ToString());
 }
 
+bool AccessRules::WriteDependsOnStore(const Path& path) const
+{
+    QStringList bound;
+    const NodeRule* rule = RuleFor(path, &bound);
+    return rule && rule->write == Who::Rule;
+}
+
 QJsonValue AccessRules::Project(const Identity& caller, const Path& path, const QJsonValue& value) const
 {
-    QString bound;
+    QStringList bound;
     const NodeRule* rule = RuleFor(path, &bound);
-    if (!rule || !rule->hidden[0] || IsOwner(caller, bound))
+    if (!rule || !rule->hidden[0] || IsOwner(caller, bound[0]))
         return value;
     auto hidden = [&](const QString& member) {
         for (const char* h : rule->hidden)
@@ -212,15 +309,18 @@ QJsonValue AccessRules::Project(const Identity& caller, const Path& path, const 
 
 void AccessRules::ProjectChildren(const Identity& caller, const Query& query, Children& children) const
 {
-    for (const QueryRule& q : kQueries) {
-        if (!q.onlyTheChild || query.GetPath().ToString() != QLatin1String(q.table) ||
-            query.OrderPath().ToString() != QLatin1String(q.child))
-            continue;
-        const QString child = QString::fromLatin1(q.child);
+    const QueryRule* q = QueryRuleFor(query);
+    if (q && q->shown == Shown::OnlyTheChild) {
+        const QString child = QString::fromLatin1(q->child);
         for (qsizetype i = 0; i < children.size(); ++i)
             children[i] = {QStringLiteral("match%1").arg(i + 1),
                            QJsonObject{{child, children[i].second.toObject().value(child)}}};
         return;
+    }
+    if (q && q->shown == Shown::Found) {
+        children.removeIf([](const auto& child) { return !Social::ShownInSearch(child.second); });
+        if (children.size() > kMaxFound)
+            children.resize(kMaxFound);
     }
     AccessPolicy::ProjectChildren(caller, query, children);
 }
@@ -246,7 +346,8 @@ bool FileAllowed(Who who, const Identity& caller, const QString& name, const QSt
     case Who::Owner: return IsOwner(caller, name);
     case Who::Storer: return owner.isEmpty() || IsOwner(caller, owner);
     case Who::NoOne:
-    case Who::Legacy: return false;
+    case Who::Legacy:
+    case Who::Rule: return false;
     }
     return false;
 }

@@ -12,11 +12,15 @@ class AccessRules final : public AccessPolicy {
 public:
     // How long after an SMS confirmation the legacy records of that number may be read.
     static constexpr qint64 kLegacyReadMs = 15 * 60 * 1000;
+    // The most profiles that one user search shows.
+    static constexpr int kMaxFound = 50;
 
     explicit AccessRules(WallClock clock = SystemClock()) : clock_(std::move(clock)) {}
 
-    Status CanRead(const Identity& caller, const Query& query, const TreeLookup& tree) const override;
-    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue) const override;
+    Status CanRead(const Identity& caller, const Query& query, const TreeView& tree) const override;
+    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
+                    const TreeView& tree) const override;
+    bool WriteDependsOnStore(const Path& path) const override;
     QJsonValue Project(const Identity& caller, const Path& path, const QJsonValue& value) const override;
     void ProjectChildren(const Identity& caller, const Query& query, Children& children) const override;
     Status CanReadFile(const Identity& caller, const QString& path, const QString& owner) const override;

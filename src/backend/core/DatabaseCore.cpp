@@ -35,14 +35,28 @@ QByteArray OutcomeText(const DatabaseCore::WriteOutcome& outcome)
 
 DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
 
-TreeLookup DatabaseCore::Lookup()
-{
-    return [this](const Path& path) {
+namespace {
+// The rules' look at the store; inside a write's transaction it sees the writes before it.
+class StoreView final : public TreeView {
+public:
+    explicit StoreView(TreeStore& store) : store_(store) {}
+    QJsonValue Value(const Path& path) const override
+    {
         QJsonValue value;
         Status status;
         return store_.Read(path, value, status) ? value : QJsonValue();
-    };
-}
+    }
+    std::optional<Path> Record(const Path& table, const QString& key) const override
+    {
+        std::optional<Path> found;
+        Status status;
+        return store_.FindRecord(table, key, found, status) ? found : std::nullopt;
+    }
+
+private:
+    TreeStore& store_;
+};
+} // namespace
 
 ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
 {
@@ -52,7 +66,7 @@ ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
             Status::Fail(query.GetPath().IsValid() ? Error::InvalidQuery : Error::InvalidPath, query.Error());
         return result;
     }
-    result.status = policy_.CanRead(caller, query, Lookup());
+    result.status = policy_.CanRead(caller, query, StoreView(store_));
     if (!result.status.IsOk())
         return result;
     if (query.IsPlain()) {
@@ -105,11 +119,6 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
             p.status = Status::Fail(Error::InvalidData, QStringLiteral("the root holds only an object"));
             return p;
         }
-        if (!write.asBackend) {
-            p.status = policy_.CanWrite(write.caller, path, change.value);
-            if (!p.status.IsOk())
-                return p;
-        }
         p.changes.append(change);
     }
     // Sorted by their keys, a path that lies within another follows it or one that lies within it
@@ -140,6 +149,16 @@ bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteO
             outcome.conflict = true;
             outcome.current = current;
             return true;
+        }
+    }
+    // The rules look at the tree as this commit has it so far: a follow accepted earlier in the
+    // same commit lets the posts that follow it into the new follower's feed.
+    if (!write.asBackend) {
+        const StoreView view(store_);
+        for (const Change& change : prepared.changes) {
+            outcome.status = policy_.CanWrite(write.caller, change.path, change.value, view);
+            if (!outcome.status.IsOk())
+                return true;
         }
     }
     for (const Change& change : prepared.changes)
@@ -206,7 +225,7 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes)
         return answerRepeats();
 
     auto follow = [&](qsizetype i) {
-        if (!outcomes[i].conflict)
+        if (outcomes[i].status.IsOk() && !outcomes[i].conflict)
             Follow(prepared[i].changes);
     };
     // All together first: one commit, one flush to disk.

@@ -91,7 +91,6 @@ private:
     void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
-    TreeLookup Lookup();
     // The listeners whose node is at, above or below one of `changed`, in the order they came.
     QList<quint64> ListenersTouching(const QList<Path>& changed) const;
 

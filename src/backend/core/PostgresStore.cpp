@@ -17,7 +17,7 @@ namespace Backend {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr qint64 kSchemaLock = 0x51564E01; // held by the one opening store that migrates
 constexpr qint64 kWriteLock = 0x51564E02;  // held by the one store that writes the tree
 constexpr char kFeedChannel[] = "quorvalen_feed";
@@ -233,6 +233,12 @@ PostgresStore::OpenOutcome PostgresStore::Open(const QString& url, QString* mess
         for (const QString& step : steps)
             if (!q.exec(step))
                 return fail(OpenOutcome::MigrationFailed);
+    }
+    if (version < 2) {
+        // Version 2: a record found by its key alone (a post by its id, for the rules of its comments).
+        if (!q.exec(QStringLiteral("CREATE INDEX nodes_keys ON nodes(key, parent)")) ||
+            !q.exec(QStringLiteral("INSERT INTO tree_schema VALUES (2)")))
+            return fail(OpenOutcome::MigrationFailed);
     }
     if (!q.exec(QStringLiteral("SELECT seq FROM feed_head")) || !q.next())
         return fail(OpenOutcome::Damaged);

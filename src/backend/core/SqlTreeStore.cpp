@@ -203,6 +203,28 @@ bool SqlTreeStore::Read(const Path& path, QJsonValue& value, Status& status)
     return true;
 }
 
+bool SqlTreeStore::FindRecord(const Path& table, const QString& key, std::optional<Path>& found, Status& status)
+{
+    // A seek in nodes_keys over the parents below the table ('0' follows '/'); the shortest parent
+    // is the only one a record can have, deeper rows of the same key are not records of the table.
+    const QString prefix = table.ToString() + QLatin1Char('/');
+    QSqlQuery& q = Prepared(QStringLiteral("SELECT parent FROM nodes WHERE key = ? AND parent > ? AND parent < ? "
+                                           "ORDER BY length(parent) LIMIT 1"));
+    q.bindValue(0, Text(key));
+    q.bindValue(1, Text(prefix));
+    q.bindValue(2, Text(table.ToString() + QLatin1Char('0')));
+    if (!Exec(q, status))
+        return false;
+    found.reset();
+    if (q.next()) {
+        const QString parent = q.value(0).toString();
+        if (!parent.mid(prefix.size()).contains(QLatin1Char('/')))
+            found = Path(parent).Child(key);
+    }
+    q.finish();
+    return true;
+}
+
 bool SqlTreeStore::EnsureOrderIndex(const Query& query, Status& status)
 {
     const QString jp = OrderPath(query);

@@ -27,6 +27,7 @@ public:
 
     bool Read(const Path& path, QJsonValue& value, Status& status) override;
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) override;
+    bool FindRecord(const Path& table, const QString& key, std::optional<Path>& found, Status& status) override;
     bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
     bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) override;
     bool Begin(Status& status) override;

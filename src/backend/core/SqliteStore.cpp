@@ -8,8 +8,6 @@ namespace Backend {
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
-
 // '$' for the value, '$."a"."b"' for a child (keys hold no '"').
 QString JsonPath(const QStringList& keys)
 {
@@ -74,34 +72,31 @@ SqliteStore::OpenOutcome SqliteStore::Open(const QString& filePath, int maxPages
     }
     if (maxPages > 0)
         q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(maxPages));
-    if (version < 1) {
-        // Version 1: the tree as rows of whole records below branch rows (value NULL).
-        const QStringList steps = {
-            QStringLiteral("BEGIN"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, parent TEXT NOT NULL, "
-                           "key TEXT NOT NULL, value TEXT) WITHOUT ROWID"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_children ON nodes(parent, key)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_branches ON nodes(parent) WHERE value IS NULL"),
-            QStringLiteral("PRAGMA user_version=1"),
-            QStringLiteral("COMMIT"),
-        };
-        for (const QString& step : steps) {
-            if (!q.exec(step)) {
-                *message = q.lastError().text();
-                q.exec(QStringLiteral("ROLLBACK"));
-                return OpenOutcome::MigrationFailed;
-            }
-        }
-    }
-    if (version < 2) {
-        // Version 2: the outcome of each client write, so that a repeat is answered, not applied.
-        const QStringList steps = {
-            QStringLiteral("BEGIN"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS writes (uid TEXT NOT NULL, write_id TEXT NOT NULL, "
-                           "outcome TEXT NOT NULL, PRIMARY KEY (uid, write_id)) WITHOUT ROWID"),
-            QStringLiteral("PRAGMA user_version=2"),
-            QStringLiteral("COMMIT"),
-        };
+    // Each version's steps, applied in one transaction of its own.
+    struct Migration {
+        int version;
+        QStringList steps;
+    };
+    const Migration migrations[] = {
+        // The tree as rows of whole records below branch rows (value NULL).
+        {1,
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, parent TEXT NOT NULL, "
+                         "key TEXT NOT NULL, value TEXT) WITHOUT ROWID"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_children ON nodes(parent, key)"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_branches ON nodes(parent) WHERE value IS NULL")}},
+        // The outcome of each client write, so that a repeat is answered, not applied.
+        {2,
+         {QStringLiteral("CREATE TABLE IF NOT EXISTS writes (uid TEXT NOT NULL, write_id TEXT NOT NULL, "
+                         "outcome TEXT NOT NULL, PRIMARY KEY (uid, write_id)) WITHOUT ROWID")}},
+        // A record found by its key alone (a post by its id, for the rules of its comments).
+        {3, {QStringLiteral("CREATE INDEX IF NOT EXISTS nodes_keys ON nodes(key, parent)")}},
+    };
+    for (const Migration& migration : migrations) {
+        if (version >= migration.version)
+            continue;
+        QStringList steps = migration.steps;
+        steps.prepend(QStringLiteral("BEGIN"));
+        steps << QStringLiteral("PRAGMA user_version=%1").arg(migration.version) << QStringLiteral("COMMIT");
         for (const QString& step : steps) {
             if (!q.exec(step)) {
                 *message = q.lastError().text();

@@ -8,6 +8,9 @@ namespace Backend {
 // connection, so no one else writes the file.
 class SqliteStore final : public SqlTreeStore {
 public:
+    // The schema version it migrates a file to (PRAGMA user_version).
+    static constexpr int kSchemaVersion = 3;
+
     SqliteStore();
 
     OpenOutcome Open(const QString& filePath, int maxPages, QString* message);

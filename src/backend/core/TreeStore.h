@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Backend {
 
@@ -31,6 +32,9 @@ public:
     virtual bool Read(const Path& path, QJsonValue& value, Status& status) = 0;
     // A query's children, in its order.
     virtual bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) = 0;
+    // The record two levels below `table` whose key is `key`, whatever its first key (a post by
+    // its id, whoever posted it); none when there is no such record.
+    virtual bool FindRecord(const Path& table, const QString& key, std::optional<Path>& found, Status& status) = 0;
 
     // The outcome kept for a client's write id (empty when there is none); recording one belongs
     // in the commit of the write itself.

@@ -2,6 +2,7 @@
 
 #include "backend/auth/Providers.h"
 #include "backend/client/Client.h"
+#include "backend/core/SqliteStore.h"
 #include "backend/core/WallClock.h"
 
 #include <QJsonValue>
@@ -50,6 +51,6 @@ struct EmbeddedOptions {
 std::unique_ptr<Client> MakeEmbeddedClient(const EmbeddedOptions& options);
 
 // The current schema version of the database file (PRAGMA user_version).
-constexpr int kEmbeddedSchemaVersion = 2;
+constexpr int kEmbeddedSchemaVersion = SqliteStore::kSchemaVersion;
 
 } // namespace Backend

@@ -7,6 +7,7 @@
 #include "backend/core/SqliteStore.h"
 #include "backend/embedded/Mailbox.h"
 #include "backend/protocol/Wire.h"
+#include "backend/remote/CopyRules.h"
 #include "backend/remote/Outbox.h"
 #include "backend/remote/WebSocketConnection.h"
 
@@ -269,7 +270,7 @@ private:
 RemoteClient::RemoteClient(const RemoteOptions& options)
     : options_(options),
       rules_(options.openAccess ? std::unique_ptr<AccessPolicy>(std::make_unique<AllowEverything>())
-                                : std::make_unique<AccessRules>(SystemClock()))
+                                : std::make_unique<CopyRules>(std::make_unique<AccessRules>(SystemClock())))
 {
     transactions_.setMaxThreadCount(2);
     listeners_->stopped = [this](quint64 id) {
