@@ -181,68 +181,90 @@ void MeasureListeners()
 }
 QUORVALEN_MEASUREMENT("server.listeners", MeasureListeners);
 
-// Acknowledged writes a second from 32 signed-in devices at once, each sending its next write when
-// the last is acknowledged, through a server on `database` (SQLite when empty).
-double ServerWritesPerSecond(int count, const QString& database)
-{
-    ServerProcess server(database);
-    if (server.Port() == 0)
-        return 0;
-    Swarm swarm(server.Port());
-    const auto writers = swarm.SignUp(kWriters, QStringLiteral("ratio-") + QUuid::createUuid().toString(QUuid::Id128));
-    if (int(writers.size()) != kWriters)
-        return 0;
-    int sent = 0, acknowledged = 0;
-    bool failed = false;
-    auto next = [&](Peer& p) {
-        if (sent == count)
-            return;
-        const int i = sent++;
-        p.Request({{"op", "write"},
-                   {"writeId", QStringLiteral("run-%1").arg(i)},
-                   {"path", QStringLiteral("v2/UserSessions/%1/run-%2").arg(p.uid).arg(i)},
-                   {"set", Bench::RunRecord(i)}});
-    };
-    for (const auto& writer : writers)
-        writer->onFrame = [&](Peer& p, const QJsonObject& frame) {
-            if (!frame.contains("re"))
-                return;
-            failed = failed || !IsOk(frame) || frame.value("conflict").toBool();
-            ++acknowledged;
-            next(p);
-        };
-    QElapsedTimer timer;
-    timer.start();
-    for (const auto& writer : writers)
-        next(*writer);
-    if (!swarm.RunUntil([&] { return acknowledged == count; }, 120s) || failed) {
-        qWarning() << "bench: the server's writes did not all succeed";
-        return 0;
+// 32 signed-in devices writing at once, each sending its next write when the last is
+// acknowledged, through a server on `database` (SQLite when empty).
+class Writers {
+public:
+    explicit Writers(const QString& database) : server_(database), swarm_(server_.Port())
+    {
+        if (server_.Port() != 0)
+            writers_ = swarm_.SignUp(kWriters, QStringLiteral("ratio-") + QUuid::createUuid().toString(QUuid::Id128));
     }
-    return count / (timer.nsecsElapsed() / 1e9);
+
+    // Acknowledged writes a second of the next `count`; 0 when one failed or the server is not up.
+    double Rate(int count)
+    {
+        if (int(writers_.size()) != kWriters)
+            return 0;
+        const int first = next_, end = next_ + count;
+        int acknowledged = 0;
+        bool failed = false;
+        auto send = [&](Peer& p) {
+            if (next_ == end)
+                return;
+            const int i = next_++;
+            p.Request({{"op", "write"},
+                       {"writeId", QStringLiteral("run-%1").arg(i)},
+                       {"path", QStringLiteral("v2/UserSessions/%1/run-%2").arg(p.uid).arg(i)},
+                       {"set", Bench::RunRecord(i)}});
+        };
+        for (const auto& writer : writers_)
+            writer->onFrame = [&](Peer& p, const QJsonObject& frame) {
+                if (!frame.contains("re"))
+                    return;
+                failed = failed || !IsOk(frame) || frame.value("conflict").toBool();
+                ++acknowledged;
+                send(p);
+            };
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto& writer : writers_)
+            send(*writer);
+        const bool done = swarm_.RunUntil([&] { return acknowledged == end - first; }, 120s);
+        for (const auto& writer : writers_)
+            writer->onFrame = nullptr;
+        if (!done || failed) {
+            qWarning() << "bench: the server's writes did not all succeed";
+            return 0;
+        }
+        return count / (timer.nsecsElapsed() / 1e9);
+    }
+
+private:
+    ServerProcess server_;
+    Swarm swarm_;
+    std::vector<std::shared_ptr<Peer>> writers_;
+    int next_ = 0;
+};
+
+// The server's writes over the bare commits, in turns, so that a disk that slows for a while
+// (as a shared one does) weighs on both alike: the mean rate of each over the same rounds.
+void ReportWriteRatio(const QString& store, const QString& database)
+{
+    const int rounds = 4, count = 1000;
+    Writers writers(database);
+    double bare = 0, served = 0;
+    for (int r = 0; r < rounds; ++r) {
+        bare += Bench::BareCommitsPerSecond(count, database) / rounds;
+        served += writers.Rate(count) / rounds;
+    }
+    Bench::Report("server.bare_commits_" + store, bare, "1/s");
+    Bench::Report("server.acknowledged_writes_" + store, served, "1/s");
+    Bench::Report("server.write_ratio_" + store, served / bare, "ratio");
 }
 
 // PostgreSQL is measured where there is a cluster to use (QUORVALEN_TEST_POSTGRES; scripts/bench
 // starts a throw-away one).
 void MeasureWriteRatio()
 {
-    const int count = 4000;
-    const double sqliteBare = Bench::BareCommitsPerSecond(count);
-    const double sqlite = ServerWritesPerSecond(count, {});
-    Bench::Report("server.bare_commits_sqlite", sqliteBare, "1/s");
-    Bench::Report("server.acknowledged_writes_sqlite", sqlite, "1/s");
-    Bench::Report("server.write_ratio_sqlite", sqlite / sqliteBare, "ratio");
+    ReportWriteRatio(QStringLiteral("sqlite"), {});
     const QString postgres = qEnvironmentVariable("QUORVALEN_TEST_POSTGRES");
     if (postgres.isEmpty()) {
         qWarning()
             << "bench: no PostgreSQL cluster (QUORVALEN_TEST_POSTGRES): server.write_ratio_postgres not measured";
         return;
     }
-    const double postgresBare = Bench::BareCommitsPerSecond(count, postgres);
-    const double postgresWrites = ServerWritesPerSecond(count, postgres);
-    Bench::Report("server.bare_commits_postgres", postgresBare, "1/s");
-    Bench::Report("server.acknowledged_writes_postgres", postgresWrites, "1/s");
-    Bench::Report("server.write_ratio_postgres", postgresWrites / postgresBare, "ratio");
+    ReportWriteRatio(QStringLiteral("postgres"), postgres);
 }
 QUORVALEN_MEASUREMENT("server.write_ratio", MeasureWriteRatio);
 
