@@ -1,20 +1,16 @@
 // The backend's figures: durable writes against bare commits of the same database, on SQLite
 // and on PostgreSQL, and the cost of a page as a table grows.
+#include "BareCommits.h"
 #include "Bench.h"
 
-#include "backend/core/PostgresConnection.h"
 #include "backend/embedded/EmbeddedClient.h"
 
 #include "platform/async/Then.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,52 +25,6 @@ T Await(QFuture<T> future)
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     return future.result();
-}
-
-QJsonObject Run(int i)
-{
-    return QJsonObject{{"_id", QStringLiteral("run-%1").arg(i)},
-                       {"_createdAt", 1700000000000.0 + i},
-                       {"name", QStringLiteral("Shoulder draw")},
-                       {"shotCount", 10},
-                       {"ShotTimer", QJsonObject{{"enabled", true}, {"lower", 2}, {"upper", 5}}},
-                       {"notes", QString(200, 'n')}};
-}
-
-// Commits a second of one row each on one connection, the way a careful app would write with no
-// backend at all: to a SQLite file, or to the PostgreSQL database of `postgres`.
-double BareCommitsPerSecond(int count, const QString& postgres = {})
-{
-    QTemporaryDir dir;
-    double rate = 0;
-    {
-        QString message;
-        if (postgres.isEmpty()) {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bare");
-            db.setDatabaseName(QDir(dir.path()).filePath("bare.db"));
-            db.open();
-            QSqlQuery pragmas(db);
-            pragmas.exec("PRAGMA journal_mode=WAL");
-            pragmas.exec("PRAGMA synchronous=FULL");
-        } else if (!Postgres::Open(postgres, "bare", &message)) {
-            qWarning().noquote() << "bench:" << message;
-        }
-        QSqlQuery q(QSqlDatabase::database("bare", false));
-        q.exec("CREATE TABLE IF NOT EXISTS bare_kv (k TEXT PRIMARY KEY, v TEXT)");
-        q.prepare("INSERT INTO bare_kv VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET v = excluded.v");
-        const QByteArray text = QJsonDocument(Run(0)).toJson(QJsonDocument::Compact);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < count; ++i) {
-            q.bindValue(0, QStringLiteral("v2/UserSessions/u1/run-%1").arg(i));
-            q.bindValue(1, QString::fromUtf8(text));
-            if (!q.exec())
-                return 0;
-        }
-        rate = count / (timer.nsecsElapsed() / 1e9);
-    }
-    QSqlDatabase::removeDatabase("bare");
-    return rate;
 }
 
 // Acknowledged writes a second from `writers` writers at once, each sending its next write when
@@ -95,8 +45,9 @@ double ConcurrentWritesPerSecond(int count, int writers, const QString& postgres
         if (sent == count)
             return;
         const int i = sent++;
-        Then(client->Db().Set(Path(QStringLiteral("v2/UserSessions/u%1/run-%2").arg(writer).arg(i)), Run(i)), &context,
-             [&, writer](const WriteResult& r) {
+        Then(client->Db().Set(Path(QStringLiteral("v2/UserSessions/u%1/run-%2").arg(writer).arg(i)),
+                              Bench::RunRecord(i)),
+             &context, [&, writer](const WriteResult& r) {
                  failed = failed || !r.status.IsOk();
                  ++acknowledged;
                  next(writer);
@@ -122,7 +73,7 @@ double BackendWritesPerSecond(int count, bool oneAtATime)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
-        writes << client->Db().Set(Path(QStringLiteral("v2/UserSessions/u1/run-%1").arg(i)), Run(i));
+        writes << client->Db().Set(Path(QStringLiteral("v2/UserSessions/u1/run-%1").arg(i)), Bench::RunRecord(i));
         if (oneAtATime)
             Await(writes.last());
     }
@@ -161,7 +112,7 @@ double PageSeconds(int children)
 
 QUORVALEN_MEASUREMENT("backend.write", [] {
     const int count = 400;
-    const double bare = BareCommitsPerSecond(count);
+    const double bare = Bench::BareCommitsPerSecond(count);
     const double pipelined = BackendWritesPerSecond(count, false);
     const double serial = BackendWritesPerSecond(count, true);
     Bench::Report("backend.bare_commits", bare, "1/s");
@@ -170,23 +121,23 @@ QUORVALEN_MEASUREMENT("backend.write", [] {
     Bench::Report("backend.write_ratio_one_at_a_time", serial / bare, "ratio");
 });
 
-// 32 writers at once through the core, over one connection's durable commits, in the same run.
-// PostgreSQL is measured where there is a cluster to use (QUORVALEN_TEST_POSTGRES; scripts/bench
-// starts a throw-away one).
-QUORVALEN_MEASUREMENT("server.write_ratio", [] {
+// 32 writers at once through the core alone, over one connection's durable commits, in the same
+// run: the part of the server's figures (bench/server) that is the core's. PostgreSQL is measured
+// where there is a cluster to use (QUORVALEN_TEST_POSTGRES; scripts/bench starts a throw-away one).
+QUORVALEN_MEASUREMENT("backend.write_32", [] {
     const int count = 2000;
-    const double sqliteBare = BareCommitsPerSecond(count);
+    const double sqliteBare = Bench::BareCommitsPerSecond(count);
     const double sqlite = ConcurrentWritesPerSecond(count, 32);
-    Bench::Report("server.write_ratio_sqlite", sqlite / sqliteBare, "ratio");
+    Bench::Report("backend.write_32_ratio_sqlite", sqlite / sqliteBare, "ratio");
     const QString postgres = qEnvironmentVariable("QUORVALEN_TEST_POSTGRES");
     if (postgres.isEmpty()) {
-        qWarning()
-            << "bench: no PostgreSQL cluster (QUORVALEN_TEST_POSTGRES): server.write_ratio_postgres not measured";
+        qWarning() << "bench: no PostgreSQL cluster (QUORVALEN_TEST_POSTGRES): backend.write_32_ratio_postgres not "
+                      "measured";
         return;
     }
-    const double postgresBare = BareCommitsPerSecond(count, postgres);
+    const double postgresBare = Bench::BareCommitsPerSecond(count, postgres);
     const double postgresWrites = ConcurrentWritesPerSecond(count, 32, postgres);
-    Bench::Report("server.write_ratio_postgres", postgresWrites / postgresBare, "ratio");
+    Bench::Report("backend.write_32_ratio_postgres", postgresWrites / postgresBare, "ratio");
 });
 
 QUORVALEN_MEASUREMENT("backend.query", [] {

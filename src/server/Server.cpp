@@ -491,6 +491,10 @@ void Host::Impl::Accept()
         if (ec == asio::error::operation_aborted || !acceptor.is_open())
             return;
         if (!ec) {
+            // Replies and pushes are small frames that a device waits for: none waits for the
+            // acknowledgement of the one before.
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
             if (tls) {
                 auto stream = std::make_shared<beast::ssl_stream<beast::tcp_stream>>(std::move(socket), *tls);
                 beast::get_lowest_layer(*stream).expires_after(kHttpTimeout);

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -65,6 +67,17 @@ int Operate(const QStringList& words, const QString& database)
         return Fail(outcome.status.ToString(), 1);
     std::printf("%s\n", qPrintable(outcome.summary));
     return 0;
+}
+
+// Every device holds a socket: the soft open-file limit, often 1024, would refuse devices long
+// before memory ran out, so it is raised to the hard limit that the system grants.
+void RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 } // namespace
@@ -168,6 +181,7 @@ int main(int argc, char* argv[])
         }
     }
 
+    RaiseOpenFileLimit();
     Server::Host server(options);
     if (const QString problem = server.Start(); !problem.isEmpty()) {
         std::fprintf(stderr, "quorvalen-server: %s\n", qPrintable(problem));

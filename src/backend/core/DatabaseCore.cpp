@@ -31,11 +31,6 @@ QByteArray OutcomeText(const DatabaseCore::WriteOutcome& outcome)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-bool Touches(const Path& listened, const Path& changed)
-{
-    return changed.IsWithin(listened) || listened.IsWithin(changed);
-}
-
 } // namespace
 
 DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
@@ -312,14 +307,47 @@ DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, 
         }
         delivery.events = events;
     }
+    Unlisten(id); // a number used again is for this listener only
+    listenersAt_[query.GetPath().ToString()].append(id);
     listeners_.insert(id, l);
     return delivery;
 }
 
 void DatabaseCore::Unlisten(quint64 id)
 {
-    listeners_.remove(id);
+    const auto found = listeners_.constFind(id);
+    if (found == listeners_.constEnd())
+        return;
+    const auto at = listenersAt_.find(found->query.GetPath().ToString());
+    if (at != listenersAt_.end()) {
+        at->second.removeOne(id);
+        if (at->second.isEmpty())
+            listenersAt_.erase(at);
+    }
+    listeners_.erase(found);
     unread_.remove(id);
+}
+
+QList<quint64> DatabaseCore::ListenersTouching(const QList<Path>& changed) const
+{
+    QList<quint64> ids;
+    for (const Path& path : changed) {
+        // At the changed node or above it: each of its ancestors' texts, the root's ("") first.
+        QString at;
+        for (qsizetype i = 0; i <= path.Keys().size(); ++i) {
+            if (i > 0)
+                at += (i > 1 ? QStringLiteral("/") : QString()) + path.Keys()[i - 1];
+            if (const auto found = listenersAt_.find(at); found != listenersAt_.end())
+                ids += found->second;
+        }
+        // Below it: the texts that go on from its own, which sort together.
+        const QString below = path.Keys().isEmpty() ? QString() : at + QLatin1Char('/');
+        for (auto it = listenersAt_.lower_bound(below); it != listenersAt_.end() && it->first.startsWith(below); ++it)
+            ids += it->second;
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 QList<DatabaseCore::Delivery> DatabaseCore::TakeDeliveries()
@@ -329,20 +357,19 @@ QList<DatabaseCore::Delivery> DatabaseCore::TakeDeliveries()
 
 void DatabaseCore::Follow(const QList<Change>& changes)
 {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-        Listener& l = it.value();
+    QList<Path> changed;
+    changed.reserve(changes.size());
+    for (const Change& c : changes)
+        changed.append(c.path);
+    for (const quint64 id : ListenersTouching(changed)) {
+        Listener& l = listeners_[id];
         const Path& at = l.query.GetPath();
-        bool touched = false;
-        for (const Change& c : changes)
-            touched = touched || Touches(at, c.path);
-        if (!touched)
-            continue;
         if (l.children) {
-            FollowChildren(it.key(), l);
+            FollowChildren(id, l);
             continue;
         }
-        if (unread_.contains(it.key())) {
-            FollowValue(it.key(), l); // what it holds is behind: only the store knows the value now
+        if (unread_.contains(id)) {
+            FollowValue(id, l); // what it holds is behind: only the store knows the value now
             continue;
         }
         // Followed in memory, by the same rules the store applies.
@@ -354,26 +381,21 @@ void DatabaseCore::Follow(const QList<Change>& changes)
                 value = Json::ValueAt(c.value, at.RelativeTo(c.path));
         }
         l.value = value;
-        Show(it.key(), l);
+        Show(id, l);
     }
 }
 
 void DatabaseCore::CommittedElsewhere(const QList<Path>& changed)
 {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-        Listener& l = it.value();
-        const Path& at = l.query.GetPath();
-        bool touched = changed.isEmpty();
-        for (const Path& p : changed)
-            touched = touched || Touches(at, p);
-        if (!touched)
-            continue;
+    // Nothing named: anything may have changed, which the root stands for.
+    for (const quint64 id : ListenersTouching(changed.isEmpty() ? QList<Path>{Path()} : changed)) {
+        Listener& l = listeners_[id];
         // The other commit's values are not at hand, and this core's own commits may have come
         // between: the stored value is the one to end on.
         if (l.children)
-            FollowChildren(it.key(), l);
+            FollowChildren(id, l);
         else
-            FollowValue(it.key(), l);
+            FollowValue(id, l);
     }
 }
 

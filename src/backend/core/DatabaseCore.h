@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <variant>
 
@@ -100,9 +101,15 @@ private:
     void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
+    // The listeners whose node is at, above or below one of `changed`, in the order they came.
+    QList<quint64> ListenersTouching(const QList<Path>& changed) const;
+
     TreeStore& store_;
     const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;
+    // The same listeners by the text of their node's path: a commit looks up the few it touches
+    // instead of testing every listener of every device.
+    std::map<QString, QList<quint64>> listenersAt_;
     QList<Delivery> pending_;
     QSet<quint64> unread_;
 };
