@@ -47,7 +47,7 @@ with_display() {
 # PostgreSQL refuses root. Its address reaches the tests as QUORVALEN_TEST_POSTGRES, and
 # QUORVALEN_REQUIRE_POSTGRES makes a test that lacks it fail rather than skip.
 with_test_postgres() {
-    local bin dir port user=() status=0
+    local bin dir port options user=() status=0
     bin=$(find /usr/lib/postgresql -maxdepth 2 -name bin -type d | sort -V | tail -n 1)
     [[ -x $bin/initdb ]] || { echo "PostgreSQL is not installed" >&2; return 1; }
     dir=$(mktemp -d -t quorvalen-pg.XXXXXX)
@@ -56,13 +56,17 @@ with_test_postgres() {
         user=(runuser -u nobody --)
     fi
     port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    options="-c listen_addresses=127.0.0.1 -p $port -k $dir -c max_connections=300"
     "${user[@]}" "$bin/initdb" -D "$dir/data" -U quorvalen -A trust -E UTF8 --no-locale >"$dir/initdb.log" ||
         { cat "$dir/initdb.log" >&2; rm -rf "$dir"; return 1; }
-    "${user[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -s \
-        -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c max_connections=300" start ||
+    "${user[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -s -o "$options" start ||
         { cat "$dir/server.log" >&2; rm -rf "$dir"; return 1; }
+    # `ctl stop` and `ctl start` (or restart) of this cluster, for the tests of a database that goes away.
+    printf '#!/bin/sh\nexec %s %q -D %q -l %q -w -s -m fast -o %q "$@"\n' "${user[*]}" "$bin/pg_ctl" "$dir/data" \
+        "$dir/server.log" "$options" >"$dir/ctl"
+    chmod 755 "$dir/ctl"
     QUORVALEN_TEST_POSTGRES="postgresql://quorvalen@127.0.0.1:$port/postgres" QUORVALEN_REQUIRE_POSTGRES=1 \
-        "$@" || status=$?
+        QUORVALEN_TEST_POSTGRES_CTL="$dir/ctl" "$@" || status=$?
     "${user[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w -s stop || true
     rm -rf "$dir"
     return "$status"

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         if (OnPostgres()) {
             REQUIRE_TEST_POSTGRES();
-            const QString database = TestPostgres::Database(dir.path());
+            database = TestPostgres::Database(dir.path());
             ASSERT_FALSE(database.isEmpty());
             ASSERT_EQ(core.Open(database), QString());
         } else {
@@ -50,6 +50,7 @@ protected:
     QString LinkCodeOf(const OutgoingMessage& mail) { return mail.link.section("code=", 1); }
 
     QTemporaryDir dir;
+    QString database; // on PostgreSQL
     qint64 now = 1'800'000'000'000;
     AuthCore core{[this] { return now; }, nullptr};
 };
@@ -296,6 +297,24 @@ TEST_P(AuthCoreTest, RepeatedFailuresAndRequestsAreSlowedDown)
     now += 61 * 60 * kSecond;
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(core.SendPhoneCode("+15551234567").IsOk()) << i;
+}
+
+TEST_P(AuthCoreTest, ACallThatFindsTheDatabaseConnectionGoneAnswersUnavailableAndTheNextOneIsServed)
+{
+    if (!OnPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    const AuthCore::Outcome made = NewAccount("kit@example.com");
+    TestPostgres::CutConnections(database, true);
+    // Not a wrong sign-in: the device keeps it and asks again.
+    const AuthCore::Outcome first = core.Resume(made.token);
+    if (!first.result.IsOk()) {
+        EXPECT_EQ(first.result.error, AuthError::Backend);
+        EXPECT_EQ(first.result.status.error, Error::Unavailable);
+        EXPECT_FALSE(first.signedOut);
+    }
+    const AuthCore::Outcome again = core.Resume(made.token);
+    EXPECT_TRUE(again.result.IsOk()) << qPrintable(again.result.message);
+    EXPECT_EQ(again.identity.uid, made.identity.uid);
 }
 
 TEST_P(AuthCoreTest, ProvidersAnswerNotConfiguredWithoutSettings)

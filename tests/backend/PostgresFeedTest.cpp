@@ -29,25 +29,6 @@ std::unique_ptr<Client> OpenClient(const QString& dataDir, const QString& databa
     return client;
 }
 
-// Ends the connections to `database` of its feed readers (or of everyone), as a lost network or
-// a restart of the database would.
-void CutConnections(const QString& database, bool all = false)
-{
-    const QString name = QStringLiteral("test-cut");
-    {
-        QString message;
-        ASSERT_TRUE(Postgres::Open(database, name, &message)) << qPrintable(message);
-        QSqlQuery q(QSqlDatabase::database(name, false));
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
-                                          "(application_name = 'quorvalen-feed' OR %1) AND datname = "
-                                          "current_database() AND pid <> pg_backend_pid()")
-                               .arg(all ? "true" : "false")));
-        ASSERT_TRUE(q.next());
-        EXPECT_GE(q.value(0).toInt(), 1);
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
 // What a store's FollowOthers hears, taken on the test's thread.
 struct HeardLog {
     QMutex mutex;
@@ -107,7 +88,7 @@ TEST(PostgresFeed, ListenersHearTheOtherWritersCommitsAndEndOnTheStoredValue)
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << qPrintable(QVariant::fromValue(seen).toString());
 
     // The feed's connection is cut: what is committed meanwhile still arrives, once.
-    CutConnections(database);
+    TestPostgres::CutConnections(database);
     a->Db().Set(Path(QStringLiteral("count")), 41);
     a->Db().Set(Path(QStringLiteral("list/k41")), 41);
     EXPECT_TRUE(SpinUntil([&] { return seen.last() == 41 && children.size() == 41; }));
@@ -116,7 +97,7 @@ TEST(PostgresFeed, ListenersHearTheOtherWritersCommitsAndEndOnTheStoredValue)
 
     // Every connection is cut, as when the database restarts: the next write and read go through
     // on new ones, and the listener hears the write.
-    CutConnections(database, true);
+    TestPostgres::CutConnections(database, true);
     EXPECT_TRUE(Await(a->Db().Set(Path(QStringLiteral("count")), 42)).status.IsOk());
     EXPECT_EQ(Await(b->Db().Read(Path(QStringLiteral("count")))).snapshot.Value(), QJsonValue(42));
     EXPECT_TRUE(SpinUntil([&] { return seen.last() == 42; }));

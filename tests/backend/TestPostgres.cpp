@@ -54,4 +54,21 @@ QString Database(const QString& name)
     return url.toString();
 }
 
+void CutConnections(const QString& database, bool all)
+{
+    const QString name = QStringLiteral("test-cut");
+    {
+        QString message;
+        ASSERT_TRUE(Backend::Postgres::Open(database, name, &message)) << qPrintable(message);
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                                          "(application_name = 'quorvalen-feed' OR %1) AND datname = "
+                                          "current_database() AND pid <> pg_backend_pid()")
+                               .arg(all ? "true" : "false")));
+        ASSERT_TRUE(q.next());
+        EXPECT_GE(q.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace TestPostgres

@@ -13,6 +13,10 @@ QString Server();
 // for, and its address. Empty (and a failure) when it cannot be made.
 QString Database(const QString& name);
 
+// Ends the connections to `database` of its feed readers (or of everyone), as a lost network or a
+// restart of the database would.
+void CutConnections(const QString& database, bool all = false);
+
 } // namespace TestPostgres
 
 // Skips a test of PostgreSQL when no cluster is there and none is required.

@@ -82,7 +82,8 @@ QString AuthCore::Open(const QString& location)
     postgres_ = Postgres::IsUrl(location);
     QString problem;
     if (postgres_) {
-        if (!Postgres::Open(location, connection_, &problem))
+        link_ = std::make_unique<Postgres::Link>(connection_, [this] { statements_.clear(); });
+        if (!link_->Open(location, &problem))
             return problem;
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
@@ -156,6 +157,11 @@ QString AuthCore::Open(const QString& location)
 
 QSqlQuery& AuthCore::Sql(const QString& text)
 {
+    if (link_ && !inTransaction_) {
+        QString message;
+        if (!link_->Ensure(&message))
+            return unreachable_;
+    }
     auto it = statements_.find(text);
     if (it == statements_.end()) {
         auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(connection_, false));
@@ -167,11 +173,23 @@ QSqlQuery& AuthCore::Sql(const QString& text)
 
 bool AuthCore::Exec(QSqlQuery& q)
 {
+    if (&q == &unreachable_) {
+        lost_ = true;
+        return false;
+    }
     if (q.exec())
         return true;
     // The statement, not its bound values: those may be secrets' hashes or addresses.
     qCritical().noquote() << "Backend accounts:" << q.lastQuery().left(60) << q.lastError().text();
+    Failed(q.lastError());
     return false;
+}
+
+void AuthCore::Failed(const QSqlError& error)
+{
+    lost_ = link_ && Postgres::Lost(error);
+    if (link_)
+        link_->Failed();
 }
 
 bool AuthCore::Begin()
@@ -180,27 +198,44 @@ bool AuthCore::Begin()
         return Exec(Sql(QStringLiteral("BEGIN IMMEDIATE")));
     // One change at a time across the servers, as BEGIN IMMEDIATE has it on one file: a code's
     // tries and a back-off's count are read and written by one of them at a time.
+    QString message;
+    if (!link_->Ensure(&message)) {
+        lost_ = true;
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
         qCritical().noquote() << "Backend accounts:" << db.lastError().text();
+        Failed(db.lastError());
         return false;
     }
+    inTransaction_ = true;
     if (Exec(Sql(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kAccountsLock))))
-        return true;
-    db.rollback();
-    return false;
-}
-
-bool AuthCore::Commit()
-{
-    if (postgres_ ? QSqlDatabase::database(connection_, false).commit() : Exec(Sql(QStringLiteral("COMMIT"))))
         return true;
     Rollback();
     return false;
 }
 
+bool AuthCore::Commit()
+{
+    if (!postgres_) {
+        if (Exec(Sql(QStringLiteral("COMMIT"))))
+            return true;
+        Rollback();
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    inTransaction_ = false;
+    if (db.commit())
+        return true;
+    Failed(db.lastError());
+    db.rollback();
+    return false;
+}
+
 void AuthCore::Rollback()
 {
+    inTransaction_ = false;
     if (postgres_)
         QSqlDatabase::database(connection_, false).rollback();
     else
@@ -214,8 +249,9 @@ AuthCore::Outcome AuthCore::Broken() const
 
 AuthResult AuthCore::StoreFailed() const
 {
-    AuthResult r = Fail(AuthError::Backend, QStringLiteral("the accounts store failed"));
-    r.status = Status::Fail(Error::Storage, r.message);
+    AuthResult r = Fail(AuthError::Backend, lost_ ? QStringLiteral("the accounts cannot be reached")
+                                                  : QStringLiteral("the accounts store failed"));
+    r.status = Status::Fail(lost_ ? Error::Unavailable : Error::Storage, r.message);
     return r;
 }
 

@@ -13,6 +13,10 @@
 
 namespace Backend {
 
+namespace Postgres {
+class Link;
+}
+
 // Checks a federated credential (an identity token, a graph token) with its provider. Runs on the
 // accounts' thread and may wait on the network.
 class ProviderVerifier {
@@ -154,6 +158,14 @@ private:
     std::unique_ptr<ProviderVerifier> providers_;
     QString connection_;
     bool postgres_ = false;
+    // PostgreSQL: the connection comes back after the database restarts. Between transactions a
+    // lost one is made again before the next statement; a failure while it is lost answers
+    // Unavailable rather than Storage, so that the caller asks again.
+    std::unique_ptr<Postgres::Link> link_;
+    bool inTransaction_ = false;
+    bool lost_ = false;
+    QSqlQuery unreachable_; // stands for every statement while the database cannot be reached
+    void Failed(const QSqlError& error);
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QList<OutgoingMessage> messages_;
     QString linkBase_;

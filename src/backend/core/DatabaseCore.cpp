@@ -320,6 +320,7 @@ DatabaseCore::Delivery DatabaseCore::Listen(quint64 id, const Identity& caller, 
 void DatabaseCore::Unlisten(quint64 id)
 {
     listeners_.remove(id);
+    unread_.remove(id);
 }
 
 QList<DatabaseCore::Delivery> DatabaseCore::TakeDeliveries()
@@ -339,6 +340,10 @@ void DatabaseCore::Follow(const QList<Change>& changes)
             continue;
         if (l.children) {
             FollowChildren(it.key(), l);
+            continue;
+        }
+        if (unread_.contains(it.key())) {
+            FollowValue(it.key(), l); // what it holds is behind: only the store knows the value now
             continue;
         }
         // Followed in memory, by the same rules the store applies.
@@ -364,21 +369,41 @@ void DatabaseCore::CommittedElsewhere(const QList<Path>& changed)
             touched = touched || Touches(at, p);
         if (!touched)
             continue;
-        if (l.children) {
-            FollowChildren(it.key(), l);
-            continue;
-        }
         // The other commit's values are not at hand, and this core's own commits may have come
         // between: the stored value is the one to end on.
-        Status status;
-        QJsonValue value;
-        if (!store_.Read(at, value, status)) {
-            qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
-            continue;
-        }
-        l.value = value;
-        Show(it.key(), l);
+        if (l.children)
+            FollowChildren(it.key(), l);
+        else
+            FollowValue(it.key(), l);
     }
+}
+
+void DatabaseCore::RetryUnread()
+{
+    const QSet<quint64> unread = std::exchange(unread_, {});
+    for (const quint64 id : unread) {
+        const auto it = listeners_.find(id);
+        if (it == listeners_.end())
+            continue;
+        if (it->children)
+            FollowChildren(id, *it);
+        else
+            FollowValue(id, *it);
+    }
+}
+
+void DatabaseCore::FollowValue(quint64 id, Listener& l)
+{
+    Status status;
+    QJsonValue value;
+    if (!store_.Read(l.query.GetPath(), value, status)) {
+        qWarning().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
+        unread_.insert(id);
+        return;
+    }
+    unread_.remove(id);
+    l.value = value;
+    Show(id, l);
 }
 
 void DatabaseCore::Show(quint64 id, Listener& l)
@@ -396,9 +421,11 @@ void DatabaseCore::FollowChildren(quint64 id, Listener& l)
     QList<Json::Child> now;
     Status status;
     if (!store_.Select(l.query, now, status)) {
-        qCritical().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
+        qWarning().noquote() << "Backend: could not follow" << l.query.Describe() << status.ToString();
+        unread_.insert(id);
         return;
     }
+    unread_.remove(id);
     policy_.ProjectChildren(l.caller, l.query, now);
     QList<ChildEvent> events = Diff(l, now);
     l.childList = now;

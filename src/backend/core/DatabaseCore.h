@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -67,6 +68,11 @@ public:
     // stored now.
     void CommittedElsewhere(const QList<Path>& changed);
 
+    // Listeners that could not be brought up to date because the store could not be read (it was
+    // unreachable): RetryUnread reads them again, and they hear what changed meanwhile.
+    bool HasUnread() const { return !unread_.isEmpty(); }
+    void RetryUnread();
+
 private:
     struct Change {
         Path path;
@@ -90,6 +96,7 @@ private:
     bool Recorded(const Write& write, WriteOutcome& outcome);
     void Follow(const QList<Change>& changes);
     void Show(quint64 id, Listener& l);
+    void FollowValue(quint64 id, Listener& l);
     void FollowChildren(quint64 id, Listener& l);
     QList<ChildEvent> Diff(const Listener& l, const QList<Json::Child>& now) const;
 
@@ -97,6 +104,7 @@ private:
     const AccessPolicy& policy_;
     QHash<quint64, Listener> listeners_;
     QList<Delivery> pending_;
+    QSet<quint64> unread_;
 };
 
 } // namespace Backend

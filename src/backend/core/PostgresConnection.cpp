@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace Backend::Postgres {
 
 bool IsUrl(const QString& location)
@@ -67,6 +69,67 @@ bool Open(const QString& url, const QString& name, QString* message)
             return false;
         }
     }
+    return true;
+}
+
+bool Lost(const QSqlError& error)
+{
+    if (error.type() == QSqlError::ConnectionError)
+        return true;
+    // The client library's own errors (a closed connection) carry no SQLSTATE; class 08 is a
+    // connection exception, 57P an operator's intervention (a shutdown, a restart under way).
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"));
+}
+
+namespace {
+constexpr std::chrono::milliseconds kFirstRetry{50};
+constexpr std::chrono::milliseconds kLastRetry{2000};
+} // namespace
+
+Link::Link(QString name, std::function<void()> forget) : name_(std::move(name)), forget_(std::move(forget)) {}
+
+bool Link::Open(const QString& url, QString* message)
+{
+    url_ = url;
+    suspect_ = false;
+    return Postgres::Open(url, name_, message);
+}
+
+bool Link::Ensure(QString* message)
+{
+    if (!suspect_)
+        return true;
+    if (delay_.count() == 0) {
+        QSqlQuery alive(QSqlDatabase::database(name_, false));
+        if (alive.exec(QStringLiteral("SELECT 1"))) {
+            suspect_ = false;
+            return true;
+        }
+    }
+    return Reopen(message);
+}
+
+bool Link::Reopen(QString* message)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (delay_.count() > 0 && now < retryAt_) {
+        *message = QStringLiteral("the database cannot be reached: %1").arg(Describe(url_));
+        return false;
+    }
+    if (forget_)
+        forget_();
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    if (!Postgres::Open(url_, name_, message)) {
+        delay_ = std::clamp(delay_ * 2, kFirstRetry, kLastRetry);
+        retryAt_ = now + delay_;
+        return false;
+    }
+    delay_ = {};
+    suspect_ = false;
     return true;
 }
 

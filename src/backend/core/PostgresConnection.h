@@ -3,6 +3,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
 namespace Backend::Postgres {
 
 // "postgresql://user:password@host:port/database?option=value": a database of PostgreSQL rather
@@ -17,5 +20,38 @@ bool Open(const QString& url, const QString& name, QString* message);
 
 // The database of `url`, as the driver lets it be named in a message: no password.
 QString Describe(const QString& url);
+
+// Whether a failed statement's error says that the connection is gone (the database restarted
+// or went away, the network broke) rather than that the statement was refused: then the same
+// statement may succeed later, on a new connection.
+bool Lost(const QSqlError& error);
+
+// One named connection to the database of a URL that comes back after it was lost. A caller
+// marks it Failed when a statement failed; the next Ensure checks it and, when it is gone, makes
+// it again. While the database cannot be reached, attempts back off (doubling, capped), and
+// Ensure fails at once in between, so that requests meanwhile fail fast instead of waiting on
+// connection attempts.
+class Link {
+public:
+    // The owner removes the connection when it is done with it.
+    Link(QString name, std::function<void()> forget);
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    bool Open(const QString& url, QString* message);
+    // Usable now; false, with why, when the database cannot be reached.
+    bool Ensure(QString* message);
+    void Failed() { suspect_ = true; }
+    const QString& Name() const { return name_; }
+
+private:
+    bool Reopen(QString* message);
+
+    QString name_, url_;
+    std::function<void()> forget_; // drops what the old connection held (its prepared statements)
+    bool suspect_ = false;
+    std::chrono::milliseconds delay_{0};
+    std::chrono::steady_clock::time_point retryAt_;
+};
 
 } // namespace Backend::Postgres

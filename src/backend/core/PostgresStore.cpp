@@ -42,6 +42,7 @@ SqlTreeStore::Dialect PostgresDialect()
     d.valueOut = QStringLiteral("value::text");
     d.hexIndexNames = false; // names are at most 63 bytes
     d.jsonPath = JsonPath;
+    d.lost = Postgres::Lost;
     d.order = [](const QString& jp) {
         const QString x = QStringLiteral("(value #> %1)").arg(jp);
         const QString rank = QStringLiteral("(CASE jsonb_typeof(%1) WHEN 'boolean' THEN (CASE WHEN %1 = 'true'::jsonb "
@@ -182,7 +183,8 @@ PostgresStore::PostgresStore() : PostgresStore(Options{}) {}
 PostgresStore::PostgresStore(Options options)
     : SqlTreeStore(QStringLiteral("backend-store-pg"), PostgresDialect()),
       options_(options),
-      origin_(QUuid::createUuid().toString(QUuid::WithoutBraces))
+      origin_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      link_(Connection(), [this] { ForgetStatements(); })
 {
 }
 
@@ -194,7 +196,7 @@ PostgresStore::~PostgresStore()
 PostgresStore::OpenOutcome PostgresStore::Open(const QString& url, QString* message)
 {
     url_ = url;
-    if (!Postgres::Open(url, Connection(), message))
+    if (!link_.Open(url, message))
         return OpenOutcome::CannotOpen;
     QSqlQuery q(QSqlDatabase::database(Connection(), false));
     auto fail = [&](OpenOutcome outcome) {
@@ -255,27 +257,13 @@ PostgresStore::OpenOutcome PostgresStore::Open(const QString& url, QString* mess
     return OpenOutcome::Ok;
 }
 
-bool PostgresStore::Reconnect(Status& status)
+bool PostgresStore::Ensure(Status& status)
 {
-    if (!suspect_)
-        return true;
-    {
-        QSqlQuery alive(QSqlDatabase::database(Connection(), false));
-        if (alive.exec(QStringLiteral("SELECT 1"))) {
-            suspect_ = false;
-            return true;
-        }
-    }
-    ForgetStatements();
-    QSqlDatabase::database(Connection(), false).close();
-    QSqlDatabase::removeDatabase(Connection());
     QString message;
-    if (!Postgres::Open(url_, Connection(), &message)) {
-        status = Status::Fail(Error::Unavailable, message);
-        return false;
-    }
-    suspect_ = false;
-    return true;
+    if (link_.Ensure(&message))
+        return true;
+    status = Status::Fail(Error::Unavailable, message);
+    return false;
 }
 
 bool PostgresStore::Read(const Path& path, QJsonValue& value, Status& status)
@@ -289,6 +277,11 @@ bool PostgresStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>
     return Again(status, [&] { return SqlTreeStore::Select(query, children, status); });
 }
 
+bool PostgresStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
+{
+    return Again(status, [&] { return SqlTreeStore::RecordedWrite(uid, writeId, outcome, status); });
+}
+
 bool PostgresStore::Begin(Status& status)
 {
     changed_.clear();
@@ -300,17 +293,18 @@ bool PostgresStore::Again(Status& status, const std::function<bool()>& step)
 {
     // Inside a transaction a new connection would lose what it wrote: the caller rolls back.
     if (writing_) {
-        const bool ok = step();
-        suspect_ = suspect_ || !ok;
-        return ok;
+        if (step())
+            return true;
+        link_.Failed();
+        return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!Reconnect(status))
+        if (!Ensure(status))
             return false;
         status = Status::Ok();
         if (step())
             return true;
-        suspect_ = true;
+        link_.Failed();
     }
     return false;
 }
@@ -319,7 +313,7 @@ bool PostgresStore::StartWriting(Status& status)
 {
     QSqlDatabase db = QSqlDatabase::database(Connection(), false);
     if (!db.transaction()) {
-        status = Status::Fail(Error::Storage, db.lastError().text());
+        status = Fail(db.lastError());
         return false;
     }
     // Writers take turns, as on one SQLite file: a compare-and-set reads what no one else is
@@ -338,7 +332,7 @@ bool PostgresStore::StartWriting(Status& status)
 bool PostgresStore::Set(const Path& path, const QJsonValue& value, Status& status)
 {
     if (!SqlTreeStore::Set(path, value, status)) {
-        suspect_ = true;
+        link_.Failed();
         return false;
     }
     changed_.append(path);
@@ -384,7 +378,7 @@ bool PostgresStore::AppendToFeed(Status& status)
 bool PostgresStore::Commit(Status& status)
 {
     if (!AppendToFeed(status)) {
-        suspect_ = true;
+        link_.Failed();
         Rollback();
         return false;
     }
@@ -393,9 +387,14 @@ bool PostgresStore::Commit(Status& status)
     QSqlDatabase db = QSqlDatabase::database(Connection(), false);
     if (db.commit())
         return true;
-    suspect_ = true;
-    status = Status::Fail(Error::Storage, db.lastError().text());
+    // A commit whose answer was lost may have been made: its writes' ids tell when they come
+    // again, and this store's listeners, which the feed does not tell of its own commits, are
+    // read again from what is stored.
+    link_.Failed();
+    status = Fail(db.lastError());
     Rollback();
+    if (status.error == Error::Unavailable && heard_)
+        heard_({});
     return false;
 }
 
@@ -408,6 +407,7 @@ void PostgresStore::Rollback()
 
 void PostgresStore::FollowOthers(Heard heard)
 {
+    heard_ = heard;
     reader_ = std::make_unique<FeedReader>(url_, origin_, feedStart_, options_.feedPollMs, std::move(heard));
     reader_->start();
 }

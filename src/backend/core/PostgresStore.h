@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/core/PostgresConnection.h"
 #include "backend/core/SqlTreeStore.h"
 
 #include <QList>
@@ -34,6 +35,7 @@ public:
 
     bool Read(const Path& path, QJsonValue& value, Status& status) override;
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) override;
+    bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
     bool Begin(Status& status) override;
     bool Set(const Path& path, const QJsonValue& value, Status& status) override;
     bool Commit(Status& status) override;
@@ -45,7 +47,7 @@ public:
 
 private:
     class FeedReader;
-    bool Reconnect(Status& status);
+    bool Ensure(Status& status);
     // Runs a step that changes nothing, once more on a new connection when the first one fails.
     bool Again(Status& status, const std::function<bool()>& step);
     bool StartWriting(Status& status);
@@ -54,10 +56,11 @@ private:
     Options options_;
     QString url_;
     QString origin_;
+    Postgres::Link link_;
     qint64 feedStart_ = 0; // the feed's last number when the store opened
-    bool suspect_ = false; // a statement failed: the connection may be gone
     bool writing_ = false; // inside Begin/Commit
     QList<Path> changed_;
+    Heard heard_;
     std::unique_ptr<FeedReader> reader_;
 };
 

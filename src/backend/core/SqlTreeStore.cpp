@@ -82,9 +82,9 @@ QSqlQuery& SqlTreeStore::Prepared(const QString& sql)
     return **it;
 }
 
-Status SqlTreeStore::Fail(const QSqlQuery& q) const
+Status SqlTreeStore::Fail(const QSqlError& error) const
 {
-    return Status::Fail(Error::Storage, q.lastError().text());
+    return Status::Fail(dialect_.lost && dialect_.lost(error) ? Error::Unavailable : Error::Storage, error.text());
 }
 
 bool SqlTreeStore::Exec(QSqlQuery& q, Status& status)

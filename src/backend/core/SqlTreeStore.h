@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 
@@ -53,6 +54,8 @@ public:
         OrderExpressions (*order)(const QString& jsonPath);
         // A JSON path literal of the order's keys, quoted for this database.
         QString (*jsonPath)(const QStringList& keys);
+        // Whether an error says the connection is gone (then Unavailable, not Storage); none: never.
+        bool (*lost)(const QSqlError& error) = nullptr;
     };
 
 protected:
@@ -61,7 +64,8 @@ protected:
     void SetOpen(QStringList orderIndexes);
     QSqlQuery& Prepared(const QString& sql);
     bool Exec(QSqlQuery& q, Status& status);
-    Status Fail(const QSqlQuery& q) const;
+    Status Fail(const QSqlQuery& q) const { return Fail(q.lastError()); }
+    Status Fail(const QSqlError& error) const;
     // Drops the prepared statements (before the connection is remade).
     void ForgetStatements() { statements_.clear(); }
 

@@ -13,6 +13,7 @@ namespace {
 QMutex openFilesMutex;
 QSet<QString> openFiles;
 constexpr qsizetype kMaxBatch = 512;
+constexpr qint64 kRetryUnreadMs = 250;
 } // namespace
 
 Worker::Worker(QString location, int maxPages, const AccessPolicy& policy,
@@ -106,11 +107,18 @@ void Worker::run()
         std::deque<Task> tasks;
         {
             QMutexLocker lock(&mutex_);
+            // Listeners left behind by an unreachable store are read again now and then.
             while (queue_.empty() && !stopping_)
-                wake_.wait(&mutex_);
+                if (!wake_.wait(&mutex_, core_ && core_->HasUnread() ? QDeadlineTimer(kRetryUnreadMs)
+                                                                     : QDeadlineTimer(QDeadlineTimer::Forever)))
+                    break;
             if (queue_.empty() && stopping_)
                 break;
             tasks.swap(queue_);
+        }
+        if (tasks.empty() && core_) {
+            core_->RetryUnread();
+            deliver_(core_->TakeDeliveries());
         }
         Process(tasks);
     }
