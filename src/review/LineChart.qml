@@ -122,6 +122,10 @@ Item {
             anchors.fill: parent
             Shape {
                 anchors.fill: parent
+                // Drawn into a texture of its own, the line is clipped by a scrolling page like the
+                // rest of the chart (a bare shape's strokes are not, with some renderers).
+                layer.enabled: true
+                layer.samples: 4
                 ShapePath {
                     strokeColor: line.ink
                     strokeWidth: line.modelData ? line.modelData.thickness : 0

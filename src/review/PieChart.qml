@@ -12,6 +12,9 @@ Item {
     readonly property real radius: Math.min(width, height) / 2
     readonly property real cx: width / 2
     readonly property real cy: height / 2
+    // One texture for the slices, so that a scrolling page clips them like the rest of it.
+    layer.enabled: true
+    layer.samples: 4
 
     // The slices read the pie by id.
     // qmllint disable unqualified

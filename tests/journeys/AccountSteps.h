@@ -134,4 +134,47 @@ inline bool OverlayGone(Journey& j)
     return j.WaitUntil([] { return !OverlayManager::Instance()->IsLoadingOverlayShown(); }, "the overlay to go");
 }
 
+inline void Next(Journey& j)
+{
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("wizardNext") && j.Find("wizardNext")->isEnabled(); }, "next"));
+    j.Tap("wizardNext");
+}
+
+// The account-details wizard after a sign-up, the short way: one kit, one firearm, no picture,
+// no tutorial; with `snapshots` a picture of each step.
+inline void PassAccountDetails(Journey& j, const QString& firearm, bool snapshots)
+{
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess_AccountDetails"));
+    ASSERT_TRUE(OverlayGone(j));
+    if (snapshots)
+        j.Snapshot("kits");
+    EXPECT_FALSE(j.Find("wizardNext")->isEnabled());
+    j.Tap("detailsKitSingle");
+    Next(j);
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("detailsFirearmName"); }, "the firearm step"));
+    EXPECT_FALSE(j.Find("wizardNext")->isEnabled());
+    j.Type("detailsFirearmName", firearm);
+    j.Tap("detailsAddFirearm");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("firearmRow_0"); }, "the firearm's row"));
+    if (snapshots)
+        j.Snapshot("firearms");
+    Next(j);
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("pictureChooseButton"); }, "the picture step"));
+    if (snapshots)
+        j.Snapshot("picture");
+    j.Tap("detailsSkip");
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestionsEmpty") || j.ShowsText("Watch the tutorial?"); },
+                    "the next step") &&
+        j.IsShown("detailsSuggestionsEmpty")) {
+        if (snapshots)
+            j.Snapshot("suggestions");
+        Next(j);
+    }
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Watch the tutorial?"); }, "the tutorial offer"));
+    if (snapshots)
+        j.Snapshot("tutorial");
+    j.Tap("detailsSkip");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+}
+
 } // namespace account

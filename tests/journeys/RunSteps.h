@@ -193,6 +193,24 @@ inline void Shoot(Journey& j, QPointF share, double wait = 3.0)
     j.Wait(wait);
 }
 
+// A Dot drill of three shots on the single target, shot to its summary: a 10, an 8 and a 5.
+inline void ShootThreeShots(Journey& j, const QString& name)
+{
+    ASSERT_TRUE(PlanRoundsOfShots(j, name, /*shotsOption=*/1, /*rounds=*/false));
+    j.Tap("editorStart");
+    ASSERT_TRUE(j.WaitForScreen("Training-Standard"));
+    ASSERT_TRUE(PlaceTarget(j));
+    const Rings rings = ReadRings(j);
+    j.Tap("confirmTarget");
+    j.Wait(5);
+    ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("countdown"); }, "the end of the countdown"));
+    Shoot(j, rings.centre);
+    Shoot(j, rings.InRing(8));
+    Shoot(j, rings.InRing(5), 0.0);
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingHistory"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("summaryPicture"); }, "the run's picture"));
+}
+
 // The runs on this phone and the results of the newest one, as the app stored them.
 struct StoredRun {
     std::shared_ptr<UserSession> run;

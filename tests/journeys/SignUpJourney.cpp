@@ -1,3 +1,4 @@
+#include "AccountSteps.h"
 #include "ProfileSteps.h"
 #include "ProgressSeed.h"
 #include "data/hub/FirebaseManager.h"
@@ -34,12 +35,6 @@ void Retype(Journey& j, const QString& field, const QString& text)
     for (int i = 0; i < length; ++i)
         QTest::keyClick(j.App().Window(), Qt::Key_Backspace);
     j.Type(field, text);
-}
-
-void Next(Journey& j)
-{
-    ASSERT_TRUE(j.WaitUntil([&] { return j.Find("wizardNext") && j.Find("wizardNext")->isEnabled(); }, "next"));
-    j.Tap("wizardNext");
 }
 
 // From the Profile tab's settings into the sign-up, keeping the guest's data.
@@ -109,7 +104,7 @@ TEST(Journey, SignUp)
     // A first try is left halfway: nothing of the guest is lost, and nothing is left over the screen.
     StartUpgrade(j, true);
     j.Type("signUpName", "Ana Ruiz");
-    Next(j);
+    account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpEmail"); }, "the e-mail step"));
     j.Tap("headerBack");
     j.Tap("headerBack");
@@ -122,17 +117,17 @@ TEST(Journey, SignUp)
     StartUpgrade(j, true);
     j.Snapshot("name");
     j.Type("signUpName", "Ana Ruiz");
-    Next(j);
+    account::Next(j);
 
     j.Type("signUpEmail", "taken@example.com");
-    Next(j);
+    account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("This address has an account"); }, "the taken address"));
     j.Snapshot("email-taken");
     j.Tap("popupNo");
     ASSERT_TRUE(j.IsShown("signUpEmail"));
     Retype(j, "signUpEmail", kEmail);
     j.Snapshot("email");
-    Next(j);
+    account::Next(j);
 
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpPassword"); }, "the password step"));
     j.Type("signUpPassword", kPassword);
@@ -141,14 +136,14 @@ TEST(Journey, SignUp)
     EXPECT_FALSE(j.Find("wizardNext")->isEnabled());
     j.Snapshot("password-differs");
     Retype(j, "signUpConfirmPassword", kPassword);
-    Next(j);
+    account::Next(j);
 
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpPhone"); }, "the phone step"));
     j.Type("signUpPhone", "612345678");
     EXPECT_FALSE(j.Find("wizardNext")->isEnabled()) << "nine digits";
     j.Type("signUpPhone", "9");
     j.Snapshot("phone");
-    Next(j);
+    account::Next(j);
 
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpCode"); }, "the code step"));
     const QString code = SentCode(j);
@@ -156,44 +151,23 @@ TEST(Journey, SignUp)
     j.Tap("outboxDismiss");
     const QString wrong = code == "000000" ? QStringLiteral("111111") : QStringLiteral("000000");
     j.Type("codeField", wrong);
-    Next(j);
+    account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpError"); }, "the wrong code's message"));
     EXPECT_FALSE(OverlayManager::Instance()->IsLoadingOverlayShown());
     EXPECT_TRUE(GuestCopiesStay(j));
     j.Snapshot("code-wrong");
     Retype(j, "codeField", code);
-    Next(j);
+    account::Next(j);
 
     // The account details.
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess_AccountDetails"));
-    ASSERT_TRUE(j.WaitUntil([&] { return !OverlayManager::Instance()->IsLoadingOverlayShown(); }, "the overlay to go"));
+    ASSERT_TRUE(account::OverlayGone(j));
     const QString uid = DataManager::Instance()->UserID().value_or(QString());
     ASSERT_FALSE(uid.isEmpty());
     EXPECT_FALSE(GuestCopiesStay(j)) << "the guest copies went into the account";
-    j.Snapshot("kits");
-    EXPECT_FALSE(j.Find("wizardNext")->isEnabled());
-    j.Tap("detailsKitSingle");
-    Next(j);
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("detailsFirearmName"); }, "the firearm step"));
-    EXPECT_FALSE(j.Find("wizardNext")->isEnabled());
-    j.Type("detailsFirearmName", "Carry 9mm");
-    j.Tap("detailsAddFirearm");
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("firearmRow_0"); }, "the firearm's row"));
-    j.Snapshot("firearms");
-    Next(j);
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("pictureChooseButton"); }, "the picture step"));
-    j.Snapshot("picture");
-    j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestionsEmpty") || j.ShowsText("Watch the tutorial?"); },
-                    "the next step") &&
-        j.IsShown("detailsSuggestionsEmpty")) {
-        j.Snapshot("suggestions");
-        Next(j);
-    }
-    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Watch the tutorial?"); }, "the tutorial offer"));
-    j.Snapshot("tutorial");
-    j.Tap("detailsSkip");
-    ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    account::PassAccountDetails(j, "Carry 9mm", true);
+    if (HasFatalFailure())
+        return;
 
     // All of the guest's is the account's.
     DataManager* hub = DataManager::Instance();

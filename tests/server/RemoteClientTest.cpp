@@ -234,6 +234,22 @@ TEST_F(RemoteClientTest, ListenersAreRestoredAfterAReconnectAndHearWhatChangedMe
     EXPECT_EQ(values.last(), QJsonValue(4));
 }
 
+// The copy is emptied when someone signs in, but a listener of what everyone reads never hears
+// it gone for a moment (the app would take its defaults for the configuration).
+TEST_F(RemoteClientTest, ASignInLeavesTheListenersOnTheServersValue)
+{
+    Start();
+    server_->Write("config/minimumVersion", "2.1");
+    QObject context;
+    QList<QJsonValue> heard;
+    client_->Db().ListenValue(Path("config"), &context, [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
+    SignIn("ann@example.com");
+    server_->Write("config/minimumVersion", "2.2");
+    ASSERT_TRUE(SpinUntil([&] { return heard.last() == QJsonValue(QJsonObject{{"minimumVersion", "2.2"}}); }));
+    EXPECT_FALSE(heard.contains(QJsonValue())) << "never empty on the way";
+}
+
 TEST_F(RemoteClientTest, OfflineTheCopyAnswersWhatItHoldsAndNothingElse)
 {
     Start();
@@ -313,6 +329,11 @@ TEST_F(RemoteClientTest, APictureTakenOfflineIsUploadedAndTheRunNamesItsServerAd
     EXPECT_EQ(HttpCall(server_->Port(), "GET", address.mid(address.indexOf("/v1/")).toStdString()).body, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(address)).bytes, jpeg);
     EXPECT_EQ(Await(client_->Files().Download(up.address)).bytes, jpeg) << "the device's address still opens it";
+
+    // A write that names the picture once it is there goes out with the server's address too.
+    ASSERT_TRUE(Await(client_->Db().Set(Path("runs/r2"), QJsonObject{{"picture", up.address}})).status.IsOk());
+    ASSERT_TRUE(SpinUntil([&] { return !server_->Value("runs/r2").isNull(); }));
+    EXPECT_EQ(server_->Value("runs/r2/picture").toString(), address);
 }
 
 TEST(ServerAddress, OnlyLoopbackMayGoUnencrypted)

@@ -7,35 +7,10 @@
 
 namespace Backend {
 
-class EmbeddedDatabase::Listeners final : public Subscription::Owner {
-public:
-    struct Entry {
-        QPointer<QObject> context;
-        std::function<void(const ValueEvent&)> onValue;
-        std::function<void(const ChildEvent&)> onChild;
-        QMetaObject::Connection ended;
-    };
-    std::function<void(quint64)> unlisten;
-    QHash<quint64, Entry> entries;
-    bool closing = false;
-
-    void Stop(quint64 id) override
-    {
-        auto it = entries.find(id);
-        if (it == entries.end())
-            return;
-        QObject::disconnect(it->ended);
-        entries.erase(it);
-        if (unlisten)
-            unlisten(id);
-    }
-    bool IsActive(quint64 id) const override { return entries.contains(id); }
-};
-
 EmbeddedDatabase::EmbeddedDatabase(const QString& location, int maxPages, const AccessPolicy& policy)
     : receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get())),
-      listeners_(std::make_shared<Listeners>())
+      listeners_(std::make_shared<ListenerRegistry>())
 {
     transactions_.setMaxThreadCount(2);
     transactions_.setObjectName(QStringLiteral("backend-transactions"));
@@ -44,29 +19,25 @@ EmbeddedDatabase::EmbeddedDatabase(const QString& location, int maxPages, const 
                                            if (!d.isEmpty())
                                                mailbox->Post([this, d = std::move(d)] { Deliver(d); });
                                        });
-    listeners_->unlisten = [worker = worker_.get()](quint64 id) {
+    listeners_->OnStopped([worker = worker_.get()](quint64 id) {
         worker->Post({[id](DatabaseCore* core) {
                           if (core)
                               core->Unlisten(id);
                       },
                       {},
                       {}});
-    };
+    });
     worker_->start();
 }
 
 EmbeddedDatabase::~EmbeddedDatabase()
 {
     // Listeners hear nothing more; every request already made is still carried out and answered.
-    listeners_->closing = true;
-    listeners_->unlisten = nullptr;
+    listeners_->Close();
     transactions_.waitForDone();
     worker_->Finish();
     QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
     mailbox_->Close();
-    for (auto& entry : listeners_->entries)
-        QObject::disconnect(entry.ended);
-    listeners_->entries.clear();
 }
 
 QFuture<DependencyCheck> EmbeddedDatabase::Check()
@@ -212,15 +183,9 @@ Subscription EmbeddedDatabase::Listen(const Query& query, bool children, QObject
                                       std::function<void(const ValueEvent&)> onValue,
                                       std::function<void(const ChildEvent&)> onChild)
 {
-    Q_ASSERT(context);
-    const quint64 id = nextListener_++;
-    Listeners::Entry entry{context, std::move(onValue), std::move(onChild), {}};
-    std::weak_ptr<Listeners> weak = listeners_;
-    entry.ended = QObject::connect(context, &QObject::destroyed, receiver_.get(), [weak, id] {
-        if (auto l = weak.lock())
-            l->Stop(id);
-    });
-    listeners_->entries.insert(id, std::move(entry));
+    const Subscription subscription =
+        listeners_->Add(receiver_.get(), context, query, children, std::move(onValue), std::move(onChild));
+    const quint64 id = subscription.Id();
     worker_->Post({[id, query, children, caller = caller_, mailbox = mailbox_, this](DatabaseCore* core) {
                        if (core) {
                            DatabaseCore::Delivery d = core->Listen(id, caller, query, children);
@@ -228,16 +193,11 @@ Subscription EmbeddedDatabase::Listen(const Query& query, bool children, QObject
                            return;
                        }
                        const Status down = Status::Fail(Error::Unavailable, QStringLiteral("the database is not open"));
-                       DatabaseCore::Delivery d{id, {}};
-                       if (children)
-                           d.events = QList<ChildEvent>{ChildEvent{down, ChildEventType::Added, {}, {}}};
-                       else
-                           d.events = ValueEvent{down, {}};
-                       mailbox->Post([this, d] { Deliver({d}); });
+                       mailbox->Post([this, id, down] { listeners_->Fail(id, down)(); });
                    },
                    {},
                    {}});
-    return Subscription(listeners_, id);
+    return subscription;
 }
 
 Subscription EmbeddedDatabase::ListenValue(const Path& path, QObject* context,
@@ -254,31 +214,7 @@ Subscription EmbeddedDatabase::ListenChildren(const Query& query, QObject* conte
 
 void EmbeddedDatabase::Deliver(const QList<DatabaseCore::Delivery>& deliveries)
 {
-    if (listeners_->closing)
-        return;
-    for (const DatabaseCore::Delivery& d : deliveries) {
-        if (const ValueEvent* value = std::get_if<ValueEvent>(&d.events)) {
-            auto it = listeners_->entries.find(d.listener);
-            if (it == listeners_->entries.end() || !it->context)
-                continue;
-            auto callback = it->onValue;
-            if (!value->status.IsOk())
-                listeners_->Stop(d.listener);
-            if (callback)
-                callback(*value);
-            continue;
-        }
-        for (const ChildEvent& event : std::get<QList<ChildEvent>>(d.events)) {
-            auto it = listeners_->entries.find(d.listener);
-            if (it == listeners_->entries.end() || !it->context)
-                break;
-            auto callback = it->onChild;
-            if (!event.status.IsOk())
-                listeners_->Stop(d.listener);
-            if (callback)
-                callback(event);
-        }
-    }
+    listeners_->Deliver(deliveries);
 }
 
 } // namespace Backend

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "backend/core/ListenerRegistry.h"
 #include "backend/db/Database.h"
 #include "backend/embedded/Mailbox.h"
 #include "backend/embedded/Worker.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <memory>
@@ -40,7 +39,6 @@ public:
                                 std::function<void(const ChildEvent&)> callback) override;
 
 private:
-    class Listeners;
     QFuture<WriteResult> Write(DatabaseCore::Write write);
     Subscription Listen(const Query& query, bool children, QObject* context,
                         std::function<void(const ValueEvent&)> onValue, std::function<void(const ChildEvent&)> onChild);
@@ -49,10 +47,9 @@ private:
     Identity caller_;
     std::unique_ptr<QObject> receiver_; // main-thread end of the mailbox
     std::shared_ptr<Mailbox> mailbox_;
-    std::shared_ptr<Listeners> listeners_;
+    std::shared_ptr<ListenerRegistry> listeners_;
     std::unique_ptr<Worker> worker_;
     QThreadPool transactions_;
-    quint64 nextListener_ = 1;
 };
 
 } // namespace Backend

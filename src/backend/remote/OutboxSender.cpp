@@ -60,7 +60,7 @@ void OutboxSender::Flush()
                                     });
             return;
         }
-        QJsonObject request = entry.request;
+        QJsonObject request = WithServerAddresses(entry.request);
         if (!request.contains(kOp))
             request.insert(kOp, QStringLiteral("write"));
         session_.Request(request,
@@ -86,22 +86,30 @@ void OutboxSender::Acknowledged(const Outbox::Entry& entry, const Status& status
 void OutboxSender::Uploaded(const Outbox::Entry& entry, const QString& address)
 {
     sent_.remove(entry.writeId);
-    const QString path = entry.request.value(QLatin1String("path")).toString();
-    RemoteFiles::KeepAddress(outbox_, path, address);
-    // The writes that name the picture by the address it was given here now name the server's.
-    const QByteArray local = Quoted(RemoteFiles::LocalAddress(path));
-    const QByteArray remote = Quoted(address);
-    for (const Outbox::Entry& later : outbox_.Pending()) {
-        if (later.seq <= entry.seq || !later.bytes.isNull())
-            continue;
-        QByteArray text = QJsonDocument(later.request).toJson(QJsonDocument::Compact);
-        if (!text.contains(local))
-            continue;
-        text.replace(local, remote);
-        outbox_.Replace(later.writeId, QJsonDocument::fromJson(text).object());
-    }
+    RemoteFiles::KeepAddress(outbox_, entry.request.value(QLatin1String("path")).toString(), address);
     outbox_.Remove(entry.writeId);
     Flush();
+}
+
+QJsonObject OutboxSender::WithServerAddresses(const QJsonObject& request) const
+{
+    // A write may name a picture by this device's address before the picture is on the server,
+    // or after it is (the app writes when it likes): either way it goes out naming the server's.
+    QByteArray text = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    const QByteArray prefix = Quoted(RemoteFiles::LocalAddress(QString())).chopped(1);
+    bool changed = false;
+    for (qsizetype at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+        const qsizetype end = text.indexOf('"', at + prefix.size());
+        if (end < 0)
+            break;
+        const QString path = QString::fromUtf8(text.mid(at + prefix.size(), end - at - prefix.size()));
+        const QString address = RemoteFiles::ServerAddress(outbox_, path);
+        if (address.isEmpty())
+            continue;
+        text.replace(at, end + 1 - at, Quoted(address));
+        changed = true;
+    }
+    return changed ? QJsonDocument::fromJson(text).object() : request;
 }
 
 void OutboxSender::Refused(const Outbox::Entry& entry, const Status& status)

@@ -14,9 +14,9 @@
 namespace Backend {
 
 // Takes the outbox to the server: each waiting write and picture of the user signed in, in order,
-// once a connection, again with the same id on the next. A picture goes before the writes after it
-// and gives them its server address. A write the server refuses leaves the outbox, is taken back
-// from the copy, and is told through the line.
+// once a connection, again with the same id on the next. A picture goes before the writes after it,
+// and every write goes out naming the pictures on the server by their server addresses. A write the server refuses
+// leaves the outbox, is taken back from the copy, and is told through the line.
 class OutboxSender {
 public:
     OutboxSender(RemoteSession& session, Outbox& outbox, RemoteAuth& auth, LocalCopy& copy, Connectivity& line);
@@ -31,6 +31,7 @@ private:
     void Acknowledged(const Outbox::Entry& entry, const Status& status);
     void Uploaded(const Outbox::Entry& entry, const QString& address);
     void Refused(const Outbox::Entry& entry, const Status& status);
+    QJsonObject WithServerAddresses(const QJsonObject& request) const;
 
     RemoteSession& session_;
     Outbox& outbox_;

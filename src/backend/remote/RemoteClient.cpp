@@ -70,7 +70,12 @@ RemoteClient::RemoteClient(const RemoteOptions& options)
         [this](const QString& reason, bool) { Lost(reason); },
     });
     auth_.SetHooks({
-        [this](const QString& uid) { copy_.TakeFor(uid); },
+        [this](const QString& uid) {
+            // Emptied without a word to the listeners: they hear what the new account may see
+            // once the server has shown it, not a moment of nothing.
+            db_.Unfollow();
+            copy_.TakeFor(uid);
+        },
         [this] {
             if (!session_.IsReady())
                 return;

@@ -31,25 +31,23 @@ RemoteDatabase::RemoteDatabase(RemoteSession& session, Outbox& outbox, LocalCopy
       sender_(sender)
 {
     transactions_.setMaxThreadCount(2);
-    listeners_->stopped = [this](quint64 id) {
+    listeners_->OnStopped([this](quint64 id) {
         copy_.Unlisten(id);
+        following_.remove(id);
         if (session_.IsReady())
             session_.Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(id)}}, {});
-    };
+    });
 }
 
 RemoteDatabase::~RemoteDatabase()
 {
     Shut();
-    for (auto& entry : listeners_->entries)
-        QObject::disconnect(entry.ended);
-    listeners_->entries.clear();
 }
 
 void RemoteDatabase::Shut()
 {
     alive_.reset(); // what is still under way elsewhere sees the client gone
-    listeners_->stopped = nullptr;
+    listeners_->Close();
     transactions_.waitForDone();
 }
 
@@ -70,15 +68,9 @@ Subscription RemoteDatabase::ListenChildren(const Query& query, QObject* context
 Subscription RemoteDatabase::Listen(const Query& query, bool children, std::function<void(const ValueEvent&)> onValue,
                                     std::function<void(const ChildEvent&)> onChild, QObject* context)
 {
-    Q_ASSERT(context);
-    const quint64 id = nextListener_++;
-    Listeners::Entry entry{context, query, children, std::move(onValue), std::move(onChild), {}, false};
-    std::weak_ptr<Listeners> weak = listeners_;
-    entry.ended = QObject::connect(context, &QObject::destroyed, &session_, [weak, id] {
-        if (auto l = weak.lock())
-            l->Stop(id);
-    });
-    listeners_->entries.insert(id, std::move(entry));
+    const Subscription subscription =
+        listeners_->Add(&session_, context, query, children, std::move(onValue), std::move(onChild));
+    const quint64 id = subscription.Id();
     if (!query.IsValid())
         Fail(id, Invalid(query));
     else if (!session_.IsUsable())
@@ -89,27 +81,33 @@ Subscription RemoteDatabase::Listen(const Query& query, bool children, std::func
         Follow(id); // the server hears of it once it is back
     else
         Fail(id, RemoteSession::Offline());
-    return Subscription(listeners_, id);
+    return subscription;
 }
 
 void RemoteDatabase::AttachAll(bool again)
 {
-    for (auto it = listeners_->entries.keyBegin(); it != listeners_->entries.keyEnd(); ++it) {
+    for (const quint64 id : listeners_->Ids()) {
         if (again)
-            session_.Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(*it)}}, {});
-        Attach(*it);
+            session_.Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(id)}}, {});
+        Attach(id);
     }
+}
+
+void RemoteDatabase::Unfollow()
+{
+    for (const quint64 id : std::exchange(following_, {}))
+        copy_.Unlisten(id);
 }
 
 void RemoteDatabase::Attach(quint64 id)
 {
-    auto it = listeners_->entries.find(id);
-    if (it == listeners_->entries.end())
+    const ListenerRegistry::Entry* entry = listeners_->Find(id);
+    if (!entry)
         return;
-    const Query query = it->query;
-    const bool children = it->children;
+    const Query query = entry->query;
+    const bool children = entry->children;
     session_.Request(ReadRequest(query), [this, id, query](const Status& status, const QJsonObject& reply) {
-        if (!listeners_->entries.contains(id))
+        if (!listeners_->IsActive(id))
             return;
         if (status.error == Error::Unavailable)
             return; // the connection went; it is attached again on the next
@@ -133,8 +131,8 @@ void RemoteDatabase::Attach(quint64 id)
 void RemoteDatabase::Pushed(const QJsonObject& push)
 {
     const quint64 id = quint64(push.value(QLatin1String("listener")).toInteger());
-    auto it = listeners_->entries.find(id);
-    if (it == listeners_->entries.end())
+    const ListenerRegistry::Entry* entry = listeners_->Find(id);
+    if (!entry)
         return;
     const Status status = Wire::DecodeStatus(push.value(QLatin1String("status")));
     if (!status.IsOk()) {
@@ -142,7 +140,7 @@ void RemoteDatabase::Pushed(const QJsonObject& push)
         return;
     }
     // A child that left a bounded range may be gone or only outside it: the server says which.
-    for (const Path& child : copy_.MirrorPush(it->query, push)) {
+    for (const Path& child : copy_.MirrorPush(entry->query, push)) {
         const Query whole{child};
         session_.Request(ReadRequest(whole), [this, whole](const Status& read, const QJsonObject& reply) {
             if (read.IsOk())
@@ -153,55 +151,22 @@ void RemoteDatabase::Pushed(const QJsonObject& push)
 
 void RemoteDatabase::Follow(quint64 id)
 {
-    auto it = listeners_->entries.find(id);
-    if (it == listeners_->entries.end() || it->following || !copy_.IsOpen())
+    const ListenerRegistry::Entry* entry = listeners_->Find(id);
+    if (!entry || following_.contains(id) || !copy_.IsOpen())
         return;
-    it->following = true;
-    copy_.Listen(id, Caller(), it->query, it->children);
+    following_.insert(id);
+    copy_.Listen(id, Caller(), entry->query, entry->children);
 }
 
 void RemoteDatabase::Fail(quint64 id, const Status& status)
 {
-    auto it = listeners_->entries.find(id);
-    if (it == listeners_->entries.end())
-        return;
-    auto onValue = it->onValue;
-    auto onChild = it->onChild;
-    QPointer<QObject> context = it->context;
-    listeners_->Stop(id);
-    session_.Post([status, onValue, onChild, context] {
-        if (!context)
-            return;
-        if (onValue)
-            onValue(ValueEvent{status, {}});
-        if (onChild)
-            onChild(ChildEvent{status, ChildEventType::Added, {}, {}});
-    });
+    session_.Post(listeners_->Fail(id, status));
 }
 
 void RemoteDatabase::Deliver(const QList<DatabaseCore::Delivery>& deliveries)
 {
-    if (deliveries.isEmpty())
-        return;
-    session_.Post([this, deliveries] {
-        for (const DatabaseCore::Delivery& d : deliveries) {
-            auto it = listeners_->entries.find(d.listener);
-            if (it == listeners_->entries.end() || !it->context)
-                continue;
-            if (const ValueEvent* value = std::get_if<ValueEvent>(&d.events)) {
-                if (it->onValue)
-                    it->onValue(*value);
-                continue;
-            }
-            for (const ChildEvent& event : std::get<QList<ChildEvent>>(d.events)) {
-                auto at = listeners_->entries.find(d.listener);
-                if (at == listeners_->entries.end() || !at->context)
-                    break;
-                if (auto callback = at->onChild)
-                    callback(event);
-            }
-        }
-    });
+    if (!deliveries.isEmpty())
+        session_.Post([listeners = listeners_, deliveries] { listeners->Deliver(deliveries); });
 }
 
 // ---- Reads and writes ---------------------------------------------------------------------------

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "backend/core/ListenerRegistry.h"
 #include "backend/db/Database.h"
 #include "backend/remote/LocalCopy.h"
 #include "backend/remote/Outbox.h"
 #include "backend/remote/RemoteAuth.h"
 #include "backend/remote/RemoteSession.h"
 
-#include <QHash>
 #include <QJsonObject>
-#include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -32,6 +32,9 @@ public:
     // The server is there: every listener is made on it again (`again`: after the one it spoke for
     // signed out, whose listeners it drops first).
     void AttachAll(bool again);
+    // No listener follows the copy any more: it is about to be emptied for another account, and
+    // each is followed again, as the one now signed in, once the server has shown it its value.
+    void Unfollow();
     // A push for one of the listeners.
     void Pushed(const QJsonObject& push);
     // What the copy's listeners must hear.
@@ -49,32 +52,6 @@ public:
                                 std::function<void(const ChildEvent&)> callback) override;
 
 private:
-    class Listeners final : public Subscription::Owner {
-    public:
-        struct Entry {
-            QPointer<QObject> context;
-            Query query;
-            bool children = false;
-            std::function<void(const ValueEvent&)> onValue;
-            std::function<void(const ChildEvent&)> onChild;
-            QMetaObject::Connection ended;
-            bool following = false; // followed in the copy
-        };
-        std::function<void(quint64)> stopped;
-        QHash<quint64, Entry> entries;
-        void Stop(quint64 id) override
-        {
-            auto it = entries.find(id);
-            if (it == entries.end())
-                return;
-            QObject::disconnect(it->ended);
-            entries.erase(it);
-            if (stopped)
-                stopped(id);
-        }
-        bool IsActive(quint64 id) const override { return entries.contains(id); }
-    };
-
     QFuture<WriteResult> Write(const Path& path, QJsonObject request);
     Subscription Listen(const Query& query, bool children, std::function<void(const ValueEvent&)> onValue,
                         std::function<void(const ChildEvent&)> onChild, QObject* context);
@@ -89,10 +66,10 @@ private:
     LocalCopy& copy_;
     RemoteAuth& auth_;
     OutboxSender& sender_;
-    std::shared_ptr<Listeners> listeners_ = std::make_shared<Listeners>();
+    std::shared_ptr<ListenerRegistry> listeners_ = std::make_shared<ListenerRegistry>();
+    QSet<quint64> following_; // followed in the copy
     QThreadPool transactions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    quint64 nextListener_ = 1;
 };
 
 } // namespace Backend

@@ -37,6 +37,11 @@ void RemoteFiles::KeepAddress(Outbox& outbox, const QString& path, const QString
     outbox.Keep(QString::fromLatin1(kAddressKey) + path, address.toUtf8());
 }
 
+QString RemoteFiles::ServerAddress(const Outbox& outbox, const QString& path)
+{
+    return QString::fromUtf8(outbox.Kept(QString::fromLatin1(kAddressKey) + path));
+}
+
 QString RemoteFiles::FileOwner(const QString& path) const
 {
     // Kept as "=" and the uid, so that a guest's empty uid is told from nobody.
@@ -103,7 +108,7 @@ QFuture<DownloadResult> RemoteFiles::Download(const QString& address)
                 answer({Status::Fail(Error::NotFound, QStringLiteral("no such picture")), {}});
             return promise->future();
         }
-        remote = QString::fromUtf8(outbox_.Kept(QString::fromLatin1(kAddressKey) + path));
+        remote = ServerAddress(outbox_, path);
         if (remote.isEmpty()) {
             answer({Status::Fail(Error::NotFound, QStringLiteral("no such picture")), {}});
             return promise->future();

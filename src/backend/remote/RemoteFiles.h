@@ -31,6 +31,8 @@ public:
     static QString LocalAddress(const QString& path);
     // The server's address for the picture at `path`.
     static void KeepAddress(Outbox& outbox, const QString& path, const QString& address);
+    // The server's address for it, empty while the server has none.
+    static QString ServerAddress(const Outbox& outbox, const QString& path);
 
 private:
     // Who first stored a picture from this device (null when nobody has), for the rules' first look.

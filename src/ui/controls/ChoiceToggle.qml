@@ -30,26 +30,34 @@ Basic.AbstractButton {
     Toggle { id: model }
     ClarrificationText { id: clarify; button: model }
 
-    contentItem: Column {
-        spacing: 2
-        Label {
+    // The label stands in the middle of the toggle, however tall the row makes it.
+    // (No id inside: the control's content is built when it is first needed.)
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
+        Column {
             width: parent.width
-            text: control.text
-            font: control.font
-            // Breaks between words only; a word too long for the toggle is set smaller instead.
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.fontCaption
-            horizontalAlignment: Text.AlignHCenter
-            color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
-        }
-        Label {
-            width: parent.width
-            visible: clarify.shown && control.hint !== ""
-            text: control.hint
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textMuted
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Label {
+                width: parent.width
+                text: control.text
+                font: control.font
+                // Breaks between words only; a word too long for the toggle is set smaller instead.
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontCaption
+                horizontalAlignment: Text.AlignHCenter
+                color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
+            }
+            Label {
+                width: parent.width
+                visible: clarify.shown && control.hint !== ""
+                text: control.hint
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textMuted
+            }
         }
     }
     background: Rectangle {
