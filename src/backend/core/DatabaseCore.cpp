@@ -224,8 +224,9 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     if (valid.isEmpty())
         return answerRepeats();
 
+    auto applied = [&](qsizetype i) { return outcomes[i].status.IsOk() && !outcomes[i].conflict; };
     auto follow = [&](qsizetype i) {
-        if (outcomes[i].status.IsOk() && !outcomes[i].conflict)
+        if (applied(i))
             Follow(prepared[i].changes);
     };
     // All together first: one commit, one flush to disk.
@@ -244,7 +245,7 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     if (together && heard == Heard::AsOne) {
         QList<Change> all;
         for (qsizetype i : valid)
-            if (!outcomes[i].conflict)
+            if (applied(i))
                 all += prepared[i].changes;
         Follow(all);
         return answerRepeats();
