@@ -4,6 +4,29 @@
 <context>
     <name></name>
     <message id="DEV.TITLE"><source>Developer tools</source><translation>Developer tools</translation></message>
+    <message id="DEV.STORED_PROFILE"><source>Stored profile</source><translation>Stored profile</translation></message>
+    <message id="DEV.STORED_NAME"><source>Name</source><translation>Name</translation></message>
+    <message id="DEV.STORED_PHONE"><source>Phone #</source><translation>Phone #</translation></message>
+    <message id="DEV.STORED_USER_ID"><source>User ID</source><translation>User ID</translation></message>
+    <message id="DEV.STORED_TYPE"><source>User type</source><translation>User type</translation></message>
+    <message id="DEV.MIGRATE"><source>Account creation</source><translation>Account creation</translation></message>
+    <message id="DEV.MIGRATE_TEXT"><source>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</source><translation>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</translation></message>
+    <message id="DEV.MIGRATE_FORCED"><source>The last try failed: the next one writes the account over what is stored.</source><translation>The last try failed: the next one writes the account over what is stored.</translation></message>
+    <message id="DEV.MIGRATE_RUN"><source>Create the account again</source><translation>Create the account again</translation></message>
+    <message id="DEV.MIGRATE_FORCE"><source>Force the creation</source><translation>Force the creation</translation></message>
+    <message id="DEV.MIGRATE_DONE"><source>Account created</source><translation>Account created</translation></message>
+    <message id="DEV.MIGRATE_NOBODY"><source>Nobody is signed in: a guest has no account to create.</source><translation>Nobody is signed in: a guest has no account to create.</translation></message>
+    <message id="DEV.HELPERS"><source>Test helpers</source><translation>Test helpers</translation></message>
+    <message id="DEV.POST_SESSION"><source>Hand over the latest session</source><translation>Hand over the latest session</translation></message>
+    <message id="DEV.POST_NONE"><source>There is no session yet</source><translation>There is no session yet</translation></message>
+    <message id="DEV.POST_RECEIVED"><source>Received: %1</source><translation>Received: %1</translation></message>
+    <message id="DEV.TRACE_LIFE"><source>Log this page's life</source><translation>Log this page's life</translation></message>
+    <message id="DEV.TRACE_TIMEOUT"><source>Log the sleep timeout every frame</source><translation>Log the sleep timeout every frame</translation></message>
+    <message id="DEV.CLICKER"><source>Silhouette zones</source><translation>Silhouette zones</translation></message>
+    <message id="DEV.CLICKER_TEXT"><source>Click on the board: each press is one shot, scored on every silhouette.</source><translation>Click on the board: each press is one shot, scored on every silhouette.</translation></message>
+    <message id="DEV.CLICKER_NONE"><source>No shot yet</source><translation>No shot yet</translation></message>
+    <message id="DEV.CLICKER_SCORE"><source>%1: %2</source><translation>%1: %2</translation></message>
+    <message id="DEV.CLICKER_SECONDARY"><source>%1: %2, secondary</source><translation>%1: %2, secondary</translation></message>
     <message id="DEV.DATA"><source>Your data</source><translation>Your data</translation></message>
     <message id="DEV.DATA_TEXT"><source>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</source><translation>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</translation></message>
     <message id="DEV.EXPORT"><source>Copy all data to the clipboard</source><translation>Copy all data to the clipboard</translation></message>
@@ -42,5 +65,28 @@
     <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Average score by day</translation></message>
     <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Runs of %1</translation></message>
     <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No runs in this range</translation></message>
+    <message id="DEV.FOLDERS"><source>Free folder list</source><translation>Free folder list</translation></message>
+    <message id="DEV.FOLDERS_TEXT"><source>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</source><translation>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</translation></message>
+    <message id="DEV.FOLDER_EMPTY"><source>No templates in this folder</source><translation>No templates in this folder</translation></message>
+    <message id="DEV.OLDER_EDITOR"><source>Earlier match editor</source><translation>Earlier match editor</translation></message>
+    <message id="DEV.OLDER_EDITOR_HINT"><source>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</source><translation>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</translation></message>
+    <message id="DEV.OLDER_EDITOR_OPEN"><source>Open the newest match</source><translation>Open the newest match</translation></message>
+    <message id="DEV.OLDER_EDITOR_STARTED"><source>Ready to start: %1</source><translation>Ready to start: %1</translation></message>
+    <message id="DEV.OLDER_EDITOR_TEXT"><source>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</source><translation>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</translation></message>
+    <message id="DEV.PLACEMENT"><source>Two-column placer</source><translation>Two-column placer</translation></message>
+    <message id="DEV.PLACEMENT_TEXT"><source>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</source><translation>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</translation></message>
+    <message id="DEV.PLACEMENT_ADD"><source>Add a tile</source><translation>Add a tile</translation></message>
+    <message id="DEV.PLACEMENT_TILE"><source>Tile %1</source><translation>Tile %1</translation></message>
+    <message id="DEV.OLDER_SIGNUP"><source>Earlier sign-up wizards</source><translation>Earlier sign-up wizards</translation></message>
+    <message id="DEV.OLDER_SIGNUP_TEXT"><source>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</source><translation>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</translation></message>
+    <message id="DEV.OLDER_EMAIL"><source>Earlier e-mail sign-up</source><translation>Earlier e-mail sign-up</translation></message>
+    <message id="DEV.OLDER_SOCIAL"><source>Earlier provider sign-up</source><translation>Earlier provider sign-up</translation></message>
+    <message id="DEV.OLDER_SIGNUP_DONE"><source>Done</source><translation>Done</translation></message>
+    <message id="DEV.OLDER_NAME_HINT"><source>Between %1 and %2 characters.</source><translation>Between %1 and %2 characters.</translation></message>
+    <message id="DEV.OLDER_PASSWORD_HINT"><source>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</source><translation>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</translation></message>
+    <message id="DEV.OLDER_FIREARM_TITLE"><source>Your firearm</source><translation>Your firearm</translation></message>
+    <message id="DEV.OLDER_FIREARM_HINT"><source>Its name, between %1 and %2 characters.</source><translation>Its name, between %1 and %2 characters.</translation></message>
+    <message id="DEV.OLDER_FIREARM_PLACEHOLDER"><source>Firearm name</source><translation>Firearm name</translation></message>
+    <message id="DEV.OLDER_PHONE_HINT"><source>Ten digits, after the country code.</source><translation>Ten digits, after the country code.</translation></message>
 </context>
 </TS>

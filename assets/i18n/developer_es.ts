@@ -4,6 +4,29 @@
 <context>
     <name></name>
     <message id="DEV.TITLE"><source>Developer tools</source><translation>Herramientas de desarrollo</translation></message>
+    <message id="DEV.STORED_PROFILE"><source>Stored profile</source><translation>Perfil guardado</translation></message>
+    <message id="DEV.STORED_NAME"><source>Name</source><translation>Nombre</translation></message>
+    <message id="DEV.STORED_PHONE"><source>Phone #</source><translation>Teléfono</translation></message>
+    <message id="DEV.STORED_USER_ID"><source>User ID</source><translation>ID de usuario</translation></message>
+    <message id="DEV.STORED_TYPE"><source>User type</source><translation>Tipo de usuario</translation></message>
+    <message id="DEV.MIGRATE"><source>Account creation</source><translation>Creación de la cuenta</translation></message>
+    <message id="DEV.MIGRATE_TEXT"><source>Creates the signed-in user's account again, as a finished sign-up does. An account that is already stored is left as it is.</source><translation>Crea de nuevo la cuenta del usuario con la sesión iniciada, como al terminar el registro. Una cuenta ya guardada se deja como está.</translation></message>
+    <message id="DEV.MIGRATE_FORCED"><source>The last try failed: the next one writes the account over what is stored.</source><translation>El último intento falló: el siguiente escribe la cuenta sobre lo guardado.</translation></message>
+    <message id="DEV.MIGRATE_RUN"><source>Create the account again</source><translation>Crear la cuenta de nuevo</translation></message>
+    <message id="DEV.MIGRATE_FORCE"><source>Force the creation</source><translation>Forzar la creación</translation></message>
+    <message id="DEV.MIGRATE_DONE"><source>Account created</source><translation>Cuenta creada</translation></message>
+    <message id="DEV.MIGRATE_NOBODY"><source>Nobody is signed in: a guest has no account to create.</source><translation>No hay nadie con la sesión iniciada: un invitado no tiene cuenta que crear.</translation></message>
+    <message id="DEV.HELPERS"><source>Test helpers</source><translation>Ayudas de prueba</translation></message>
+    <message id="DEV.POST_SESSION"><source>Hand over the latest session</source><translation>Entregar la última sesión</translation></message>
+    <message id="DEV.POST_NONE"><source>There is no session yet</source><translation>Aún no hay ninguna sesión</translation></message>
+    <message id="DEV.POST_RECEIVED"><source>Received: %1</source><translation>Recibida: %1</translation></message>
+    <message id="DEV.TRACE_LIFE"><source>Log this page's life</source><translation>Registrar la vida de esta página</translation></message>
+    <message id="DEV.TRACE_TIMEOUT"><source>Log the sleep timeout every frame</source><translation>Registrar el tiempo de reposo en cada fotograma</translation></message>
+    <message id="DEV.CLICKER"><source>Silhouette zones</source><translation>Zonas de las siluetas</translation></message>
+    <message id="DEV.CLICKER_TEXT"><source>Click on the board: each press is one shot, scored on every silhouette.</source><translation>Haz clic en el tablero: cada pulsación es un disparo, puntuado en cada silueta.</translation></message>
+    <message id="DEV.CLICKER_NONE"><source>No shot yet</source><translation>Aún no hay disparos</translation></message>
+    <message id="DEV.CLICKER_SCORE"><source>%1: %2</source><translation>%1: %2</translation></message>
+    <message id="DEV.CLICKER_SECONDARY"><source>%1: %2, secondary</source><translation>%1: %2, secundaria</translation></message>
     <message id="DEV.DATA"><source>Your data</source><translation>Tus datos</translation></message>
     <message id="DEV.DATA_TEXT"><source>Copy the profile, runs, results, compete history, templates and firearms to the clipboard as one text, or bring such a text back.</source><translation>Copia el perfil, las sesiones, los resultados, el historial de competición, las plantillas y las armas al portapapeles como un solo texto, o recupera un texto así.</translation></message>
     <message id="DEV.EXPORT"><source>Copy all data to the clipboard</source><translation>Copiar los datos</translation></message>
@@ -42,5 +65,28 @@
     <message id="DEV.OLD_METRICS"><source>Average score by day</source><translation>Puntuación media por día</translation></message>
     <message id="DEV.OLD_METRICS_OF"><source>Runs of %1</source><translation>Sesiones de %1</translation></message>
     <message id="DEV.OLD_METRICS_NONE"><source>No runs in this range</source><translation>No hay sesiones en este rango</translation></message>
+    <message id="DEV.FOLDERS"><source>Free folder list</source><translation>Lista libre de carpetas</translation></message>
+    <message id="DEV.FOLDERS_TEXT"><source>Every folder of the library with its templates. A folder's menu adds a template to it, renames it or deletes it; the first two folders are emptied rather than removed.</source><translation>Todas las carpetas de la biblioteca con sus plantillas. El menú de una carpeta le añade una plantilla, la renombra o la elimina; las dos primeras carpetas se vacían en lugar de eliminarse.</translation></message>
+    <message id="DEV.FOLDER_EMPTY"><source>No templates in this folder</source><translation>No hay plantillas en esta carpeta</translation></message>
+    <message id="DEV.OLDER_EDITOR"><source>Earlier match editor</source><translation>Editor de partidas anterior</translation></message>
+    <message id="DEV.OLDER_EDITOR_HINT"><source>A folder's “Add template” opens it for a new match; this button opens it over the newest stored match.</source><translation>«Añadir plantilla» de una carpeta lo abre para una partida nueva; este botón lo abre sobre la partida guardada más reciente.</translation></message>
+    <message id="DEV.OLDER_EDITOR_OPEN"><source>Open the newest match</source><translation>Abrir la partida más reciente</translation></message>
+    <message id="DEV.OLDER_EDITOR_STARTED"><source>Ready to start: %1</source><translation>Listo para empezar: %1</translation></message>
+    <message id="DEV.OLDER_EDITOR_TEXT"><source>This editor keeps its rows apart from the match: it files and starts the match as it was opened. A match without a length is neither filed nor started.</source><translation>Este editor mantiene sus filas aparte de la partida: guarda e inicia la partida tal como se abrió. Una partida sin duración no se guarda ni se inicia.</translation></message>
+    <message id="DEV.PLACEMENT"><source>Two-column placer</source><translation>Colocación en dos columnas</translation></message>
+    <message id="DEV.PLACEMENT_TEXT"><source>Each tap adds a tile, left and right in turn; a new row makes the backdrop taller.</source><translation>Cada toque añade una ficha, a izquierda y derecha por turnos; una fila nueva alarga el fondo.</translation></message>
+    <message id="DEV.PLACEMENT_ADD"><source>Add a tile</source><translation>Añadir una ficha</translation></message>
+    <message id="DEV.PLACEMENT_TILE"><source>Tile %1</source><translation>Ficha %1</translation></message>
+    <message id="DEV.OLDER_SIGNUP"><source>Earlier sign-up wizards</source><translation>Asistentes de registro anteriores</translation></message>
+    <message id="DEV.OLDER_SIGNUP_TEXT"><source>Both hand everything they collect to the sign-in service at the end, which makes the profile and its first firearm. The e-mail one makes the account on its password step; the provider one completes the account that is signed in.</source><translation>Ambos entregan todo lo que reúnen al servicio de acceso al final, que crea el perfil y su primera arma. El de correo crea la cuenta en el paso de la contraseña; el de proveedor completa la cuenta con la sesión iniciada.</translation></message>
+    <message id="DEV.OLDER_EMAIL"><source>Earlier e-mail sign-up</source><translation>Registro por correo anterior</translation></message>
+    <message id="DEV.OLDER_SOCIAL"><source>Earlier provider sign-up</source><translation>Registro por proveedor anterior</translation></message>
+    <message id="DEV.OLDER_SIGNUP_DONE"><source>Done</source><translation>Listo</translation></message>
+    <message id="DEV.OLDER_NAME_HINT"><source>Between %1 and %2 characters.</source><translation>Entre %1 y %2 caracteres.</translation></message>
+    <message id="DEV.OLDER_PASSWORD_HINT"><source>At least 8 characters, with a digit, a lower-case and an upper-case letter, and one of # ? ! @ $ % ^ &amp; * _ -</source><translation>Al menos 8 caracteres, con un dígito, una minúscula, una mayúscula y uno de # ? ! @ $ % ^ &amp; * _ -</translation></message>
+    <message id="DEV.OLDER_FIREARM_TITLE"><source>Your firearm</source><translation>Tu arma</translation></message>
+    <message id="DEV.OLDER_FIREARM_HINT"><source>Its name, between %1 and %2 characters.</source><translation>Su nombre, entre %1 y %2 caracteres.</translation></message>
+    <message id="DEV.OLDER_FIREARM_PLACEHOLDER"><source>Firearm name</source><translation>Nombre del arma</translation></message>
+    <message id="DEV.OLDER_PHONE_HINT"><source>Ten digits, after the country code.</source><translation>Diez dígitos, tras el código de país.</translation></message>
 </context>
 </TS>

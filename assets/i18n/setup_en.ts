@@ -89,5 +89,16 @@
     <message id="PREFS.GUNSHOT_HINT"><source>Heard the moment a hit is seen</source><translation>Heard the moment a hit is seen</translation></message>
     <message id="PREFS.SCORE"><source>Speak the score</source><translation>Speak the score</translation></message>
     <message id="PREFS.TIME"><source>Speak the shot time</source><translation>Speak the shot time</translation></message>
+    <message id="SETUP.FOLDER_ADD"><source>Add template</source><translation>Add template</translation></message>
+    <message id="SETUP.FOLDER_ADD_TITLE"><source>Add new template</source><translation>Add new template</translation></message>
+    <message id="SETUP.FOLDER_ADD_PLACEHOLDER"><source>Template Name</source><translation>Template Name</translation></message>
+    <message id="SETUP.FOLDER_SAVE"><source>Save</source><translation>Save</translation></message>
+    <message id="SETUP.FOLDER_RENAME_TITLE"><source>Add new template folder</source><translation>Add new template folder</translation></message>
+    <message id="SETUP.FOLDER_NAME_PLACEHOLDER"><source>Folder Name</source><translation>Folder Name</translation></message>
+    <message id="SETUP.FOLDER_DELETE_TITLE"><source>Delete this folder?</source><translation>Delete this folder?</translation></message>
+    <message id="SETUP.FOLDER_DELETE_MESSAGE"><source>You won't be able to get it back!</source><translation>You won't be able to get it back!</translation></message>
+    <message id="SETUP.FOLDER_DELETE_YES"><source>Yes, delete it</source><translation>Yes, delete it</translation></message>
+    <message id="SETUP.FOLDER_NEW_TITLE"><source>New folder</source><translation>New folder</translation></message>
+    <message id="SETUP.FOLDER_NEW"><source>New folder</source><translation>New folder</translation></message>
 </context>
 </TS>

@@ -89,5 +89,16 @@
     <message id="PREFS.GUNSHOT_HINT"><source>Heard the moment a hit is seen</source><translation>Suena en cuanto se ve el impacto</translation></message>
     <message id="PREFS.SCORE"><source>Speak the score</source><translation>Decir la puntuación</translation></message>
     <message id="PREFS.TIME"><source>Speak the shot time</source><translation>Decir el tiempo del disparo</translation></message>
+    <message id="SETUP.FOLDER_ADD"><source>Add template</source><translation>Añadir plantilla</translation></message>
+    <message id="SETUP.FOLDER_ADD_TITLE"><source>Add new template</source><translation>Añadir nueva plantilla</translation></message>
+    <message id="SETUP.FOLDER_ADD_PLACEHOLDER"><source>Template Name</source><translation>Nombre de la plantilla</translation></message>
+    <message id="SETUP.FOLDER_SAVE"><source>Save</source><translation>Guardar</translation></message>
+    <message id="SETUP.FOLDER_RENAME_TITLE"><source>Add new template folder</source><translation>Añadir nueva carpeta de plantillas</translation></message>
+    <message id="SETUP.FOLDER_NAME_PLACEHOLDER"><source>Folder Name</source><translation>Nombre de la carpeta</translation></message>
+    <message id="SETUP.FOLDER_DELETE_TITLE"><source>Delete this folder?</source><translation>¿Eliminar esta carpeta?</translation></message>
+    <message id="SETUP.FOLDER_DELETE_MESSAGE"><source>You won't be able to get it back!</source><translation>¡No podrás recuperarla!</translation></message>
+    <message id="SETUP.FOLDER_DELETE_YES"><source>Yes, delete it</source><translation>Sí, eliminarla</translation></message>
+    <message id="SETUP.FOLDER_NEW_TITLE"><source>New folder</source><translation>Nueva carpeta</translation></message>
+    <message id="SETUP.FOLDER_NEW"><source>New folder</source><translation>Nueva carpeta</translation></message>
 </context>
 </TS>

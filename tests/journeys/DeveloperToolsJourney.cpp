@@ -1,6 +1,8 @@
 #include "AccountSteps.h"
 #include "platform/device/Device.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
 
 namespace {
 
@@ -17,6 +19,15 @@ QStringList FirearmNames()
             names << f->name;
     return names;
 }
+
+// The lines of the log while it is alive.
+struct LogLines {
+    LogLines() : id(Log::AddObserver([this](QtMsgType, const QString& line) { lines << line; })) {}
+    ~LogLines() { Log::RemoveObserver(id); }
+    QStringList Containing(const QString& part) const { return lines.filter(part); }
+    QStringList lines;
+    int id;
+};
 
 bool Imported(Journey& j)
 {
@@ -81,10 +92,73 @@ TEST(Journey, DeveloperTools)
     EXPECT_TRUE(hub->UserData->Value()->hasMigrated);
     j.Snapshot("switched");
 
+    // The test components, for the guest: the stored profile, no account to create, a run
+    // handed over, and the tracers in the log.
+    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "storedType") == "Guest"; }, "the stored profile"));
+    j.Tap("tryMigration");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Nobody is signed in: a guest has no account to create."); },
+                            "the refusal"));
+    auto run = UserSession::New(std::nullopt);
+    run->name = QStringLiteral("Evening drill");
+    run->SetLastRun(QDateTime::currentDateTime());
+    hub->Sessions->Push(run);
+    j.Tap("postLatestSession");
+    EXPECT_EQ(TextOf(j, "postedSession"), "Received: " + run->ID());
+
+    LogLines log;
+    for (const char* moment : {"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"})
+        j.ExpectLog(QStringLiteral("%1: developerTools").arg(QLatin1String(moment)));
+    j.Tap("switch_traceLife");
+    j.Wait(0.1);
+    j.Tap("olderPage");
+    j.Tap("toolsPage");
+    QStringList moments;
+    for (const QString& line : log.Containing(": developerTools"))
+        moments << line.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), -1);
+    // Its end comes when the switched-off tracer is deleted, after this story's frames.
+    EXPECT_EQ(moments, QStringList({"Awake", "OnEnable", "Start", "OnDisable", "OnEnable"}));
+    j.Tap("switch_traceLife");
+    j.Tap("switch_traceTimeout");
+    j.Wait(0.1);
+    j.Tap("switch_traceTimeout");
+    const qsizetype timeouts = log.Containing("Sleep timeout: ").size();
+    EXPECT_GE(timeouts, 2);
+    j.Wait(0.1);
+    EXPECT_EQ(log.Containing("Sleep timeout: ").size(), timeouts);
+    j.Snapshot("components");
+
     j.Tap("language_es");
     j.Wait(0.3);
     j.Snapshot("es");
     j.Tap("language_en");
     j.PressBack();
     EXPECT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
+
+    // Signed in, the stored account is found and left alone; the next try forces the creation.
+    const account::Person marta;
+    ASSERT_TRUE(account::SignOut(j));
+    ASSERT_TRUE(account::MakeAccount(j, marta));
+    ASSERT_TRUE(account::SignIn(j, marta, marta.password));
+    ASSERT_TRUE(account::OpenSettings(j));
+    j.Tap("debugScreen");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Settings"));
+    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "storedName") == marta.name; }, "the account's profile"));
+    EXPECT_EQ(TextOf(j, "storedType"), "Registered");
+    const QString uid = TextOf(j, "storedUserID");
+    j.ExpectLog("Old data FOUND");
+    j.Tap("tryMigration");
+    ASSERT_TRUE(j.WaitUntil([&] { return !TextOf(j, "migrationResult").isEmpty(); }, "the first try"));
+    EXPECT_EQ(TextOf(j, "migrationResult"), Localisation::Text("DATA.USER_EXISTS"));
+    EXPECT_EQ(TextOf(j, "tryMigration"), "Force the creation");
+    j.Snapshot("forced");
+    j.ExpectLog("No old data found");
+    j.Tap("tryMigration");
+    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "migrationResult") == "Account created"; }, "the forced try"));
+    // The forced creation wrote the sign-in service's name over the stored one.
+    const QString signedInName = LoginManager::Instance()->user()->displayName;
+    j.Tap("refreshStoredProfile");
+    EXPECT_TRUE(j.WaitUntil(
+        [&] { return TextOf(j, "storedName") == (signedInName.isEmpty() ? QStringLiteral("–") : signedInName); },
+        "the profile as created"));
+    EXPECT_EQ(TextOf(j, "storedUserID"), uid);
 }

@@ -180,11 +180,49 @@ Routine LoginManager::SignInWithCredential(Credential credential, Completion onC
         Finished(onComplete, AuthTexts::Failure(outcome->error, Localisation::Text("AUTH.INVALID_CODE")));
         co_return;
     }
-    SetGuestSignInState(false);
-    DataManager::Instance()->SetUserID(outcome->user.uid);
-    emit accountChanged();
+    TakeAccount(outcome->user.uid);
     Finished(onComplete, std::nullopt);
 }
+
+void LoginManager::TakeAccount(const QString& uid)
+{
+    SetGuestSignInState(false);
+    DataManager::Instance()->SetUserID(uid);
+    emit accountChanged();
+}
+
+#ifdef QUORVALEN_DEVELOPER
+void LoginManager::RegisterEmailUser(const QString& email, const QString& password, Completion onComplete)
+{
+    Runtime::Current().Frames().StartRoutine(this, RegisterEmailUserRoutine(email, password, std::move(onComplete)));
+}
+
+Routine LoginManager::RegisterEmailUserRoutine(QString email, QString password, Completion onComplete)
+{
+    if (user()) {
+        Finished(onComplete, Localisation::Text("AUTH.ALREADY_SIGNED_IN"));
+        co_return;
+    }
+    if (!auth_) {
+        Finished(onComplete, Localisation::Text("AUTH.UNKOWN_ERROR"));
+        co_return;
+    }
+    const QFuture<AuthResult> made = auth_->CreateUser(email, password);
+    co_await UntilAnswered(made);
+    const auto outcome = Outcome(made);
+    if (!outcome || !outcome->IsOk()) {
+        const AuthError error = outcome ? outcome->error : AuthError::None;
+        const char* why = error == AuthError::CredentialInUse ? "AUTH.EMAIL_IN_USE"
+                          : error == AuthError::WeakPassword  ? "AUTH.PASSWORD_TOO_SHORT"
+                          : error == AuthError::InvalidEmail  ? "AUTH.INVALID_EMAIL"
+                                                              : "AUTH.UNKNOWN_ERROR";
+        Finished(onComplete, AuthTexts::Failure(error, Localisation::Text(why)));
+        co_return;
+    }
+    TakeAccount(outcome->user.uid);
+    Finished(onComplete, std::nullopt);
+}
+#endif
 
 bool LoginManager::SignInAsGuest()
 {
@@ -353,7 +391,9 @@ Routine LoginManager::UpdateProfileRoutine(QString username, QUrl profilePicture
     // for it run only for a signed-in account.
     if (!user())
         co_return;
-    const QFuture<AuthResult> update = auth_->UpdateProfile(username, profilePicture.toString());
+    // No picture is an empty address, which the accounts store keeps; a null one it refuses.
+    const QString photo = profilePicture.isEmpty() ? QStringLiteral("") : profilePicture.toString();
+    const QFuture<AuthResult> update = auth_->UpdateProfile(username, photo);
     co_await UntilAnswered(update);
     const auto updated = Outcome(update);
     if (!updated) {

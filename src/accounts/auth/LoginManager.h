@@ -92,6 +92,10 @@ public:
     void FinishSignUp(const NewUserData& newUserData, Completion onComplete);
     void CompleteExternalSignup(const QString& username, const QUrl& profilePicture, const QString& firearm,
                                 Completion onComplete);
+#ifdef QUORVALEN_DEVELOPER
+    // The older e-mail wizard's password step: an account of this address and password, signed in.
+    void RegisterEmailUser(const QString& email, const QString& password, Completion onComplete);
+#endif
     void GenerateResetPasswordLink(const std::optional<QString>& email);
     Q_INVOKABLE void GenerateResetPasswordLink(const QString& email)
     {
@@ -160,6 +164,11 @@ private:
     Routine ChangePasswordRoutine(QString oldPassword, QString newPassword, Completion onComplete);
     Routine ChangeEmailRoutine(QString password, QString email, Completion onComplete);
     Routine UpdateProfileRoutine(QString username, QUrl profilePicture, Completion onComplete);
+#ifdef QUORVALEN_DEVELOPER
+    Routine RegisterEmailUserRoutine(QString email, QString password, Completion onComplete);
+#endif
+    // A credential's account becomes the signed-in user, and the data hub's.
+    void TakeAccount(const QString& uid);
     Routine SignUpNewEmailUserRoutine(QString code, QString email, QString password, Completion onComplete);
     Routine ChangePhoneNumberRoutine(QString code, Completion onComplete);
     Routine SignInForMigrationRoutine(QString code, Completion onComplete);

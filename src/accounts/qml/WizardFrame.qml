@@ -12,6 +12,8 @@ Item {
     property string progressText
     property bool progressShown: stepCount > 1
     property int currentStep: 0
+    // A step that cannot be left backwards hides the way back.
+    property bool backShown: true
     property alias nextText: next.text
     property alias nextEnabled: next.enabled
     property alias footer: footerColumn.data
@@ -23,7 +25,7 @@ Item {
     ScreenHeader {
         id: header
         title: frame.title
-        showBack: true
+        showBack: frame.backShown
         anchors.left: parent.left
         anchors.right: parent.right
         onBack: frame.back()
@@ -97,5 +99,5 @@ Item {
         anchors.margins: Theme.margin
         onClicked: frame.next()
     }
-    BackButtonHandler { onBack: frame.back() }
+    BackButtonHandler { enabled: frame.backShown; onBack: frame.back() }
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/auth/FacebookManager.h"
 #include "accounts/auth/LoginManager.h"
+#include "app/developer/TestComponents.h"
 #include "data/hub/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
@@ -17,14 +18,6 @@ namespace {
 QString Yes(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-template <typename T>
-T* ServiceIfAny()
-{
-    // The services a run has not been given (a test without Facebook) add no rows.
-    return Runtime::Current().Services().HasTemplate(SingletonComponent<T>::Name()) ? SingletonComponent<T>::Instance()
-                                                                                    : nullptr;
 }
 
 } // namespace
@@ -62,9 +55,7 @@ bool DebugOptionsController::TryOperation()
         AddRow(QStringLiteral("User ID"), profile->id.value_or(QString()));
         AddRow(QStringLiteral("Email"), profile->emailAddress.value_or(QString()));
         AddRow(QStringLiteral("Phone #"), profile->codePhoneNumber.value_or(QString()));
-        AddRow(QStringLiteral("User Type"), profile->userType == Constants::UserTypeValue::Registered
-                                                ? QStringLiteral("Registered")
-                                                : QStringLiteral("Guest"));
+        AddRow(QStringLiteral("User Type"), UserTypeName(profile->userType));
         AddRow(QStringLiteral("Creation Date"), QLocale().toString(profile->CreatedAt().date(), QLocale::ShortFormat));
         AddRow(QStringLiteral("Facebook ID"), profile->facebookID.value_or(QString()));
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
 import Quorvalen.Review
+import Quorvalen.Setup
 import Quorvalen.Accounts
 
 // Each older component at work, beside the one that took its place.
@@ -50,7 +51,21 @@ Item {
         averageScoreChart: metricsChart
     }
 
+    // The older library: the free folder list with its popups, the two-column placer and the
+    // earlier match editor; then the earlier sign-up wizards.
+    TemplatePopupContainer {
+        id: libraryHub
+        stringPrompt: libraryStrings.controller
+        boolPrompt: libraryQuestion.controller
+        templateEdit: libraryMenu.controller
+        templateView: libraryDetails.controller
+        folderEdit: folderMenu.controller
+        matchEdit: olderEditor.controller
+    }
+    TemplateFolderController { id: matchSlot; mode: 1; item: page; popups: libraryHub }
+
     Flickable {
+        id: olderScroll
         anchors.fill: parent
         clip: true
         contentHeight: olderColumn.implicitHeight + Theme.margin
@@ -211,8 +226,44 @@ Item {
                     }
                 }
             }
+
+            // The humanoid zones under a mouse: a press is a shot on every silhouette.
+            ClickerCard { Layout.fillWidth: true }
+
+            OlderLibraryCard {
+                popups: libraryHub
+                stringPrompt: libraryStrings.controller
+                scroll: olderScroll
+                matchEditor: olderEditor.controller
+                matches: matchSlot
+                Layout.fillWidth: true
+            }
+            TilePlacementCard { Layout.fillWidth: true }
+            OlderSignUpCard {
+                Layout.fillWidth: true
+                onOpenEmail: olderWizard.sourceComponent = emailWizard
+                onOpenSocial: olderWizard.sourceComponent = socialWizard
+            }
         }
     }
+
+    // The overlays cover the whole screen. Each older wizard is made afresh when it opens: it
+    // decides its first step when it first runs.
+    Component { id: emailWizard; OlderEmailSignUp {} }
+    Component { id: socialWizard; OlderSocialSignUp {} }
+    Loader { id: olderWizard; parent: page.parent; anchors.fill: parent; z: 60 }
+    Connections {
+        target: olderWizard.item
+        ignoreUnknownSignals: true
+        function onClosed() { olderWizard.sourceComponent = null }
+    }
+    OlderMatchEditor { id: olderEditor; parent: page.parent; quitPrompt: libraryQuestion.controller; unfinishedPrompt: libraryNotice.controller }
+    TemplateDetailsPopup { id: libraryDetails; parent: page.parent }
+    TemplateEditMenu { id: libraryMenu; parent: page.parent }
+    FolderEditMenu { id: folderMenu; parent: page.parent }
+    StringPopup { id: libraryStrings; parent: page.parent; z: 200 }
+    BoolPopup { id: libraryQuestion; parent: page.parent; z: 200 }
+    ConfirmationPopup { id: libraryNotice; parent: page.parent; z: 200 }
 
     DatePickerPopup { id: datePopup }
     RangePickerPopup { id: rangePopup }

@@ -10,6 +10,7 @@ import Quorvalen.Ui
 Screen {
     id: screen
     property int page: 0
+    property string migrationResult: ""
 
     function close() { UIManager.LoadUIScreen("MenuInterface_Profile", null, false) }
 
@@ -18,6 +19,14 @@ Screen {
     DataClipboardInterface { id: clipboard; confirmationPopup: question.controller; toaster: toast; item: toolsPage }
     GunGenerator { id: guns }
     DeleteAllPreferences { id: preferences }
+    DatabaseTestingScript { id: storedProfile; item: toolsPage }
+    TryMigration {
+        id: migration
+        item: toolsPage
+        onOnSuccess: screen.migrationResult = qsTrId("DEV.MIGRATE_DONE")
+        onOnFail: reason => screen.migrationResult = reason
+    }
+    TestSessionPostButton { id: postReceiver }
     BackButtonHandler { onBack: screen.close() }
 
     ScreenHeader {
@@ -174,6 +183,136 @@ Screen {
                         outline: Theme.danger
                         Layout.fillWidth: true
                         onClicked: preferences.DeleteAll()
+                    }
+                }
+            }
+
+            // The test components: the stored profile, the account creation again, a run handed
+            // over for a post, and two tracers of the log.
+            Card {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            text: qsTrId("DEV.STORED_PROFILE")
+                            font.weight: Font.DemiBold
+                            color: Theme.textMuted
+                            Layout.fillWidth: true
+                        }
+                        IconButton {
+                            objectName: "refreshStoredProfile"
+                            iconName: "refresh"
+                            label: qsTrId("DEV.REFRESH")
+                            onClicked: storedProfile.Refresh()
+                        }
+                    }
+                    Repeater {
+                        model: [
+                            { name: "storedName", label: qsTrId("DEV.STORED_NAME"), value: storedProfile.name },
+                            { name: "storedPhone", label: qsTrId("DEV.STORED_PHONE"), value: storedProfile.phone },
+                            { name: "storedUserID", label: qsTrId("DEV.STORED_USER_ID"), value: storedProfile.userID },
+                            { name: "storedType", label: qsTrId("DEV.STORED_TYPE"), value: storedProfile.type }
+                        ]
+                        delegate: RowLayout {
+                            id: storedRow
+                            required property var modelData
+                            spacing: Theme.spacing
+                            Layout.fillWidth: true
+                            Layout.minimumHeight: Theme.touch
+                            Label { text: storedRow.modelData.label; Layout.fillWidth: true; Layout.preferredWidth: 2 }
+                            Label {
+                                objectName: storedRow.modelData.name
+                                text: storedRow.modelData.value !== "" ? storedRow.modelData.value : "–"
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontLabel
+                                elide: Text.ElideMiddle
+                                horizontalAlignment: Text.AlignRight
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 3
+                            }
+                        }
+                    }
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.spacing
+                    Label { text: qsTrId("DEV.MIGRATE"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                    Label {
+                        text: migration.forceMigration ? qsTrId("DEV.MIGRATE_FORCED") : qsTrId("DEV.MIGRATE_TEXT")
+                        wrapMode: Text.Wrap
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontLabel
+                        Layout.fillWidth: true
+                    }
+                    ButtonBase {
+                        objectName: "tryMigration"
+                        text: migration.forceMigration ? qsTrId("DEV.MIGRATE_FORCE") : qsTrId("DEV.MIGRATE_RUN")
+                        iconName: "person_add"
+                        outline: migration.forceMigration ? Theme.danger : Theme.line
+                        enabled: migration.usable
+                        Layout.fillWidth: true
+                        onClicked: { screen.migrationResult = ""; migration.Migrate() }
+                    }
+                    Label {
+                        objectName: "migrationResult"
+                        visible: screen.migrationResult !== ""
+                        text: screen.migrationResult
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+
+            Card {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    width: parent.width
+                    spacing: Theme.spacing
+                    Label { text: qsTrId("DEV.HELPERS"); font.weight: Font.DemiBold; color: Theme.textMuted }
+                    ButtonBase {
+                        objectName: "postLatestSession"
+                        text: qsTrId("DEV.POST_SESSION")
+                        iconName: "send"
+                        outline: Theme.line
+                        Layout.fillWidth: true
+                        onClicked: if (!postReceiver.ConfigureWithLatest()) toast.ShowToastWithFormat(qsTrId("DEV.POST_NONE"))
+                    }
+                    Label {
+                        objectName: "postedSession"
+                        visible: postReceiver.sessionID !== ""
+                        text: qsTrId("DEV.POST_RECEIVED").arg(postReceiver.sessionID)
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontLabel
+                        wrapMode: Text.WrapAnywhere
+                        Layout.fillWidth: true
+                    }
+                    ToggleSwitch {
+                        id: lifeTrace
+                        objectName: "switch_traceLife"
+                        text: qsTrId("DEV.TRACE_LIFE")
+                        Layout.fillWidth: true
+                    }
+                    ToggleSwitch {
+                        id: timeoutTrace
+                        objectName: "switch_traceTimeout"
+                        text: qsTrId("DEV.TRACE_TIMEOUT")
+                        Layout.fillWidth: true
+                    }
+                    // Made while its switch is on, so that the tracer lives through every moment.
+                    Repeater {
+                        model: lifeTrace.checked ? 1 : 0
+                        delegate: Item { objectName: "developerTools"; DebugActive {} }
+                    }
+                    Repeater {
+                        model: timeoutTrace.checked ? 1 : 0
+                        delegate: Item { TimeoutCheck {} }
                     }
                 }
             }

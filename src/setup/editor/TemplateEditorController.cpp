@@ -5,31 +5,6 @@
 
 #include <QQuickItem>
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
-QVariantList TemplateEditorController::Settings() const
-{
-    QVariantList rows;
-    for (const auto& row : allSettings_)
-        rows << QVariant::fromValue(static_cast<QObject*>(row.data()));
-    return rows;
-}
-
-void TemplateEditorController::SetSettings(const QVariantList& rows)
-{
-    allSettings_.clear();
-    for (const QVariant& row : rows)
-        if (auto* setting = qobject_cast<TemplateSetting*>(row.value<QObject*>()))
-            allSettings_.emplace_back(setting);
-}
-
 void TemplateEditorController::Awake()
 {
     if (Item())
@@ -277,7 +252,7 @@ void TemplateEditorController::HandleTemplateUpdate(bool trySave)
         }
     }
     ComputeTaskListState(done_, total_);
-    UpdateListNumbers();
+    tasks.Number();
     emit progressChanged();
     if (trySave && done_ == total_)
         SaveTemplate();
@@ -285,35 +260,13 @@ void TemplateEditorController::HandleTemplateUpdate(bool trySave)
 
 void TemplateEditorController::ComputeTaskListState(int& doneTasks, int& totalTasks) const
 {
-    doneTasks = totalTasks = 0;
-    for (const auto& row : allSettings_)
-        if (row && row->IsShown()) {
-            totalTasks += row->TotalTasks();
-            doneTasks += row->DoneTasks();
-        }
-}
-
-void TemplateEditorController::UpdateListNumbers()
-{
-    int number = 0;
-    for (const auto& row : allSettings_)
-        if (row && row->IsShown())
-            row->Refresh(++number);
+    tasks.Count(doneTasks, totalTasks);
 }
 
 QString TemplateEditorController::ProgressLabel() const
 {
     return Localisation::Format(Localisation::Text("EDITOR.PROGRESS"),
                                 {QString::number(done_), QString::number(total_)});
-}
-
-QString TemplateEditorController::UnfinishedList() const
-{
-    QString list;
-    for (const auto& row : allSettings_)
-        if (row && row->IsShown() && row->DoneTasks() < row->TotalTasks())
-            list += QStringLiteral("\n") + row->GetReadableName();
-    return list;
 }
 
 // Saving.
@@ -392,14 +345,7 @@ void TemplateEditorController::Calibrate()
     ComputeTaskListState(done_, total_);
     const bool existing = state_ == TemplateState::Existing;
     if (done_ < total_) {
-        if (confirmUnfinishedPopup)
-            confirmUnfinishedPopup->Activate(
-                nullptr, Term(confirmUnfinishedPopupTitle),
-                Localisation::Format(
-                    Term(confirmUnfinishedPopupMessage) + QStringLiteral("\n"),
-                    {Term(existing ? confirmUnfinishedPopupMessageRevert : confirmUnfinishedPopupMessageDiscard)}) +
-                    UnfinishedList(),
-                Term(confirmUnfinishedPopupContinue));
+        tasks.ShowUnfinished(confirmUnfinishedPopup, existing, tasks.OpenRows(true));
         return;
     }
     if (save && save->SaveEnabled()) {
@@ -433,19 +379,9 @@ void TemplateEditorController::Close()
         SetShown(false);
         return;
     }
-    if (!confirmQuitPopup)
-        return;
-    const bool existing = state_ == TemplateState::Existing;
     QPointer<TemplateEditorController> self(this);
-    confirmQuitPopup->Activate(
-        Term(existing ? confirmQuitPopupTitleRevert : confirmQuitPopupTitleDiscard),
-        [self] {
-            if (self)
-                self->SetShown(false);
-        },
-        nullptr,
-        Localisation::Format(Term(confirmQuitPopupMessageFormat),
-                             {Term(existing ? confirmQuitPopupMessageRevert : confirmQuitPopupMessageDiscard)}) +
-            UnfinishedList(),
-        Term(existing ? confirmQuitPopupYesRevert : confirmQuitPopupYesDiscard), Term(confirmQuitPopupNo));
+    tasks.AskQuit(confirmQuitPopup, state_ == TemplateState::Existing, tasks.OpenRows(true), [self] {
+        if (self)
+            self->SetShown(false);
+    });
 }

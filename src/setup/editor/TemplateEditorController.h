@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/compete/PlayerSelectionSetting.h"
+#include "setup/editor/EditorTasks.h"
 #include "setup/editor/TemplateSettings.h"
 #include "setup/library/TemplateLibrary.h"
 #include "ui/popups/BoolPopupController.h"
@@ -66,23 +67,11 @@ public:
     QPointer<BoolPopupController> confirmQuitPopup;
     QPointer<ConfirmationPopupController> confirmUnfinishedPopup;
 
-    // Terms of the two popups.
-    QString confirmQuitPopupTitleRevert = QStringLiteral("EDITOR.QUIT_TITLE_REVERT");
-    QString confirmQuitPopupTitleDiscard = QStringLiteral("EDITOR.QUIT_TITLE_DISCARD");
-    QString confirmQuitPopupMessageFormat = QStringLiteral("EDITOR.QUIT_MESSAGE");
-    QString confirmQuitPopupMessageRevert = QStringLiteral("EDITOR.QUIT_REVERT");
-    QString confirmQuitPopupMessageDiscard = QStringLiteral("EDITOR.QUIT_DISCARD");
-    QString confirmQuitPopupYesRevert = QStringLiteral("EDITOR.QUIT_YES_REVERT");
-    QString confirmQuitPopupYesDiscard = QStringLiteral("EDITOR.QUIT_YES_DISCARD");
-    QString confirmQuitPopupNo = QStringLiteral("EDITOR.QUIT_NO");
-    QString confirmUnfinishedPopupTitle = QStringLiteral("EDITOR.UNFINISHED_TITLE");
-    QString confirmUnfinishedPopupMessage = QStringLiteral("EDITOR.UNFINISHED_MESSAGE");
-    QString confirmUnfinishedPopupMessageRevert = QStringLiteral("EDITOR.UNFINISHED_REVERT");
-    QString confirmUnfinishedPopupMessageDiscard = QStringLiteral("EDITOR.UNFINISHED_DISCARD");
-    QString confirmUnfinishedPopupContinue = QStringLiteral("EDITOR.UNFINISHED_CONTINUE");
+    // The rows, their counts and the terms of the two popups.
+    EditorTasks tasks;
 
-    QVariantList Settings() const;
-    void SetSettings(const QVariantList& rows);
+    QVariantList Settings() const { return tasks.Settings(); }
+    void SetSettings(const QVariantList& rows) { tasks.SetSettings(rows); }
 
     Q_INVOKABLE void OpenNew(const QString& name);
     // A stored training template, by id.
@@ -115,18 +104,15 @@ private:
     void Open(bool saveEnabled);
     void LoadSettings(const UserSession& session, bool saveEnabled);
     void HandleTemplateUpdate(bool trySave);
-    void UpdateListNumbers();
     void SaveTemplate();
     void SaveNew();
     bool SaveExisting();
     UserSessionPtr StoredEntry() const;
     void ApplyShotTimerLock(std::optional<Constants::GameModeType> mode);
-    QString UnfinishedList() const;
     void SetShown(bool shown);
     void AddListeners();
     void ClearCompeteChoices();
 
-    std::vector<QPointer<TemplateSetting>> allSettings_;
     UserSessionPtr template_;
     QString originalTemplateID_;
     TemplateState state_ = TemplateState::New;

@@ -31,6 +31,8 @@ void TemplatePopupContainer::OpenNew(const QString& name) const
 {
     if (templateDetailEdit)
         QMetaObject::invokeMethod(templateDetailEdit, "OpenNew", Q_ARG(QString, name));
+    if (matchEdit)
+        QMetaObject::invokeMethod(matchEdit, "OpenNew", Q_ARG(QString, name));
 }
 
 void TemplatePopupContainer::ConfirmAndEdit(const BoolPopupController::LocalizedConfig& config,
@@ -72,6 +74,8 @@ void TemplateFolderController::HandleTemplates(const std::shared_ptr<UserTemplat
 {
     if (!IsActive() || !templates)
         return;
+    if (ownFolder_)
+        return ShowTiles();
     const auto slot = size_t(mode_);
     auto& folders = templates->folders;
     while (folders.size() <= slot)
@@ -85,13 +89,37 @@ void TemplateFolderController::HandleTemplates(const std::shared_ptr<UserTemplat
         return;
     }
     folder_ = folders[slot];
+    ShowTiles();
+}
+
+void TemplateFolderController::ShowTiles()
+{
     ids_.clear();
-    for (const auto& session : folder_->templates)
-        if (session)
-            ids_.push_back(session->ID());
+    if (folder_)
+        for (const auto& session : folder_->templates)
+            if (session)
+                ids_.push_back(session->ID());
     loaded_ = true;
     emit tilesChanged();
     emit onLoadFinish();
+}
+
+void TemplateFolderController::Configure(const std::shared_ptr<TemplateFolder>& folder, TemplatePopupContainer* hub)
+{
+    folder_ = folder;
+    ownFolder_ = bool(folder);
+    popups = hub;
+    ShowTiles();
+}
+
+void TemplateFolderController::SetFolderId(const QString& folderId)
+{
+    const auto library = DataManager::Instance()->Templates->Value();
+    if (!library)
+        return;
+    for (const auto& folder : library->folders)
+        if (folder && folder->folderId == folderId)
+            return Configure(folder, popups);
 }
 
 UserSessionPtr TemplateFolderController::Find(const QString& templateId) const

@@ -23,9 +23,12 @@ class TemplatePopupContainer : public QObject {
     Q_PROPERTY(BoolPopupController* boolPrompt MEMBER boolPrompt)
     Q_PROPERTY(PopupController* templateEdit MEMBER templateEdit)
     Q_PROPERTY(PopupController* templateView MEMBER templateView)
+    Q_PROPERTY(PopupController* folderEdit MEMBER folderEdit)
     // The template editor, when the screen has one: it is reached by its OpenNew(name) and
     // OpenExisting(templateId) operations.
     Q_PROPERTY(QObject* templateDetailEdit MEMBER templateDetailEdit)
+    // The older match editor, when the screen has one: reached by its OpenNew(name).
+    Q_PROPERTY(QObject* matchEdit MEMBER matchEdit)
     // The tournament side: its editor (reached by Activate(tournamentId) and ActivateNew(name)),
     // details popup and edit menu.
     Q_PROPERTY(QObject* tournamentEditor MEMBER tournamentEditor)
@@ -39,23 +42,29 @@ public:
     QPointer<BoolPopupController> boolPrompt;
     QPointer<PopupController> templateEdit; // the edit menu
     QPointer<PopupController> templateView; // the details popup
+    QPointer<PopupController> folderEdit;   // the folder popup of the free folder list
     QPointer<QObject> templateDetailEdit;
+    QPointer<QObject> matchEdit;
     QPointer<QObject> tournamentEditor;
     QPointer<PopupController> tournamentDetails;
     QPointer<PopupController> tournamentEditPopup;
 
     TemplateEditPopupController* EditMenu() const;
     TemplateDetailsPopupController* DetailsPopup() const;
+    // Each editor the screen has opens a new template of this name.
     void OpenNew(const QString& name) const;
     // Asks first with these terms, then opens the stored template in the editor.
     void ConfirmAndEdit(const BoolPopupController::LocalizedConfig& config, const UserSessionPtr& session) const;
 };
 
 // One kind's folder of templates, standing alone on its screen: the slot of the library that its
-// mode names, made when missing. Rebuilt from every delivery of the templates.
+// mode names, made when missing. Rebuilt from every delivery of the templates. A view given its
+// folder (the free folder list's) keeps that folder and makes no slot.
 class TemplateFolderController : public Component {
     Q_OBJECT
     Q_PROPERTY(int mode READ Mode WRITE SetMode)
+    Q_PROPERTY(QString folderId READ FolderId WRITE SetFolderId NOTIFY tilesChanged)
+    Q_PROPERTY(QString folderName READ FolderName NOTIFY tilesChanged)
     Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
     Q_PROPERTY(QStringList templateIds READ TemplateIds NOTIFY tilesChanged)
     Q_PROPERTY(int count READ Count NOTIFY tilesChanged)
@@ -81,10 +90,19 @@ public:
     QString CountText() const { return QStringLiteral("(%1)").arg(ids_.size()); }
     bool Loaded() const { return loaded_; }
     std::shared_ptr<TemplateFolder> Folder() const { return folder_; }
+    QString FolderId() const { return folder_ ? folder_->folderId.value_or(QString()) : QString(); }
+    // The folder of this id in the library.
+    void SetFolderId(const QString& folderId);
+    QString FolderName() const { return folder_ ? folder_->name.value_or(QString()) : QString(); }
     UserSessionPtr Find(const QString& templateId) const;
 
+    void Configure(const std::shared_ptr<TemplateFolder>& folder, TemplatePopupContainer* hub);
     void HandleTemplates(const std::shared_ptr<UserTemplates>& templates);
     Q_INVOKABLE void CreateNewTemplate();
+#ifdef QUORVALEN_DEVELOPER
+    // Opens the folder popup of the hub for this folder.
+    Q_INVOKABLE void ShowEditPopup();
+#endif
 
 signals:
     void tilesChanged();
@@ -96,8 +114,11 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowTiles();
+
     Constants::TemplateType mode_ = Constants::TemplateType::Templates;
     std::shared_ptr<TemplateFolder> folder_;
+    bool ownFolder_ = false; // configured with its folder
     QStringList ids_;
     int listener_ = 0;
     bool loaded_ = false;

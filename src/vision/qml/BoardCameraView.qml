@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import QtMultimedia
 import Quorvalen.Ui
 import Quorvalen.Vision
@@ -56,77 +55,14 @@ Item {
 
         Repeater {
             model: view.overlays && view.driver.cameraActive && view.overlaysShown ? view.overlays.overlays : []
-            delegate: Item {
-                id: target
+            delegate: BoardTargetOverlay {
+                id: boardTarget
                 required property var modelData
-                required property int index
-                objectName: "boardTarget_" + modelData.name
-                readonly property point centre: picture.shown.width > 0 ? view.driver.WorldToItem(Qt.point(modelData.x, modelData.y)) : Qt.point(0, 0)
-                readonly property real r: picture.shown.width > 0 ? view.driver.WorldLengthToItem(modelData.radius) : 0
-                x: centre.x - r; y: centre.y - r
-                width: 2 * r; height: 2 * r
-
-                Repeater {
-                    model: view.overlays.rings
-                    delegate: Rectangle {
-                        required property var modelData
-                        readonly property real rr: target.r * modelData.share
-                        x: target.r - rr; y: target.r - rr
-                        width: 2 * rr; height: 2 * rr; radius: rr
-                        color: "transparent"
-                        border.width: modelData.score === 4 ? 2.5 : 1
-                        border.color: Theme.accent
-                        opacity: 0.9
-                    }
-                }
-                Shape {
-                    visible: view.overlays.outline.length > 0
-                    anchors.fill: parent
-                    ShapePath {
-                        strokeColor: Theme.accent
-                        strokeWidth: 2.5
-                        fillColor: "transparent"
-                        startX: target.r + (view.overlays.outline.length > 0 ? view.overlays.outline[0].x * target.r : 0)
-                        startY: target.r + (view.overlays.outline.length > 0 ? view.overlays.outline[0].y * target.r : 0)
-                        PathPolyline {
-                            path: {
-                                const points = []
-                                for (const p of view.overlays.outline)
-                                    points.push(Qt.point(target.r + p.x * target.r, target.r + p.y * target.r))
-                                if (points.length > 0)
-                                    points.push(points[0])
-                                return points
-                            }
-                        }
-                    }
-                }
-                Repeater {
-                    model: view.overlays.boxes
-                    delegate: Rectangle {
-                        required property var modelData
-                        x: target.r + modelData.x * target.r; y: target.r + modelData.y * target.r
-                        width: modelData.w * target.r; height: modelData.h * target.r
-                        color: "transparent"
-                        border.width: 1
-                        border.color: Theme.accent
-                    }
-                }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.top
-                    anchors.bottomMargin: 2
-                    width: nameLabel.implicitWidth + Theme.spacing
-                    height: nameLabel.implicitHeight
-                    radius: Theme.radiusSmall / 2
-                    color: Theme.scrim
-                    Label {
-                        id: nameLabel
-                        anchors.centerIn: parent
-                        text: target.modelData.name
-                        font.pixelSize: Theme.fontCaption
-                        font.weight: Font.Bold
-                    }
-                }
+                objectName: "boardTarget_" + boardTarget.modelData.name
+                overlays: view.overlays
+                name: boardTarget.modelData.name
+                centre: picture.shown.width > 0 ? view.driver.WorldToItem(Qt.point(boardTarget.modelData.x, boardTarget.modelData.y)) : Qt.point(0, 0)
+                r: picture.shown.width > 0 ? view.driver.WorldLengthToItem(boardTarget.modelData.radius) : 0
             }
         }
 

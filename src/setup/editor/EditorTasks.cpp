@@ -1,0 +1,80 @@
+#include "setup/editor/EditorTasks.h"
+
+#include "platform/text/Localisation.h"
+
+namespace {
+
+QString Term(const QString& term)
+{
+    return Localisation::Text(term.toUtf8().constData());
+}
+
+} // namespace
+
+QVariantList EditorTasks::Settings() const
+{
+    QVariantList rows;
+    for (const auto& row : rows_)
+        rows << QVariant::fromValue(static_cast<QObject*>(row.data()));
+    return rows;
+}
+
+void EditorTasks::SetSettings(const QVariantList& rows)
+{
+    rows_.clear();
+    for (const QVariant& row : rows)
+        if (auto* setting = qobject_cast<TemplateSetting*>(row.value<QObject*>()))
+            rows_.emplace_back(setting);
+}
+
+void EditorTasks::Count(int& done, int& total) const
+{
+    done = total = 0;
+    for (const auto& row : rows_)
+        if (row && row->IsShown()) {
+            total += row->TotalTasks();
+            done += row->DoneTasks();
+        }
+}
+
+void EditorTasks::Number() const
+{
+    int number = 0;
+    for (const auto& row : rows_)
+        if (row && row->IsShown())
+            row->Refresh(++number);
+}
+
+QString EditorTasks::OpenRows(bool shownOnly) const
+{
+    QString list;
+    for (const auto& row : rows_)
+        if (row && (row->IsShown() || !shownOnly) && row->DoneTasks() < row->TotalTasks())
+            list += QStringLiteral("\n") + row->GetReadableName();
+    return list;
+}
+
+void EditorTasks::ShowUnfinished(ConfirmationPopupController* popup, bool existing, const QString& openRows) const
+{
+    if (!popup)
+        return;
+    popup->Activate(nullptr, Term(confirmUnfinishedPopupTitle),
+                    Localisation::Format(
+                        Term(confirmUnfinishedPopupMessage) + QStringLiteral("\n"),
+                        {Term(existing ? confirmUnfinishedPopupMessageRevert : confirmUnfinishedPopupMessageDiscard)}) +
+                        openRows,
+                    Term(confirmUnfinishedPopupContinue));
+}
+
+void EditorTasks::AskQuit(BoolPopupController* popup, bool existing, const QString& openRows,
+                          std::function<void()> leave) const
+{
+    if (!popup)
+        return;
+    popup->Activate(
+        Term(existing ? confirmQuitPopupTitleRevert : confirmQuitPopupTitleDiscard), std::move(leave), nullptr,
+        Localisation::Format(Term(confirmQuitPopupMessageFormat),
+                             {Term(existing ? confirmQuitPopupMessageRevert : confirmQuitPopupMessageDiscard)}) +
+            openRows,
+        Term(existing ? confirmQuitPopupYesRevert : confirmQuitPopupYesDiscard), Term(confirmQuitPopupNo));
+}
