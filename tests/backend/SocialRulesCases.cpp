@@ -49,41 +49,47 @@ Status ReadStatus(Database& db, const QString& path)
 }
 
 // The comment count's transaction, as the app runs it, raised by `delta`.
+TransactionFunction RaiseCommentCount(qint64 delta = 1)
+{
+    return [delta](const QJsonValue& current) {
+        if (!current.isObject())
+            return TransactionStep::Abort();
+        QJsonObject post = current.toObject();
+        post["commentCount"] = post.value("commentCount").toInteger(0) + delta;
+        return TransactionStep::Commit(post);
+    };
+}
+
 Status CountComment(Database& db, const QString& poster, const QString& post, qint64 delta = 1)
 {
-    return Await(db.RunTransaction(Path("v2/Posts/" + poster + "/" + post),
-                                   [delta](const QJsonValue& current) {
-                                       if (!current.isObject())
-                                           return TransactionStep::Abort();
-                                       QJsonObject post = current.toObject();
-                                       post["commentCount"] = post.value("commentCount").toInteger(0) + delta;
-                                       return TransactionStep::Commit(post);
-                                   }))
-        .status;
+    return Await(db.RunTransaction(Path("v2/Posts/" + poster + "/" + post), RaiseCommentCount(delta))).status;
 }
 
 // The like toggle's transaction for `liker` (the caller, unless a hostile client names another).
+TransactionFunction FlipLike(const QString& post, const QString& liker, qint64 step = 1)
+{
+    return [post, liker, step](const QJsonValue& current) {
+        QJsonObject node = current.toObject();
+        QJsonObject likers = node.value("userIDs").toObject();
+        QJsonObject meta = node.value("meta").toObject();
+        meta["_id"] = post;
+        const qint64 count = meta.value("likeCount").toInteger(0);
+        if (likers.contains(liker)) {
+            likers.remove(liker);
+            meta["likeCount"] = count - step;
+        } else {
+            likers.insert(liker, true);
+            meta["likeCount"] = count + step;
+        }
+        node["userIDs"] = likers;
+        node["meta"] = meta;
+        return TransactionStep::Commit(node);
+    };
+}
+
 Status ToggleLike(Database& db, const QString& post, const QString& liker, qint64 step = 1)
 {
-    return Await(db.RunTransaction(Path("v2/PostLikes/" + post),
-                                   [&](const QJsonValue& current) {
-                                       QJsonObject node = current.toObject();
-                                       QJsonObject likers = node.value("userIDs").toObject();
-                                       QJsonObject meta = node.value("meta").toObject();
-                                       meta["_id"] = post;
-                                       const qint64 count = meta.value("likeCount").toInteger(0);
-                                       if (likers.contains(liker)) {
-                                           likers.remove(liker);
-                                           meta["likeCount"] = count - step;
-                                       } else {
-                                           likers.insert(liker, true);
-                                           meta["likeCount"] = count + step;
-                                       }
-                                       node["userIDs"] = likers;
-                                       node["meta"] = meta;
-                                       return TransactionStep::Commit(node);
-                                   }))
-        .status;
+    return Await(db.RunTransaction(Path("v2/PostLikes/" + post), FlipLike(post, liker, step))).status;
 }
 
 } // namespace
@@ -350,4 +356,38 @@ TEST_P(BackendContract, SocialASearchShowsFinishedOpenProfilesAndMatchesANumberW
 
     client_->Accounts().SignOut();
     EXPECT_EQ(Await(db().Read(byNumber.EqualTo(number))).status.error, Error::PermissionDenied);
+}
+
+// Fifty users like and comment a post, each like with its comment in flight, the two counts meeting
+// the likes and comments already stored: both come out exact.
+TEST_P(BackendContract, SocialFiftyUsersLikesAndCommentsGiveExactCounts)
+{
+    Backend::Client& client = Restart(true);
+    Social s(client);
+    const People p = s.Meet();
+    ASSERT_TRUE(s.Publish("busy", kPublic, false).IsOk());
+    constexpr int kUsers = 50;
+    const QString postNode = "v2/Posts/" + p.poster + "/busy";
+    QStringList likers;
+    for (int i = 0; i < kUsers; ++i) {
+        const AuthResult made =
+            Await(client.Accounts().CreateUser(QStringLiteral("fan%1@example.com").arg(i), "pass-word-1"));
+        ASSERT_TRUE(made.IsOk()) << qPrintable(made.message);
+        likers << made.user.uid;
+        // As the app: a like is given on a post the card has shown.
+        ASSERT_TRUE(ReadValue(db(), postNode).isObject());
+        for (auto f : {db().RunTransaction(Path("v2/PostLikes/busy"), FlipLike("busy", made.user.uid)),
+                       db().RunTransaction(Path(postNode), RaiseCommentCount())}) {
+            const TransactionResult r = Await(f);
+            EXPECT_TRUE(r.committed) << qPrintable(r.status.ToString());
+        }
+    }
+    Drain(db());
+    const QJsonObject likes = ReadValue(db(), "v2/PostLikes/busy").toObject();
+    EXPECT_EQ(likes.value("meta").toObject().value("likeCount").toInteger(), kUsers);
+    const QJsonObject stored = likes.value("userIDs").toObject();
+    EXPECT_EQ(stored.size(), kUsers);
+    for (const QString& uid : likers)
+        EXPECT_TRUE(stored.value(uid).toBool()) << qPrintable(uid);
+    EXPECT_EQ(ReadValue(db(), postNode + "/commentCount").toInteger(), kUsers);
 }

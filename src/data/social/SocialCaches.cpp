@@ -66,8 +66,11 @@ std::shared_ptr<CachedTable<FeedPostComment>> FeedPostComment::GetCommentTable(c
     table->_startAtOperation = [](const Backend::Query& query, const std::shared_ptr<FeedPostComment>& last) {
         return query.StartAt(QJsonValue(double(last->_createdAt + 1)));
     };
-    // The counted comment write comes with the social writes; until then a comment is written alone.
-    Q_UNUSED(posterID);
+    table->_pushOperation = [postID, posterID](CachedTable<FeedPostComment>&,
+                                               const std::shared_ptr<FeedPostComment>& comment,
+                                               const Backend::Path& destination) {
+        FeedPostComment::Write(postID, posterID, comment, destination);
+    };
     return table;
 }
 

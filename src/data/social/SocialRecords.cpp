@@ -3,9 +3,12 @@
 #include "data/records/UserProfile.h"
 #include "data/runs/TrainingSession.h"
 
+#include "data/hub/DataManager.h"
 #include "data/hub/Lookups.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 std::shared_ptr<FeedPost> FeedPost::FromRun(const TrainingSession& run, const QString& postName,
                                             const std::optional<QString>& imageUrl, QSize imageSize,
@@ -15,11 +18,18 @@ std::shared_ptr<FeedPost> FeedPost::FromRun(const TrainingSession& run, const QS
         qCritical().noquote() << QStringLiteral("Cannot make a post of a run without a result");
         return nullptr;
     }
+    // The post is the signed-in user's, whoever the run's template was made by (a guest's
+    // template carries no id, or another).
+    const DataManager* hub = DataManager::Instance();
+    if (!hub || hub->IsGuest()) {
+        qCritical().noquote() << QStringLiteral("Cannot make a post without a signed-in user");
+        return nullptr;
+    }
     const UserSession& session = *run.session;
     const MatchPlayerDetails& first = *run.sessionDetails.front();
     auto post = std::make_shared<FeedPost>();
     post->_id = Json::NewGuid();
-    post->userID = session.userID;
+    post->userID = hub->UserID();
     post->name = postName;
     post->firearm = FirearmName(session.firearmID).value_or(QStringLiteral("No Firearm Selected"));
     post->drill = session.drill;
@@ -35,8 +45,8 @@ std::shared_ptr<FeedPost> FeedPost::FromRun(const TrainingSession& run, const QS
     if (timeSum > 0 && first.noOfShots >= 1)
         post->avgShotTime = float(timeSum / first.noOfShots);
     post->imageUrl = imageUrl;
-    post->imageHeight = imageSize.height();
-    post->imageWidth = imageSize.width();
+    post->imageHeight = std::max(0, imageSize.height());
+    post->imageWidth = std::max(0, imageSize.width());
     post->visibility = visibility;
     post->_createdAt = Json::NowMs();
     return post;

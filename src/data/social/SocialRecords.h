@@ -5,6 +5,7 @@
 #include "data/records/Constants.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QSize>
 
 #include <map>
@@ -65,8 +66,9 @@ struct FeedPost {
         v("_createdAt", r._createdAt);
     }
 
-    // A new post of a finished run, from its first result; none, with an error line, when the run
-    // has no result. No picture gives a size of 0 by 0.
+    // A new post of a finished run by the signed-in user, from its first result; none, with an
+    // error line, when the run has no result or no one is signed in. No picture gives a size of
+    // 0 by 0 and is a valid post.
     static std::shared_ptr<FeedPost> FromRun(const TrainingSession& run, const QString& postName,
                                              const std::optional<QString>& imageUrl, QSize imageSize,
                                              Constants::Visibility visibility);
@@ -77,6 +79,14 @@ struct FeedPost {
     void SetCreatedAt(const QDateTime& time) { _createdAt = Json::ToMs(time); }
     Json::Value ToDictionary() const;
     void _Cleanup() {}
+
+    // Publishes the post into every feed it belongs to, in one update: at once for a private
+    // post, else once the poster's follow list is known (its accepted followers get it too).
+    // True once stored.
+    QFuture<bool> Push() const;
+    // Raises the post's comment count by transaction; fails, writing nothing, when the post is
+    // missing.
+    static QFuture<bool> ChangeCommentCountAsync(const QString& postID, const QString& posterID, qint64 delta);
     QString ToString() const { return Json::Pretty(*this); }
 };
 
@@ -161,9 +171,13 @@ struct FeedPostComment {
     size_t GetHashCode() const { return qHash(ID()); }
     QString ToString() const { return Json::ToQString(Json::Dump(*this)); }
 
-    // The comment thread of a post.
+    // The comment thread of a post; its push counts the comment before writing it.
     static std::shared_ptr<CachedTable<FeedPostComment>> GetCommentTable(const QString& postID,
                                                                          const QString& posterID);
+    // Counts the comment on its post, then writes it at `destination`; true once it is stored,
+    // so that whatever follows a comment (the author's notification) waits for this.
+    static QFuture<bool> Write(const QString& postID, const QString& posterID,
+                               const std::shared_ptr<FeedPostComment>& comment, const Backend::Path& destination);
 };
 
 // The like summary of one post, stored as the member "meta" of its likes node.
@@ -177,6 +191,8 @@ struct FeedPostLikesMetadata {
     // Run-time state, never stored; its behaviour comes with the like writes.
     Liked _liked = Liked::Unknown;
     std::set<QString> _likers;
+    // Lets an answer that comes after this summary is gone find out.
+    std::shared_ptr<char> _life = std::make_shared<char>();
 
     template <typename R, typename V>
     static void Fields(R& r, V& v)
@@ -189,6 +205,10 @@ struct FeedPostLikesMetadata {
     explicit FeedPostLikesMetadata(const QString& postID) : _id(postID) {}
     QString ID() const { return _id.value_or(QString()); }
     Json::Value ToDictionary() const;
+    // Flips the known flag at once, for the screen; a like that fails puts it back.
+    QFuture<bool> ToggleLike(const QString& userID);
+    // Whether the user likes the post; read once, then the flag answers. A failed read is "no".
+    QFuture<bool> GetLiked(const QString& userID);
     // Takes over the run-time state of the value it replaces.
     void Merge(const FeedPostLikesMetadata& previous);
 };
@@ -205,6 +225,8 @@ struct FeedPostLikes {
     static QString GetRef() { return QString::fromLatin1(Constants::Tables::PostLikes); }
     static QString GetRefFor(const QString& postID) { return GetRef() + QLatin1Char('/') + postID; }
     static QString GetMetaRefFor(const QString& postID) { return GetRefFor(postID) + QStringLiteral("/meta"); }
+    // Adds or removes the user's like and moves the count with it, by transaction.
+    static QFuture<bool> ToggleLikeForPost(const QString& postID, const QString& userID);
     // A new cache of the post's like summary, per call.
     static std::shared_ptr<CachedValue<Metadata>> GetMetaCache(const QString& postID);
 };
@@ -238,6 +260,9 @@ struct FollowData {
     // The record stored under the other user, which always goes with this one.
     std::shared_ptr<FollowData> ToOtherUser(const QString& ourID) const;
     Json::Value ToDictionary() const;
+    // Sets one direction of a follow (`follower` of `followed`) on both records in one update,
+    // members only: the other direction, which its own user may be changing, stays as stored.
+    static QFuture<bool> WriteDirection(const QString& follower, const QString& followed, State state);
 };
 constexpr bool IsKnown(FollowData::State v)
 {
@@ -283,6 +308,8 @@ struct Notification {
     QString ID() const { return _id.value_or(QString()); }
     QDateTime CreatedAt() const { return Json::LocalTime(_createdAt); }
     void SetCreatedAt(const QDateTime& time) { _createdAt = Json::ToMs(time); }
+    // Writes it into the recipient's list; nothing without a recipient. True once stored.
+    QFuture<bool> Send(const QString& recipientID) const;
     // The row text with the sender's name; none for a type without one.
     std::optional<QString> GetMessage(const UserProfile& senderProfile) const;
 };
