@@ -370,8 +370,9 @@ TEST_P(BackendContract, SocialFiftyUsersLikesAndCommentsGiveExactCounts)
     const QString postNode = "v2/Posts/" + p.poster + "/busy";
     QStringList likers;
     for (int i = 0; i < kUsers; ++i) {
+        // A password's hash is slow on purpose: on a busy machine an account can take its time.
         const AuthResult made =
-            Await(client.Accounts().CreateUser(QStringLiteral("fan%1@example.com").arg(i), "pass-word-1"));
+            Await(client.Accounts().CreateUser(QStringLiteral("fan%1@example.com").arg(i), "pass-word-1"), 60000);
         ASSERT_TRUE(made.IsOk()) << qPrintable(made.message);
         likers << made.user.uid;
         // As the app: a like is given on a post the card has shown.
