@@ -18,6 +18,7 @@ Window {
         id: sceneHost
         objectName: "sceneHost"
         anchors.fill: parent
+        anchors.topMargin: serverNotices.lineHeight
     }
     // The desktop's share sheet, made when first needed: its file dialog is costly to load at start.
     readonly property var desktopShareSheet: Device.shareSheet
@@ -35,7 +36,7 @@ Window {
         sourceComponent: GalleryPickerPanel {}
     }
     OutboxNotices {}
-    ServerNotices {}
+    ServerNotices { id: serverNotices }
     LoadingOverlay {}
     ToastHost {}
 }

@@ -9,6 +9,8 @@ import Quorvalen.Ui
 Item {
     id: host
     anchors.fill: parent
+    // How much of the window's top the quiet line takes: the screens stand below it.
+    readonly property real lineHeight: offlineLine.visible ? offlineLine.height : 0
 
     ServerLine { id: server }
 
