@@ -44,14 +44,16 @@ function(quorvalen_module name)
 endfunction()
 
 # A test program of GoogleTest cases, registered case by case with CTest.
+# PROPERTIES: more test properties, for instance RUN_SERIAL for a test that stops the shared
+# database under every other test.
 function(quorvalen_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBRARIES} q_testsupport GTest::gtest)
   target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS})
   target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false" ${T_PROPERTIES})
 endfunction()
 
 # The term tables: every assets/i18n/<area>_<language>.ts of one language merged into
