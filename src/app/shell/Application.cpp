@@ -41,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Quorvalen_SessionPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_SetupPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_ReviewPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AccountsPlugin)
+Q_IMPORT_QML_PLUGIN(Quorvalen_SocialPlugin)
 Q_IMPORT_QML_PLUGIN(Quorvalen_AppPlugin)
 
 namespace {
