@@ -105,6 +105,36 @@ public:
     std::map<QString, std::shared_ptr<CachedValue<FollowData>>> ourFollowerTable;
     std::map<QString, std::shared_ptr<CachedList<FollowData>>> followerLists;
 
+    // Social reads (SocialAccess.cpp). Each is none for a guest; caches are made once per id and
+    // kept until the user changes.
+    // Another user's live, read-only profile; none without an id.
+    std::shared_ptr<CachedValue<UserProfile>> GetOtherUserProfile(const std::optional<QString>& id);
+    // The signed-in user's follow record with `otherID`, both states `No` until one is stored.
+    // Its WriteChanges writes the record's `followerOf` with the other user's mirror, and
+    // nothing else: the other direction belongs to the other user.
+    std::shared_ptr<CachedValue<FollowData>> GetOurFollowData(const std::optional<QString>& otherID);
+    // That user's follow records, live and read-only; `FollowerData` for the signed-in user.
+    CachedList<FollowData>* GetFollowList(const QString& userID);
+    // The posts shown on that user's profile: the own posts for the signed-in user, a followed
+    // user's friends feed, anyone else's public feed. A new table per call, owned by the caller.
+    std::unique_ptr<CachedTable<FeedPostReference>> GetPosts(const QString& userID, const FollowData& userFollowData);
+    // Copies the sender's posts of the last `newFollowerFeedTimespan` days, and those it adds later,
+    // into the recipient's following feed, until the signed-in user changes. No sender: the
+    // signed-in user.
+    void GiveInitFeedPosts(const QString& recipientID, const std::optional<QString>& senderID = std::nullopt);
+
+    // User searches. Each answers once (once per id for Facebook ids) with the profiles found that
+    // are finished and not private, in the query's order, or with none for a guest or a failed
+    // read. A name matches as a prefix, case-sensitive, at most `AccessRules::kMaxFound` of them.
+    using SearchResultsHandler = std::function<void(const std::optional<std::vector<std::shared_ptr<CachedValue<UserProfile>>>>&)>;
+    void SearchByName(const QString& name, SearchResultsHandler onComplete, bool absoluteMatch = false);
+    void SearchByPhoneNumber(const QString& phoneNumber, SearchResultsHandler onComplete, bool includeCode = false);
+    void SearchByFacebookID(const QStringList& IDs, SearchResultsHandler onComplete);
+    void PerformSearch(const Backend::Query& searchQuery, std::function<void(const std::optional<Backend::Snapshot>&)> onComplete);
+    // Abandons every search still running: none of them answers.
+    void StopAllSearches();
+    std::vector<std::shared_ptr<CachedValue<UserProfile>>> ConvertResultsToProfile(const std::optional<Backend::Snapshot>& results);
+
     // Accounts (AccountCreation.cpp). A completion takes none for success, else a text for the user.
     using Completion = std::function<void(const std::optional<QString>&)>;
     // Whether a stored profile has exactly this e-mail address; `checked` is false when the
@@ -122,8 +152,6 @@ public:
     // (and the runs' pictures) into the signed-in account. A table without a guest copy is left
     // as it is; the guest copies are removed only once every write is on disk.
     void ConvertAllGuestDataExceptProfile(Completion completion);
-    // Another user's live, read-only profile; none for a guest or without an id.
-    std::shared_ptr<CachedValue<UserProfile>> GetOtherUserProfile(const std::optional<QString>& id);
 
     // The journal of a guest save that had begun: applied before any guest copy is read.
     static QString GuestJournalKey() { return QStringLiteral("DataManager/PendingGuestSave"); }
@@ -191,6 +219,11 @@ private:
     std::shared_ptr<CompeteSession> currentCompetition;
     std::shared_ptr<SightingSession> currentSighting;
     std::unique_ptr<DataManagement::MetricsTables> tables_;
+
+    // What the social reads started for the signed-in user: the new-follower copies and the
+    // running searches end with it.
+    std::unique_ptr<QObject> socialScope_;
+    std::vector<RoutineHandle> activeSearches;
 };
 
 template <typename C>
