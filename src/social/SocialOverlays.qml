@@ -17,6 +17,9 @@ Item {
     function openComments(post) {
         return push(commentScreen, { post: post })
     }
+    function openNotifications() {
+        return push(notificationsScreen, {})
+    }
     function push(component, properties) {
         properties.overlays = host
         const item = component.createObject(host, properties)
@@ -39,6 +42,7 @@ Item {
 
     Component { id: profileScreen; ProfileScreen { anchors.fill: parent } }
     Component { id: commentScreen; CommentScreen { anchors.fill: parent } }
+    Component { id: notificationsScreen; NotificationsScreen { anchors.fill: parent } }
 
     BackButtonHandler {
         onBack: host.close(host.currentItem)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
+import Quorvalen.Social
 
 // A tab screen: its title, its content, and the tab bar.
 Screen {
@@ -8,7 +9,10 @@ Screen {
     property alias title: header.title
     property alias trailing: header.trailing
     default property alias body: holder.data
-    footer: BottomBar {}
+    footer: BottomBar {
+        badges: ({ "MenuInterface_Feed": unread.shown ? unread.text : "" })
+        NotificationCounter { id: unread }
+    }
 
     ScreenHeader { id: header; anchors.left: parent.left; anchors.right: parent.right }
     Item {

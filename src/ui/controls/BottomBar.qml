@@ -3,9 +3,11 @@ import QtQuick.Layouts
 import Quorvalen.Ui
 
 // The five tabs. Each tab screen carries this bar; showing it keeps every tab screen loaded.
+// `badges` puts a count on a tab, by its screen's name: the module that knows the count feeds it.
 Rectangle {
     id: bar
     objectName: "bottomBar"
+    property var badges: ({})
     width: parent ? parent.width : 0
     height: Theme.barHeight
     color: Theme.surface
@@ -39,7 +41,7 @@ Rectangle {
         Layout.fillHeight: true
         activeFocusOnTab: true
         Accessible.role: Accessible.PageTab
-        Accessible.name: text
+        Accessible.name: bar.badges[item.tab.sceneName] ? text + " (" + bar.badges[item.tab.sceneName] + ")" : text
         Accessible.selected: item.tab.highlighted
         Keys.onReturnPressed: item.tab.Click()
         Keys.onSpacePressed: item.tab.Click()
@@ -62,7 +64,17 @@ Rectangle {
         Column {
             anchors.centerIn: parent
             spacing: 2
-            Icon { name: item.iconName; color: item.tab.color; anchors.horizontalCenter: parent.horizontalCenter }
+            Icon {
+                name: item.iconName
+                color: item.tab.color
+                anchors.horizontalCenter: parent.horizontalCenter
+                Badge {
+                    objectName: item.objectName + "Badge"
+                    text: bar.badges[item.tab.sceneName] || ""
+                    anchors.horizontalCenter: parent.right
+                    anchors.verticalCenter: parent.top
+                }
+            }
             Label {
                 text: item.text
                 color: item.tab.color

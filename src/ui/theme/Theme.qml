@@ -53,6 +53,7 @@ QtObject {
     readonly property int barHeight: 64
     readonly property int listHeight: 320
     readonly property int dot: 8
+    readonly property int badge: 20
     readonly property int codeBox: 44
 
     readonly property int fast: 100

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="NOTIFICATIONS.TITLE"><source>Notifications</source><translation>Notifications</translation></message>
+    <message id="NOTIFICATIONS.OPEN"><source>Notifications</source><translation>Notifications</translation></message>
+    <message id="NOTIFICATIONS.EMPTY_TITLE"><source>Nothing new</source><translation>Nothing new</translation></message>
+    <message id="NOTIFICATIONS.EMPTY_MESSAGE"><source>Follow requests and comments on your posts show up here.</source><translation>Follow requests and comments on your posts show up here.</translation></message>
+    <message id="NOTIFICATIONS.UNREAD"><source>Unread</source><translation>Unread</translation></message>
+</context>
+</TS>
