@@ -40,6 +40,10 @@ protected:
         return id;
     }
     Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }
+    bool Write(const QString& path, const QByteArray& json)
+    {
+        return Result(Acknowledge(Db().SetRawJson(Backend::Path(path), json), path));
+    }
     QJsonValue Stored(const QString& path) { return Result(Db().Read(Backend::Path(path))).snapshot.Value(); }
     QString Node(const QString& user) { return QStringLiteral("v2/Notifications/%1").arg(user); }
 
@@ -105,8 +109,7 @@ TEST_F(Notifications, NewestFirstWithTheMessageAndButtonOfEachKindAndNewOnesOnTo
     const auto comment = Receive(NotificationType::Comment_Recieved, 20, QStringLiteral("post-1"));
     const auto accepted = Receive(NotificationType::FollowRequest_Accepted, 10);
     // A kind this version does not know is left out.
-    ASSERT_TRUE(Result(Db().SetRawJson(Backend::Path(Node(ana) + "/odd"),
-                                       R"({"_id":"odd","senderID":"x","unread":true,"type":0,"_createdAt":1})")));
+    ASSERT_TRUE(Write(Node(ana) + "/odd", R"({"_id":"odd","senderID":"x","unread":true,"type":0,"_createdAt":1})"));
 
     NotificationController c;
     Show(c);
@@ -221,14 +224,14 @@ TEST_F(Notifications, LeavingMarksReadOnlyTheShownRowsThatAreStillListed)
 
     // Removed elsewhere while the screen was open, and one that reached the list but was never
     // shown (the screen had not been told of it yet).
-    ASSERT_TRUE(Result(Db().SetRawJson(Backend::Path(Node(ana) + "/" + removed->ID()), "null")));
+    ASSERT_TRUE(Write(Node(ana) + "/" + removed->ID(), "null"));
     ASSERT_TRUE(Until([&] { return c.RowCount() == 1; }));
     const auto unseen = Notification::New(bea, NotificationType::FollowRequest_Sent, std::nullopt);
     Hub().Notifications->AppendStaged(unseen);
 
     c.SetEnabled(false);
     ASSERT_TRUE(Until([&] { return !Stored(Node(ana) + "/" + shown->ID() + "/unread").toBool(true); }));
-    EXPECT_TRUE(Hub().Notifications->Get(unseen->ID())->unread);
+    EXPECT_TRUE(unseen->unread);
     EXPECT_TRUE(Stored(Node(ana) + "/" + unseen->ID()).isNull());
     // Only the member was written: the record is whole, and the removed one stays removed.
     const QJsonObject record = Stored(Node(ana) + "/" + shown->ID()).toObject();
@@ -242,7 +245,7 @@ TEST_F(Notifications, AcceptingAPendingRequestAcceptsItOnceAndTellsTheSender)
 {
     As(QStringLiteral("bea"));
     ASSERT_TRUE(Result(FollowData::WriteDirection(bea, ana, FollowData::State::Pending)));
-    ASSERT_TRUE(Result(Notification::New(NotificationType::FollowRequest_Sent, std::nullopt)->Send(ana)));
+    ASSERT_TRUE(Result(Notification::New(bea, NotificationType::FollowRequest_Sent, std::nullopt)->Send(ana)));
     As(QStringLiteral("ana"));
 
     NotificationController c;

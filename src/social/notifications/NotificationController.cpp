@@ -132,17 +132,13 @@ Routine NotificationEntry::Accept()
     // accepted meanwhile, changes nothing and sends nothing.
     if (!record || record->followedBy != FollowData::State::Pending)
         co_return;
-    // Accepting is the sender's direction of the relation, on both records; our own request to
-    // them, if any, stays as it is.
-    const bool stored = co_await YieldTask{FollowData::WriteDirection(sender, *me, FollowData::State::Yes)};
-    if (!stored) {
-        buttonEnabled_ = true;
-        emit changed();
-        co_return;
-    }
+    // The record's write sends the changed direction alone, with the sender's mirror: our own
+    // request to them, if any, stays as it is. A refused write is told to the user by the data
+    // layer; the button stays disabled and claims nothing.
     record->followedBy = FollowData::State::Yes;
-    follow->InvokeListeners();
-    Notification::New(NotificationType::FollowRequest_Accepted, std::nullopt)->Send(sender);
+    if (!co_await YieldTask{follow->WriteChanges()})
+        co_return;
+    Notification::New(*me, NotificationType::FollowRequest_Accepted, std::nullopt)->Send(sender);
     hub->GiveInitFeedPosts(sender);
     buttonText_ = QStringLiteral("Accepted!");
     emit changed();
