@@ -1,6 +1,7 @@
 #include "AccountSteps.h"
 #include "FormSteps.h"
 #include "HostedSteps.h"
+#include "ProfileSteps.h"
 
 #include "data/social/SocialRecords.h"
 
@@ -117,6 +118,7 @@ TEST(Journey, Notifications)
     post->_createdAt = Json::NowMs();
     ASSERT_TRUE(account::Answer(j, post->Push(), "the post").value_or(false));
 
+    profile::PassSafetyWarning(j);
     Member bea(server, QStringLiteral("Bea Soto"), QStringLiteral("bea.soto@example.com"));
     bea.AskToFollow(ana);
 

@@ -256,6 +256,7 @@ TEST_F(Notifications, AcceptingAPendingRequestAcceptsItOnceAndTellsTheSender)
     row->Click();
     EXPECT_FALSE(row->ButtonEnabled());
     ASSERT_TRUE(Until([&] { return row->ButtonText() == "Accepted!"; }));
+    EXPECT_TRUE(row->Accepted());
     EXPECT_FALSE(row->ButtonEnabled());
     EXPECT_EQ(Stored(QStringLiteral("v2/FollowData/%1/%2/followedBy").arg(ana, bea)).toInt(), 2);
     EXPECT_EQ(Stored(QStringLiteral("v2/FollowData/%1/%2/followerOf").arg(bea, ana)).toInt(), 2);
@@ -269,6 +270,7 @@ TEST_F(Notifications, AcceptingAPendingRequestAcceptsItOnceAndTellsTheSender)
     row = c.RowModel()->Rows().first();
     EXPECT_EQ(row->ButtonText(), "Accept");
     EXPECT_TRUE(row->ButtonEnabled());
+    EXPECT_FALSE(row->Accepted());
     row->Click();
     t.Run(0.5);
     EXPECT_EQ(row->ButtonText(), "Accept");

@@ -87,6 +87,7 @@ void NotificationEntry::OnProfileLoad(const std::shared_ptr<UserProfile>& sender
         break;
     }
     // The picture is the view's, by the sender's id; the row is ready once it can be read.
+    accepted_ = false;
     loading_ = false;
     emit changed();
 }
@@ -141,6 +142,7 @@ Routine NotificationEntry::Accept()
     Notification::New(*me, NotificationType::FollowRequest_Accepted, std::nullopt)->Send(sender);
     hub->GiveInitFeedPosts(sender);
     buttonText_ = QStringLiteral("Accepted!");
+    accepted_ = true;
     emit changed();
 }
 

@@ -33,6 +33,7 @@ class NotificationEntry : public QObject {
     Q_PROPERTY(QString buttonText READ ButtonText NOTIFY changed)
     // The button answers a follow request (rather than opening a post).
     Q_PROPERTY(bool accepts READ Accepts NOTIFY changed)
+    Q_PROPERTY(bool accepted READ Accepted NOTIFY changed)
     QML_ELEMENT
     QML_UNCREATABLE("Made by the notifications screen")
 
@@ -68,6 +69,7 @@ public:
     bool ButtonEnabled() const { return buttonEnabled_; }
     QString ButtonText() const { return buttonText_; }
     bool Accepts() const { return notification_ && notification_->type == NotificationType::FollowRequest_Sent; }
+    bool Accepted() const { return accepted_; }
     const std::shared_ptr<Notification>& Record() const { return notification_; }
 
 signals:
@@ -90,6 +92,7 @@ private:
     bool loading_ = false;
     bool buttonShown_ = false;
     bool buttonEnabled_ = true;
+    bool accepted_ = false;
     QString buttonText_;
 };
 

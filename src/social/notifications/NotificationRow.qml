@@ -65,10 +65,24 @@ Item {
                 Layout.fillWidth: true
             }
         }
+        // The request once accepted: a quiet confirmation where its button was.
+        Row {
+            visible: rowItem.row && rowItem.row.accepted
+            spacing: Theme.spacing / 2
+            Icon { name: "check_circle"; color: Theme.success; anchors.verticalCenter: parent.verticalCenter }
+            Label {
+                objectName: rowItem.row && rowItem.row.accepted ? rowItem.buttonName : ""
+                text: rowItem.row ? rowItem.row.buttonText : ""
+                color: Theme.success
+                font.weight: Font.DemiBold
+                wrapMode: Text.NoWrap
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
         ButtonBase {
             id: action
             objectName: rowItem.buttonName
-            visible: rowItem.row && rowItem.row.buttonShown
+            visible: rowItem.row && rowItem.row.buttonShown && !rowItem.row.accepted
             text: rowItem.row ? rowItem.row.buttonText : ""
             enabled: rowItem.row && rowItem.row.buttonEnabled
             fill: rowItem.row && rowItem.row.accepts ? Theme.accent : Theme.raised
