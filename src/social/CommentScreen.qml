@@ -61,6 +61,7 @@ SocialOverlay {
                 required property var entry
                 required property int index
                 objectName: "comment" + index
+                comment: entry
                 x: Theme.margin
                 width: ListView.view.width - 2 * Theme.margin
                 onOpenProfile: userID => screen.overlays.openProfile(userID)

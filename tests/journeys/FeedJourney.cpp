@@ -146,6 +146,8 @@ TEST(Journey, Feed)
         j.Wait(0.2);
     }
     EXPECT_EQ(list->property("count").toInt(), 12);
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    j.Wait(0.3);
     j.Snapshot("scrolled");
     list->setProperty("contentY", -list->property("topMargin").toDouble());
     j.Wait(0.3);

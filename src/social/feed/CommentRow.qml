@@ -7,11 +7,11 @@ import Quorvalen.Accounts
 // One comment: its writer's picture, name and day, and the text.
 Item {
     id: row
-    property var entry
+    property var comment
     signal openProfile(string userID)
     implicitHeight: layout.implicitHeight + Theme.spacing * 2
 
-    ProfilePictureDisplay { id: picture; Component.onCompleted: picture.ConfigureWithID(row.entry.commenterID) }
+    ProfilePictureDisplay { id: picture; Component.onCompleted: picture.ConfigureWithID(row.comment.commenterID) }
 
     RowLayout {
         id: layout
@@ -26,24 +26,24 @@ Item {
             hasPicture: picture.hasPicture
             ready: picture.isReady
             Accessible.role: Accessible.Button
-            Accessible.name: row.entry.header
-            TapHandler { onTapped: row.openProfile(row.entry.commenterID) }
+            Accessible.name: row.comment.header
+            TapHandler { onTapped: row.openProfile(row.comment.commenterID) }
         }
         ColumnLayout {
             spacing: Theme.spacing / 2
             Layout.fillWidth: true
             Label {
                 objectName: "commentHeader"
-                text: row.entry.header
+                text: row.comment.header
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontCaption
                 maximumLineCount: 1
                 Layout.fillWidth: true
-                TapHandler { onTapped: row.openProfile(row.entry.commenterID) }
+                TapHandler { onTapped: row.openProfile(row.comment.commenterID) }
             }
             Label {
                 objectName: "commentMessage"
-                text: row.entry.message
+                text: row.comment.message
                 Layout.fillWidth: true
             }
         }

@@ -109,6 +109,7 @@ Card {
                     radius: Theme.radiusSmall
                     implicitHeight: figureColumn.implicitHeight + Theme.spacing * 2
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     Column {
                         id: figureColumn
@@ -120,7 +121,7 @@ Card {
                             text: figure.modelData.title
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontCaption
-                            maximumLineCount: 1
+                            maximumLineCount: 2
                         }
                         Label {
                             width: parent.width
