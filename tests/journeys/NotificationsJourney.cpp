@@ -57,8 +57,20 @@ public:
                           QJsonArray{QStringLiteral("v2/FollowData/%1/%2/id").arg(other, uid_), uid_}});
         Notify(other, NotificationType::FollowRequest_Sent);
     }
+    // What the comment screen writes: the count raised in step with the stored post, the comment,
+    // and the poster's notification.
     void Comment(const QString& poster, const QString& postID, const QString& text)
     {
+        const QString postPath = QStringLiteral("v2/Posts/%1/%2").arg(poster, postID);
+        const QJsonValue stored = Read(postPath);
+        QJsonObject counted = stored.toObject();
+        counted.insert("commentCount", counted.value("commentCount").toInteger(0) + 1);
+        const QJsonObject reply = wire_.Call({{"op", "write"},
+                                              {"writeId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                              {"path", postPath},
+                                              {"set", counted},
+                                              {"expected", stored}});
+        EXPECT_FALSE(reply.value("conflict").toBool(true)) << QJsonDocument(reply).toJson().toStdString();
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         Write(QStringLiteral("v2/PostComments/%1/%2").arg(postID, id),
               QJsonObject{{"commenterID", uid_},
@@ -128,6 +140,7 @@ TEST(Journey, Notifications)
     j.Tap("tabFeed");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Feed"));
     ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "notificationBadge") == "1"; }, "the count on the bell"));
+    j.Snapshot("notification-bell");
     j.Tap("notificationsButton");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("notificationButton0"); }, "the follow request"));
     EXPECT_TRUE(j.ShowsText("Bea Soto has sent a follow request"));

@@ -11,6 +11,16 @@ TabScreen {
     objectName: "feedScreen"
     title: qsTrId("TAB.FEED")
     readonly property bool guest: following.controller.checked && !following.controller.hasTable
+    trailing: [
+        IconButton {
+            objectName: "notificationsButton"
+            visible: !tab.guest
+            iconName: "notifications_none"
+            label: qsTrId("NOTIFICATIONS.OPEN")
+            onClicked: overlays.openNotifications()
+            NotificationBadge { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: Theme.spacing / 2 }
+        }
+    ]
 
     ColumnLayout {
         anchors.fill: parent
