@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Ui
-import Quorvalen.Social
+import Quorvalen.Social as Social
 
 // A tab screen: its title, its content, and the tab bar.
 Screen {
@@ -11,7 +11,7 @@ Screen {
     default property alias body: holder.data
     footer: BottomBar {
         badges: ({ "MenuInterface_Feed": unread.shown ? unread.text : "" })
-        NotificationCounter { id: unread }
+        Social.NotificationCounter { id: unread }
     }
 
     ScreenHeader { id: header; anchors.left: parent.left; anchors.right: parent.right }

@@ -122,7 +122,8 @@ private:
 // new ones added on top while it is open. Leaving it marks read what it showed.
 class NotificationController : public Component {
     Q_OBJECT
-    Q_PROPERTY(NotificationRows* rows READ RowModel CONSTANT)
+    // The view's model (typed as an object, so that QML needs no model type of its own).
+    Q_PROPERTY(QObject* rows READ RowObject CONSTANT)
     Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
     Q_PROPERTY(bool ready READ Ready NOTIFY rowsChanged)
     Q_PROPERTY(bool loadingPost READ LoadingPost NOTIFY loadingPostChanged)
@@ -138,6 +139,7 @@ public:
     void ShowPost(const QString& postID);
 
     NotificationRows* RowModel() { return &rows_; }
+    QObject* RowObject() { return &rows_; }
     int RowCount() const { return int(rows_.Rows().size()); }
     bool Ready() const { return ready_; }
     bool LoadingPost() const { return loadingPost_; }

@@ -8,6 +8,7 @@ Rectangle {
     id: bar
     objectName: "bottomBar"
     property var badges: ({})
+    function badgeOf(tab) { return badges[tab.sceneName] || "" }
     width: parent ? parent.width : 0
     height: Theme.barHeight
     color: Theme.surface
@@ -25,11 +26,11 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         spacing: 0
-        TabItem { objectName: "tabTrain"; tab: trainTab; iconName: "gps_fixed"; text: qsTrId("TAB.TRAIN") }
-        TabItem { objectName: "tabCompete"; tab: competeTab; iconName: "emoji_events"; text: qsTrId("TAB.COMPETE") }
-        TabItem { objectName: "tabProgress"; tab: progressTab; iconName: "insights"; text: qsTrId("TAB.PROGRESS") }
-        TabItem { objectName: "tabFeed"; tab: feedTab; iconName: "dynamic_feed"; text: qsTrId("TAB.FEED") }
-        TabItem { objectName: "tabProfile"; tab: profileTab; iconName: "person_outline"; text: qsTrId("TAB.PROFILE") }
+        TabItem { objectName: "tabTrain"; tab: trainTab; badge: bar.badgeOf(trainTab); iconName: "gps_fixed"; text: qsTrId("TAB.TRAIN") }
+        TabItem { objectName: "tabCompete"; tab: competeTab; badge: bar.badgeOf(competeTab); iconName: "emoji_events"; text: qsTrId("TAB.COMPETE") }
+        TabItem { objectName: "tabProgress"; tab: progressTab; badge: bar.badgeOf(progressTab); iconName: "insights"; text: qsTrId("TAB.PROGRESS") }
+        TabItem { objectName: "tabFeed"; tab: feedTab; badge: bar.badgeOf(feedTab); iconName: "dynamic_feed"; text: qsTrId("TAB.FEED") }
+        TabItem { objectName: "tabProfile"; tab: profileTab; badge: bar.badgeOf(profileTab); iconName: "person_outline"; text: qsTrId("TAB.PROFILE") }
     }
 
     component TabItem: Item {
@@ -37,11 +38,12 @@ Rectangle {
         property TabButton tab
         property string iconName
         property string text
+        property string badge
         Layout.fillWidth: true
         Layout.fillHeight: true
         activeFocusOnTab: true
         Accessible.role: Accessible.PageTab
-        Accessible.name: bar.badges[item.tab.sceneName] ? text + " (" + bar.badges[item.tab.sceneName] + ")" : text
+        Accessible.name: badge !== "" ? text + " (" + badge + ")" : text
         Accessible.selected: item.tab.highlighted
         Keys.onReturnPressed: item.tab.Click()
         Keys.onSpacePressed: item.tab.Click()
@@ -70,7 +72,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 Badge {
                     objectName: item.objectName + "Badge"
-                    text: bar.badges[item.tab.sceneName] || ""
+                    text: item.badge
                     anchors.horizontalCenter: parent.right
                     anchors.verticalCenter: parent.top
                 }
