@@ -177,7 +177,9 @@ TEST_F(Notifications, TheBadgeCountsUnreadUpToPlus99AndLeavingTheScreenClearsIt)
 {
     NotificationCounter badge;
     Show(badge);
-    ASSERT_TRUE(Until([&] { return Hub().Notifications->FetchFinished(); }));
+    // A kind the screen leaves out is not counted: nothing could ever mark it read.
+    ASSERT_TRUE(Write(Node(ana) + "/odd", R"({"_id":"odd","senderID":"x","unread":true,"type":0,"_createdAt":1})"));
+    ASSERT_TRUE(Until([&] { return Hub().Notifications->FetchFinished() && Hub().Notifications->Get("odd"); }));
     EXPECT_FALSE(badge.Shown());
 
     auto seed = [&](int from, int to) {
@@ -208,7 +210,8 @@ TEST_F(Notifications, TheBadgeCountsUnreadUpToPlus99AndLeavingTheScreenClearsIt)
     c.SetEnabled(false);
     ASSERT_TRUE(Until([&] { return badge.Count() == 0; }));
     EXPECT_FALSE(badge.Shown());
-    const QJsonObject stored = Stored(Node(ana)).toObject();
+    QJsonObject stored = Stored(Node(ana)).toObject();
+    stored.remove("odd");
     EXPECT_EQ(stored.size(), total);
     for (const QJsonValue& n : stored)
         EXPECT_FALSE(n.toObject().value("unread").toBool(true));

@@ -352,6 +352,15 @@ QFuture<bool> MarkShownRead(CachedList<Notification>& notifications, const QSet<
 
 // ---- NotificationCounter ----
 
+namespace {
+// An unread notification of a kind the screen shows: one it drops could never be read, and would
+// hold the badge up for good.
+bool Counts(const std::shared_ptr<Notification>& n)
+{
+    return n && n->unread && IsKnown(n->type) && n->type != NotificationType::Unknown;
+}
+} // namespace
+
 NotificationCounter::~NotificationCounter()
 {
     if (listened_ && listener_)
@@ -374,7 +383,7 @@ void NotificationCounter::OnEnable()
         if (!self || !self->IsActive())
             return;
         const auto unread = list ? std::count_if(list->begin(), list->end(),
-                                                 [](const std::shared_ptr<Notification>& n) { return n && n->unread; })
+                                                 [](const std::shared_ptr<Notification>& n) { return Counts(n); })
                                  : 0;
         self->SetCount(int(unread));
     });
