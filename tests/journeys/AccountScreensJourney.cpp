@@ -74,9 +74,9 @@ TEST(Journey, AccountScreensSmallSpanish)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("pictureChooseButton"); }, "the picture step"));
     j.Snapshot("es-small-picture");
     j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestionsEmpty") || j.IsShown("detailsTutorial"); },
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.IsShown("detailsTutorial"); },
                     "the next step") &&
-        j.IsShown("detailsSuggestionsEmpty")) {
+        j.IsShown("detailsSuggestions")) {
         j.Snapshot("es-small-suggestions");
         Next(j);
     }
