@@ -5,6 +5,7 @@
 
 #include "AccountSteps.h"
 #include "data/hub/FirebaseManager.h"
+#include "data/social/SocialRecords.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -119,6 +120,103 @@ inline QString TextOf(Journey& j, const QString& name)
 {
     QQuickItem* item = j.Find(name);
     return item ? item->property("text").toString() : QString();
+}
+
+} // namespace people
+
+namespace people {
+
+// A shooter with posts of each visibility, published as the app publishes them; signed out again.
+inline QString SeedPoster(Journey& j, const Shooter& s, const QStringList& postNames)
+{
+    if (!j.WaitUntil([] { return LoginManager::Instance()->IsReady(); }, "the sign-in service"))
+        return {};
+    Backend::Auth& auth = FirebaseManager::Instance()->App().Accounts();
+    const auto made = account::Answer(j, auth.CreateUser(s.email, kPassword), "the poster's account");
+    if (!made || !made->IsOk())
+        return {};
+    const QString uid = made->user.uid;
+    DataManager* hub = DataManager::Instance();
+    hub->SetUserID(uid);
+    if (!j.WaitUntil([&] { return hub->UserData->FetchFinished(); }, "the poster's profile"))
+        return {};
+    const auto profile = hub->UserData->Value();
+    profile->name = s.name;
+    profile->emailAddress = s.email;
+    profile->doneWithSetup = true;
+    profile->userType = Constants::UserTypeValue::Registered;
+    profile->profileVisibility = Constants::Visibility(s.visibility);
+    EXPECT_TRUE(account::Answer(j, hub->UserData->WriteChanges(), "the poster's profile on disk").value_or(false));
+    // One post of each visibility, in the order of the names: public, friends only, private.
+    for (int visibility = 0; visibility < postNames.size(); ++visibility) {
+        FeedPost post;
+        post._id = Json::NewGuid();
+        post.userID = uid;
+        post.name = postNames[visibility];
+        post.visibility = Constants::Visibility(visibility);
+        post._createdAt = Json::NowMs() + visibility;
+        EXPECT_TRUE(account::Answer(j, post.Push(), "the post").value_or(false)) << postNames[visibility].toStdString();
+    }
+    LoginManager::Instance()->SignOut(true);
+    return uid;
+}
+
+// `follower` asks to follow `followed`; with `accepted` the other accepts.
+inline void Relate(Journey& j, const QString& followerEmail, const QString& follower, const QString& followedEmail,
+                   const QString& followed, bool accepted)
+{
+    As(j, followerEmail, [&](const QString&) {
+        EXPECT_TRUE(account::Answer(j, FollowData::WriteDirection(follower, followed, FollowData::State::Pending),
+                                    "the request")
+                        .value_or(false));
+    });
+    if (!accepted)
+        return;
+    As(j, followedEmail, [&](const QString&) {
+        EXPECT_TRUE(
+            account::Answer(j, FollowData::WriteDirection(follower, followed, FollowData::State::Yes), "the accept")
+                .value_or(false));
+    });
+}
+
+// Every text shown inside `root`.
+inline void CollectTexts(QQuickItem* item, QStringList& texts)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->metaObject()->indexOfProperty("text") >= 0)
+        texts << item->property("text").toString();
+    for (QQuickItem* child : item->childItems())
+        CollectTexts(child, texts);
+}
+
+inline QStringList TextsIn(Journey& j, const QString& root)
+{
+    QStringList texts;
+    CollectTexts(j.Find(root), texts);
+    return texts;
+}
+
+// Opens the find-friends overlay from the Feed tab.
+inline bool OpenFindFriends(Journey& j)
+{
+    profile::PassSafetyWarning(j);
+    j.Tap("tabFeed");
+    if (!j.WaitForScreen("MenuInterface_Feed") ||
+        !j.WaitUntil([&] { return j.IsShown("findFriendsButton"); }, "the feed"))
+        return false;
+    j.Tap("findFriendsButton");
+    return j.WaitUntil([&] { return j.IsShown("findFriendsScreen"); }, "find friends");
+}
+
+// Searches for a name and opens the profile of the user found.
+inline bool OpenProfileFound(Journey& j, const QString& name, const QString& uid)
+{
+    account::Retype(j, "findFriendsSearch", name);
+    if (!j.WaitUntil([&] { return j.IsShown("suggestion_" + uid); }, "the user found"))
+        return false;
+    j.Tap("suggestion_" + uid);
+    return j.WaitUntil([&] { return j.IsShown("profileScreen"); }, "their profile");
 }
 
 } // namespace people

@@ -2,6 +2,7 @@
 
 #include "data/cache/CachedTable.h"
 #include "data/cache/CachedValue.h"
+#include "platform/config/Settings.h"
 #include "platform/device/VCardContacts.h"
 #include "social/people/FindFriendsController.h"
 #include "social/people/FollowButton.h"
@@ -71,7 +72,7 @@ TEST_F(People, FollowingSendsOneRequestAndOneNotificationHoweverOftenItIsPressed
     FollowButton button;
     Show(button);
     button.Configure(bea);
-    ASSERT_TRUE(Until([&] { return button.followDataReady(); }));
+    ASSERT_TRUE(Until([&] { return button.FollowDataReady(); }));
     EXPECT_EQ(button.GetLook(), FollowButton::Follow);
     EXPECT_TRUE(button.Clickable());
 
@@ -289,8 +290,8 @@ TEST_F(People, ContactsAreSuggestedUnderAFollowAllRowThatWaitsForEveryRow)
     // One of them turns private while listed: their row leaves the list.
     const QString cyd = ids["cyd"];
     SignIn(QStringLiteral("Cyd"));
-    ASSERT_TRUE(
-        Result(Db().SetRawJson(Backend::Path(QStringLiteral("v2/UserData/%1/profileVisibility").arg(cyd)), "2")));
+    const QString visibility = QStringLiteral("v2/UserData/%1/profileVisibility").arg(cyd);
+    ASSERT_TRUE(Result(Db().SetRawJson(Backend::Path(visibility), "2")).status.IsOk());
     SignIn(QStringLiteral("me"));
     ASSERT_TRUE(Until([&] { return finder.Rows().size() == 2; }));
     EXPECT_EQ(all->Label(), "1 Athlete to follow");
