@@ -31,11 +31,11 @@ protected:
     }
     // A finished profile that search shows, written by its owner.
     QString User(const QString& name, Constants::Visibility visibility = Constants::Visibility::Public,
-                 const QString& phone = {})
+                 const QString& phone = {}, const QString& shownName = {})
     {
         const QString id = As(name);
         auto profile = Hub().UserData->Value();
-        profile->name = name;
+        profile->name = shownName.isEmpty() ? name : shownName;
         profile->doneWithSetup = true;
         profile->profileVisibility = visibility;
         if (!phone.isEmpty())
@@ -231,8 +231,9 @@ TEST_F(People, AGuestHasNoRelationsAndSeesNoProfiles)
 
 TEST_F(People, ASearchRunsThreeQueriesAndFollowAllAsksEveryoneListedOnce)
 {
-    ids["num"] = User(QStringLiteral("5551234567 Club"), Constants::Visibility::Public, QStringLiteral("5551234567"));
-    ids["hid"] = User(QStringLiteral("5551234567 Hidden"), Constants::Visibility::Private);
+    ids["num"] = User(QStringLiteral("num"), Constants::Visibility::Public, QStringLiteral("5551234567"),
+                      QStringLiteral("5551234567 Club"));
+    ids["hid"] = User(QStringLiteral("hid"), Constants::Visibility::Private, {}, QStringLiteral("5551234567 Hidden"));
     ids["me"] = User(QStringLiteral("me"));
     FindFriendsController finder;
     Show(finder);
@@ -258,9 +259,9 @@ TEST_F(People, ASearchRunsThreeQueriesAndFollowAllAsksEveryoneListedOnce)
 
 TEST_F(People, ContactsAreSuggestedUnderAFollowAllRowThatWaitsForEveryRow)
 {
-    ids["ada"] = User(QStringLiteral("Ada"), Constants::Visibility::Public, QStringLiteral("5551110001"));
-    ids["bob"] = User(QStringLiteral("Bob"), Constants::Visibility::FriendsOnly, QStringLiteral("5551110002"));
-    ids["cyd"] = User(QStringLiteral("Cyd"), Constants::Visibility::Public, QStringLiteral("5551110003"));
+    ids["ada"] = User(QStringLiteral("ada"), Constants::Visibility::Public, QStringLiteral("5551110001"));
+    ids["bob"] = User(QStringLiteral("bob"), Constants::Visibility::FriendsOnly, QStringLiteral("5551110002"));
+    ids["cyd"] = User(QStringLiteral("cyd"), Constants::Visibility::Public, QStringLiteral("5551110003"));
     ids["me"] = User(QStringLiteral("me"));
     const QString book = t.dataDir() + QStringLiteral("/contacts.vcf");
     QFile file(book);
@@ -289,7 +290,7 @@ TEST_F(People, ContactsAreSuggestedUnderAFollowAllRowThatWaitsForEveryRow)
 
     // One of them turns private while listed: their row leaves the list.
     const QString cyd = ids["cyd"];
-    SignIn(QStringLiteral("Cyd"));
+    SignIn(QStringLiteral("cyd"));
     const QString visibility = QStringLiteral("v2/UserData/%1/profileVisibility").arg(cyd);
     ASSERT_TRUE(Result(Db().SetRawJson(Backend::Path(visibility), "2")).status.IsOk());
     SignIn(QStringLiteral("me"));

@@ -10,6 +10,14 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+namespace {
+// The Facebook session, where this run has one (a test may run without).
+FacebookManager* FacebookSession()
+{
+    return Runtime::Current().Services().HasTemplate(FacebookManager::Name()) ? FacebookManager::Instance() : nullptr;
+}
+} // namespace
+
 void FollowAllSuggestion::UpdateDisplay(int count, bool ready)
 {
     if (count == count_ && ready == ready_)
@@ -46,7 +54,7 @@ FindFriendsController::~FindFriendsController()
 
 bool FindFriendsController::FacebookAvailable() const
 {
-    auto* facebook = FacebookManager::Instance();
+    auto* facebook = FacebookSession();
     return facebook && facebook->IsConfigured();
 }
 
@@ -168,7 +176,7 @@ void FindFriendsController::ShowSuggestions()
 
 void FindFriendsController::SuggestFacebookFriends()
 {
-    FacebookManager* facebook = FacebookManager::Instance();
+    FacebookManager* facebook = FacebookSession();
     if (!facebook)
         return;
     QPointer<FindFriendsController> self(this);
@@ -190,7 +198,7 @@ void FindFriendsController::SuggestFacebookFriends()
 
 void FindFriendsController::LoginToFacebook()
 {
-    FacebookManager* facebook = FacebookManager::Instance();
+    FacebookManager* facebook = FacebookSession();
     if (!facebook || busy_)
         return;
     SetBusy(true);

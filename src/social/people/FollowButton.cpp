@@ -133,6 +133,7 @@ bool FollowButton::TryRequestFollow()
     emit changed();
     record->followerOf = FollowData::State::Pending;
     followData_->WriteChanges();
-    Notification::New(NotificationType::FollowRequest_Sent, std::nullopt)->Send(record->ID());
+    Notification::New(DataManager::Instance()->UserID(), NotificationType::FollowRequest_Sent, std::nullopt)
+        ->Send(record->ID());
     return true;
 }

@@ -23,7 +23,7 @@ void ProfileScreenController::Activate(const QString& userID)
 void ProfileScreenController::Activate(std::shared_ptr<CachedValue<UserProfile>> userProfile)
 {
     RemoveListeners();
-    posts_.reset();
+    DropPosts();
     shown_ = Nothing;
     userProfile_ = std::move(userProfile);
     if (!userProfile_) {
@@ -97,7 +97,7 @@ void ProfileScreenController::TryShowFeed()
     const bool allowed = own || visibility == Constants::Visibility::Public ||
                          (visibility == Constants::Visibility::FriendsOnly && following);
     if (!allowed) {
-        posts_.reset();
+        DropPosts();
         SetShown(AccessDenied);
         return;
     }
@@ -105,8 +105,16 @@ void ProfileScreenController::TryShowFeed()
     if (posts_ && shown_ == Posts && following == postsOfFriend_)
         return;
     postsOfFriend_ = following;
-    posts_ = hub->GetPosts(id, ours ? *ours : FollowData(id));
+    DropPosts();
+    postsOwner_ = std::make_unique<QObject>();
+    posts_ = hub->GetPosts(id, ours ? *ours : FollowData(id), postsOwner_.get());
     SetShown(Posts);
+}
+
+void ProfileScreenController::DropPosts()
+{
+    posts_ = nullptr;
+    postsOwner_.reset();
 }
 
 void ProfileScreenController::SetShown(Shown shown)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/cache/CachedTable.h"
 #include "data/records/UserProfile.h"
 #include "data/social/SocialRecords.h"
 #include "platform/runtime/Component.h"
@@ -33,8 +32,8 @@ public:
 
     QString UserID() const { return userID_; }
     Shown GetShown() const { return shown_; }
-    // The table of posts shown, owned by the screen; none unless the posts are shown.
-    CachedTable<FeedPostReference>* PostTable() const { return posts_.get(); }
+    // The table of posts shown; none unless the posts are shown.
+    CachedTable<FeedPostReference>* PostTable() const { return posts_; }
 
 signals:
     void userIDChanged();
@@ -50,12 +49,15 @@ private:
     void RemoveListeners();
     void TryShowFeed();
     void SetShown(Shown shown);
+    void DropPosts();
 
     QString userID_;
     QPointer<ProfileSummary> summary_;
     std::shared_ptr<CachedValue<UserProfile>> userProfile_;
     std::shared_ptr<CachedValue<FollowData>> followData_;
-    std::unique_ptr<CachedTable<FeedPostReference>> posts_;
+    // Another user's table belongs to `postsOwner_`, which goes with it; one's own is the hub's.
+    CachedTable<FeedPostReference>* posts_ = nullptr;
+    std::unique_ptr<QObject> postsOwner_;
     int profileListener_ = 0;
     int followListener_ = 0;
     bool loadedProfile_ = false;
