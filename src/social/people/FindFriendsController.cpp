@@ -115,13 +115,13 @@ void FindFriendsController::OnDisable()
     SetBusy(false);
 }
 
-QVariantList FindFriendsController::Rows() const
+void FindFriendsController::UpdateRows()
 {
-    QVariantList rows;
+    listed_.clear();
     for (FollowSuggestion* row : suggestionInstances_)
         if (row->IsListed())
-            rows << QVariant::fromValue(row);
-    return rows;
+            listed_ << row;
+    emit rowsChanged();
 }
 
 void FindFriendsController::RefreshList()
@@ -149,7 +149,7 @@ void FindFriendsController::ClearRows()
     std::vector<FollowSuggestion*> rows = std::exchange(suggestionInstances_, {});
     FollowAllSuggestion* followAll = std::exchange(followAllInstance_, nullptr);
     SetPrompt(NoPrompt);
-    emit rowsChanged();
+    UpdateRows();
     emit followAllChanged();
     // Gone once the view has let go of them.
     for (FollowSuggestion* row : rows) {
@@ -297,12 +297,12 @@ std::function<void(const FindFriendsController::Found&)> FindFriendsController::
             self->suggestionInstances_.push_back(row);
             connect(row, &FollowSuggestion::changed, self, &FindFriendsController::UpdateFollowAll);
             connect(row, &FollowSuggestion::hidden, self, [self] {
-                emit self->rowsChanged();
+                self->UpdateRows();
                 self->UpdateFollowAll();
             });
             row->Configure(self->Item());
         }
-        emit self->rowsChanged();
+        self->UpdateRows();
         self->UpdateFollowAll();
     };
 }

@@ -5,8 +5,8 @@
 #include "platform/runtime/Component.h"
 #include "social/people/FollowSuggestion.h"
 
+#include <QQmlListProperty>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -52,7 +52,8 @@ class FindFriendsController : public Component {
     Q_PROPERTY(int mode READ Mode WRITE SetSearchMode NOTIFY modeChanged)
     Q_PROPERTY(QString searchText READ SearchText WRITE SetSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool offersFollowAll MEMBER offersFollowAll)
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<FollowSuggestion> rows READ RowList NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ RowCount NOTIFY rowsChanged)
     Q_PROPERTY(Prompt prompt READ GetPrompt NOTIFY promptChanged)
     Q_PROPERTY(bool busy READ Busy NOTIFY busyChanged)
     Q_PROPERTY(bool facebookAvailable READ FacebookAvailable CONSTANT)
@@ -89,7 +90,10 @@ public:
     int Mode() const { return mode_; }
     QString SearchText() const { return searchText_; }
     void SetSearchText(const QString& text);
-    QVariantList Rows() const;
+    // The rows shown: those found, but for users who turned private since.
+    const QList<FollowSuggestion*>& Rows() const { return listed_; }
+    QQmlListProperty<FollowSuggestion> RowList() { return {this, &listed_}; }
+    int RowCount() const { return int(listed_.size()); }
     const std::vector<FollowSuggestion*>& Suggestions() const { return suggestionInstances_; }
     Prompt GetPrompt() const { return prompt_; }
     bool Busy() const { return busy_; }
@@ -119,6 +123,7 @@ private:
     void SearchContacts(const std::vector<Contact>& contacts);
     std::function<void(const Found&)> AddRows();
     void UpdateFollowAll();
+    void UpdateRows();
     void SetPrompt(Prompt prompt);
     void SetBusy(bool busy);
     // Whether an answer asked for in list `generation` still belongs to the shown list.
@@ -127,6 +132,7 @@ private:
     int mode_ = Facebook;
     QString searchText_;
     std::vector<FollowSuggestion*> suggestionInstances_;
+    QList<FollowSuggestion*> listed_;
     FollowAllSuggestion* followAllInstance_ = nullptr;
     Prompt prompt_ = NoPrompt;
     bool busy_ = false;

@@ -88,7 +88,7 @@ ColumnLayout {
     }
     ListState {
         objectName: "findFriendsEmpty"
-        visible: list.prompt === FindFriendsController.NoPrompt && !list.controller.busy && list.controller.rows.length === 0
+        visible: list.prompt === FindFriendsController.NoPrompt && !list.controller.busy && list.controller.rowCount === 0
         iconName: "person_search"
         title: list.emptyTitle
         message: list.emptyMessage
@@ -99,7 +99,7 @@ ColumnLayout {
     Repeater {
         model: list.controller.rows
         delegate: FollowSuggestionRow {
-            required property var modelData
+            required property FollowSuggestion modelData
             required property int index
             suggestion: modelData
             first: index === 0
