@@ -1,5 +1,7 @@
 #include "PeopleSteps.h"
+#include "ProviderSteps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -33,14 +35,26 @@ TEST(Journey, FindFriends)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(AddressBook());
     }
-    Journey j({.size = {360, 640}, .settings = {{"contacts.file", book}}});
+    const QJsonObject providers = ProviderAddresses();
+    if (providers.isEmpty())
+        GTEST_SKIP() << "the identity providers are not running (QUORVALEN_AUTH_MOCK_DIR)";
+    QMap<QString, QString> settings = ProviderSettings(providers);
+    settings.insert("contacts.file", book);
+    Journey j({.size = {360, 640}, .settings = settings});
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.WaitUntil([] { return FirebaseManager::Instance()->IsReady(); }, "the backend"));
     const QString lena = people::Seed(j, {"Lena Ortiz", "lena@example.com", 0, "5550100001"});
     const QString omar = people::Seed(j, {"Omar Haddad", "omar@example.com", 1, "5550100002"});
     const QString pia = people::Seed(j, {"Pia Sand", "pia@example.com", 2, "5550100003"});
     const QString tomas = people::Seed(j, {"Tomás Reyes", "tomas@example.com", 0});
-    ASSERT_FALSE(lena.isEmpty() || omar.isEmpty() || pia.isEmpty() || tomas.isEmpty());
+    const QString kai = people::Seed(j, {"Kai Brandt", "kai@example.com", 0, {}, "kai-on-facebook"});
+    ASSERT_FALSE(lena.isEmpty() || omar.isEmpty() || pia.isEmpty() || tomas.isEmpty() || kai.isEmpty());
+    // Her Facebook account (every sign-in of the provider names "johndoe") has Kai as a friend.
+    {
+        QFile friends(QDir(qEnvironmentVariable("QUORVALEN_AUTH_MOCK_DIR")).filePath("friends.json"));
+        ASSERT_TRUE(friends.open(QIODevice::WriteOnly));
+        friends.write(R"({"johndoe": ["kai-on-facebook"]})");
+    }
     j.ExpectLog("cards of the address book could not be read");
 
     people::SignUp(j, kNora, "6125550199");
@@ -83,4 +97,31 @@ TEST(Journey, FindFriends)
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->snapshot.Value().toObject().value("followerOf").toInt(), 1);
     }
+
+    // Her Facebook friends, once she connects Facebook.
+    ASSERT_TRUE(people::OpenFindFriends(j));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("facebookBanner"); }, "the Facebook banner"));
+    j.Snapshot("find-friends-facebook");
+    UseBrowser(HttpBrowser::Mode::SignIn);
+    j.Tap("facebookConnect");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("suggestion_" + kai); }, "her Facebook friend"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("1 Athlete to follow"); }, "the follow-all row"));
+    EXPECT_EQ(DataManager::Instance()->UserData->Value()->facebookID, "johndoe");
+    j.Snapshot("find-friends-facebook-friends");
+
+    // A shooter found by name.
+    j.Type("findFriendsSearch", "Tom");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("suggestion_" + tomas); }, "the shooter found"));
+    EXPECT_FALSE(j.IsShown("followAllRow")) << "a search offers no follow-all";
+    j.Tap("suggestionFollow_" + tomas);
+    ASSERT_TRUE(
+        j.WaitUntil([&] { return people::TextOf(j, "suggestionFollow_" + tomas) == "Requested"; }, "the request"));
+    j.Snapshot("find-friends-search");
+
+    // Herself: the button leads to her own profile.
+    account::Retype(j, "findFriendsSearch", "Nora");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("suggestionFollow_" + nora); }, "her own row"));
+    EXPECT_EQ(people::TextOf(j, "suggestionFollow_" + nora), "Your profile");
+    j.Tap("suggestionFollow_" + nora);
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
 }
