@@ -78,14 +78,20 @@ std::shared_ptr<CachedValue<FeedPostLikesMetadata>> FeedPostLikes::GetMetaCache(
 {
     auto cache = std::make_shared<CachedValue<FeedPostLikesMetadata>>();
     cache->SetName(QStringLiteral("FeedPostLikes.Metadata<%1>").arg(postID));
-    cache->SetOrigin(Backend::Path(GetRef()));
-    cache->SetTableID(postID + QStringLiteral("/meta"));
+    // The summary is a member of the post's node: a table id holds one key only, so the origin
+    // is the post's likes node. A post id that is no key binds nothing and shows the fallback.
+    if (Backend::Path::IsValidKey(postID)) {
+        cache->SetOrigin(Backend::Path(GetRefFor(postID)));
+        cache->SetTableID(QStringLiteral("meta"));
+    }
     cache->_fallbackFactory = [postID] { return std::make_shared<FeedPostLikesMetadata>(postID); };
     cache->Readonly = true;
     cache->_postFetchOperation = [](const std::shared_ptr<FeedPostLikesMetadata>& previous,
                                     const std::shared_ptr<FeedPostLikesMetadata>& current) {
         if (previous && current && previous != current)
             current->Merge(*previous);
+        if (current)
+            current->StartListening();
     };
     return cache;
 }

@@ -148,12 +148,6 @@ Json::Value FeedPostLikesMetadata::ToDictionary() const
     return d;
 }
 
-void FeedPostLikesMetadata::Merge(const FeedPostLikesMetadata& previous)
-{
-    _liked = previous._liked;
-    _likers.insert(previous._likers.begin(), previous._likers.end());
-}
-
 Json::Value FeedPostLikes::ToDictionary() const
 {
     Json::Value d = Json::Value::object();

@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 #include <QFuture>
+#include <QPointer>
 #include <QSize>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -194,6 +196,19 @@ struct FeedPostLikesMetadata {
     std::set<QString> _likers;
     // Lets an answer that comes after this summary is gone find out.
     std::shared_ptr<char> _life = std::make_shared<char>();
+    // The live query over the first liker ids and those told of each new one; a newer value of
+    // the summary takes both over, so that no liker is delivered twice.
+    struct LikerQuery;
+    using LikerCallback = std::function<void(const QString& userID)>;
+    struct LikerListener {
+        int id;
+        QPointer<QObject> receiver;
+        bool guarded;
+        LikerCallback callback;
+    };
+    std::shared_ptr<LikerQuery> _likerQuery;
+    std::vector<LikerListener> _likerCallback;
+    int _lastLikerListener = 0;
 
     template <typename R, typename V>
     static void Fields(R& r, V& v)
@@ -210,8 +225,23 @@ struct FeedPostLikesMetadata {
     QFuture<bool> ToggleLike(const QString& userID);
     // Whether the user likes the post; read once, then the flag answers. A failed read is "no".
     QFuture<bool> GetLiked(const QString& userID);
-    // Takes over the run-time state of the value it replaces.
-    void Merge(const FeedPostLikesMetadata& previous);
+    // Takes over the run-time state of the value it replaces, its liker query included.
+    void Merge(FeedPostLikesMetadata& previous);
+
+    // The liker query: the first `MaxLikers` ids by key, each told to the listeners once; it
+    // stops once that many are known.
+    void StartListening();
+    void StopListening();
+    bool IsListening() const { return _likerQuery != nullptr; }
+    void HandleChildAdded(const QString& key);
+    // Called at once with every liker id already known, then with each new one; ends with
+    // `receiver` when one is given.
+    int AddLikerListener(QObject* receiver, LikerCallback callback);
+    void RemoveLikerListener(int id);
+    void RemoveLikerListeners(QObject* receiver);
+    ~FeedPostLikesMetadata();
+    FeedPostLikesMetadata(const FeedPostLikesMetadata&) = default;
+    FeedPostLikesMetadata& operator=(const FeedPostLikesMetadata&) = default;
 };
 
 // The whole likes node of one post; built when the like write finds none.

@@ -246,3 +246,98 @@ QFuture<bool> Notification::Send(const QString& recipientID) const
     return Acknowledge(db->SetRawJson(path, QByteArray::fromStdString(Json::Dump(*this))),
                        QStringLiteral("Notification<%1>").arg(ID()));
 }
+
+// The query's events reach whichever value of the summary holds it now.
+struct FeedPostLikesMetadata::LikerQuery {
+    FeedPostLikesMetadata* target = nullptr;
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+};
+
+FeedPostLikesMetadata::~FeedPostLikesMetadata()
+{
+    if (_likerQuery && _likerQuery->target == this)
+        _likerQuery->target = nullptr;
+}
+
+void FeedPostLikesMetadata::StartListening()
+{
+    // The ids known stay known, so a query begun anew tells only the new ones.
+    if (_likerQuery || int(_likers.size()) >= MaxLikers)
+        return;
+    Backend::Database* db = Db();
+    if (!db || !Backend::Path::IsValidKey(ID()))
+        return;
+    auto query = std::make_shared<LikerQuery>();
+    query->target = this;
+    const Backend::Query likers =
+        Backend::Query(Backend::Path(FeedPostLikes::GetRefFor(ID())).Child(QStringLiteral("userIDs")))
+            .OrderByKey()
+            .LimitToFirst(MaxLikers);
+    LikerQuery* raw = query.get();
+    const QString name = QStringLiteral("FeedPostLikes<%1>").arg(ID());
+    _likerQuery = query;
+    db->ListenChildren(likers, raw->context.get(), [raw, name](const Backend::ChildEvent& event) {
+        if (!event.status.IsOk()) {
+            qCritical().noquote() << name + QStringLiteral(": ") + event.status.ToString();
+            return;
+        }
+        if (event.type == Backend::ChildEventType::Added && raw->target)
+            raw->target->HandleChildAdded(event.snapshot.Key());
+    });
+}
+
+void FeedPostLikesMetadata::StopListening()
+{
+    // Dropping the context ends the listener; the query may be inside its own callback.
+    if (!_likerQuery)
+        return;
+    _likerQuery->target = nullptr;
+    _likerQuery->context.release()->deleteLater();
+    _likerQuery.reset();
+}
+
+void FeedPostLikesMetadata::HandleChildAdded(const QString& key)
+{
+    if (int(_likers.size()) < MaxLikers && !_likers.contains(key)) {
+        _likers.insert(key);
+        for (const LikerListener& l : std::vector<LikerListener>(_likerCallback))
+            if (!l.guarded || l.receiver)
+                l.callback(key);
+    }
+    if (int(_likers.size()) >= MaxLikers)
+        StopListening();
+}
+
+void FeedPostLikesMetadata::Merge(FeedPostLikesMetadata& previous)
+{
+    _liked = previous._liked;
+    _likerCallback = std::move(previous._likerCallback);
+    previous._likerCallback.clear();
+    _lastLikerListener = previous._lastLikerListener;
+    _likers = previous._likers;
+    std::shared_ptr<LikerQuery> query = std::move(previous._likerQuery);
+    previous.StopListening();
+    if (query) {
+        query->target = this;
+        _likerQuery = std::move(query);
+    }
+}
+
+int FeedPostLikesMetadata::AddLikerListener(QObject* receiver, LikerCallback callback)
+{
+    const int id = ++_lastLikerListener;
+    _likerCallback.push_back({id, receiver, receiver != nullptr, callback});
+    for (const QString& known : std::set<QString>(_likers))
+        callback(known);
+    return id;
+}
+
+void FeedPostLikesMetadata::RemoveLikerListener(int id)
+{
+    std::erase_if(_likerCallback, [id](const LikerListener& l) { return l.id == id; });
+}
+
+void FeedPostLikesMetadata::RemoveLikerListeners(QObject* receiver)
+{
+    std::erase_if(_likerCallback, [receiver](const LikerListener& l) { return l.receiver == receiver; });
+}
