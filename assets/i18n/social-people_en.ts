@@ -27,5 +27,7 @@
     <message id="PEOPLE.CONTACTS_DENIED_TITLE"><source>No access to your contacts</source><translation>No access to your contacts</translation></message>
     <message id="PEOPLE.CONTACTS_DENIED_MESSAGE"><source>Allow the app to read your contacts to see who of them already trains here.</source><translation>Allow the app to read your contacts to see who of them already trains here.</translation></message>
     <message id="PEOPLE.CONTACTS_ALLOW"><source>Allow contacts</source><translation>Allow contacts</translation></message>
+    <message id="PEOPLE.PROFILE_NO_POSTS_TITLE"><source>No posts yet</source><translation>No posts yet</translation></message>
+    <message id="PEOPLE.PROFILE_NO_POSTS_MESSAGE"><source>This athlete has not shared a run you can see.</source><translation>This athlete has not shared a run you can see.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,7 @@
     <message id="PEOPLE.CONTACTS_DENIED_TITLE"><source>No access to your contacts</source><translation>Sin acceso a tus contactos</translation></message>
     <message id="PEOPLE.CONTACTS_DENIED_MESSAGE"><source>Allow the app to read your contacts to see who of them already trains here.</source><translation>Permite que la aplicación lea tus contactos para ver quién de ellos ya entrena aquí.</translation></message>
     <message id="PEOPLE.CONTACTS_ALLOW"><source>Allow contacts</source><translation>Permitir contactos</translation></message>
+    <message id="PEOPLE.PROFILE_NO_POSTS_TITLE"><source>No posts yet</source><translation>Aún no hay publicaciones</translation></message>
+    <message id="PEOPLE.PROFILE_NO_POSTS_MESSAGE"><source>This athlete has not shared a run you can see.</source><translation>Este tirador aún no ha compartido una sesión que puedas ver.</translation></message>
 </context>
 </TS>

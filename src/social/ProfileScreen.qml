@@ -32,6 +32,7 @@ SocialOverlay {
     ProfileScreenController {
         id: controller
         summary: summary
+        feed: posts.controller
         userID: screen.userID
     }
 
@@ -101,11 +102,21 @@ SocialOverlay {
                 anchors.centerIn: parent
                 visible: controller.shown === ProfileScreenController.Waiting
             }
-            ListState {
+            FeedList {
+                id: posts
+                objectName: "profilePosts"
+                anchors.fill: parent
+                visible: controller.shown === ProfileScreenController.Posts
+                source: FeedController.Managed
+                overlays: screen.overlays
+                emptyTitle: qsTrId("PEOPLE.PROFILE_NO_POSTS_TITLE")
+                emptyMessage: qsTrId("PEOPLE.PROFILE_NO_POSTS_MESSAGE")
+            }
+            EmptyFeedPrompt {
                 objectName: "profileAccessDenied"
                 visible: controller.shown === ProfileScreenController.AccessDenied
                 anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin
+                width: Math.min(parent.width - 2 * Theme.margin, Theme.listHeight * 1.2)
                 iconName: "lock"
                 title: qsTrId("PEOPLE.PROFILE_PRIVATE_TITLE")
                 message: qsTrId("PEOPLE.PROFILE_PRIVATE_MESSAGE")

@@ -126,8 +126,8 @@ inline QString TextOf(Journey& j, const QString& name)
 
 namespace people {
 
-// A shooter with posts of each visibility, published as the app publishes them; signed out again.
-inline QString SeedPoster(Journey& j, const Shooter& s, const QStringList& postNames)
+// A finished profile of that visibility, made as the app makes one; signed out again.
+inline QString SeedPoster(Journey& j, const Shooter& s)
 {
     if (!j.WaitUntil([] { return LoginManager::Instance()->IsReady(); }, "the sign-in service"))
         return {};
@@ -147,7 +147,18 @@ inline QString SeedPoster(Journey& j, const Shooter& s, const QStringList& postN
     profile->userType = Constants::UserTypeValue::Registered;
     profile->profileVisibility = Constants::Visibility(s.visibility);
     EXPECT_TRUE(account::Answer(j, hub->UserData->WriteChanges(), "the poster's profile on disk").value_or(false));
-    // One post of each visibility, in the order of the names: public, friends only, private.
+    LoginManager::Instance()->SignOut(true);
+    return uid;
+}
+
+// Posts one run of each visibility, in the order of the names: public, friends only, private.
+inline void Publish(Journey& j, const QString& email, const QString& uid, const QStringList& postNames)
+{
+    Backend::Auth& auth = FirebaseManager::Instance()->App().Accounts();
+    const auto in = account::Answer(j, auth.SignIn(Backend::Credential::Email(email, kPassword)), "the poster");
+    ASSERT_TRUE(in && in->IsOk());
+    DataManager* hub = DataManager::Instance();
+    hub->SetUserID(uid);
     for (int visibility = 0; visibility < postNames.size(); ++visibility) {
         FeedPost post;
         post._id = Json::NewGuid();
@@ -158,7 +169,6 @@ inline QString SeedPoster(Journey& j, const Shooter& s, const QStringList& postN
         EXPECT_TRUE(account::Answer(j, post.Push(), "the post").value_or(false)) << postNames[visibility].toStdString();
     }
     LoginManager::Instance()->SignOut(true);
-    return uid;
 }
 
 // `follower` asks to follow `followed`; with `accepted` the other accepts.

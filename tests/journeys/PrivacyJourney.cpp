@@ -36,8 +36,9 @@ TEST(Journey, Privacy)
                                 {{"Fiona Marsh", "fiona@example.com", 1}},
                                 {{"Ivo Petrov", "ivo@example.com", 2}}};
     for (Poster& p : posters) {
-        p.uid = people::SeedPoster(j, p.who, p.posts());
+        p.uid = people::SeedPoster(j, p.who);
         ASSERT_FALSE(p.uid.isEmpty());
+        people::Publish(j, p.who.email, p.uid, p.posts());
     }
     std::vector<Viewer> viewers{
         {{"Farah Okoye", "farah@example.com", people::kPassword}, Viewer::Follower},
@@ -51,6 +52,7 @@ TEST(Journey, Privacy)
             if (v.relation != Viewer::Stranger)
                 people::Relate(j, v.who.email, v.uid, p.who.email, p.uid, v.relation == Viewer::Follower);
     }
+
     j.Tap("languageContinue");
     while (j.IsShown("introNext"))
         j.Tap("introNext");
@@ -61,28 +63,39 @@ TEST(Journey, Privacy)
         ASSERT_TRUE(people::OpenFindFriends(j));
         for (const Poster& p : posters) {
             SCOPED_TRACE(p.who.name.toStdString());
-            ASSERT_TRUE(people::OpenProfileFound(j, p.who.name, p.uid));
             const bool following = v.relation == Viewer::Follower;
+            if (p.who.visibility == 2) {
+                // A private profile is never found, whoever looks.
+                account::Retype(j, "findFriendsSearch", p.who.name);
+                j.Wait(1);
+                EXPECT_FALSE(j.IsShown("suggestion_" + p.uid));
+                j.Snapshot(QStringLiteral("%1-private")
+                               .arg(v.relation == Viewer::Follower    ? "follower"
+                                    : v.relation == Viewer::Requester ? "requester"
+                                                                      : "stranger"));
+                continue;
+            }
+            ASSERT_TRUE(people::OpenProfileFound(j, p.who.name, p.uid));
             const bool open = p.who.visibility == 0 || (p.who.visibility == 1 && following);
             const QStringList names = p.posts();
             if (open) {
-                ASSERT_TRUE(j.WaitUntil([&] { return people::TextsIn(j, "profileScreen").contains(names[0]); },
+                ASSERT_TRUE(j.WaitUntil([&] { return people::TextsIn(j, "profilePosts").contains(names[0]); },
                                         "the public post"));
-                const QStringList shown = people::TextsIn(j, "profileScreen");
+                const QStringList shown = people::TextsIn(j, "profilePosts");
                 EXPECT_EQ(shown.contains(names[1]), following) << "a friends-only post is for followers";
                 EXPECT_FALSE(shown.contains(names[2])) << "a private post is for its poster alone";
             } else {
                 ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("profileAccessDenied"); }, "the closed profile"));
-                for (const QString& name : names)
-                    EXPECT_FALSE(people::TextsIn(j, "profileScreen").contains(name));
+                EXPECT_FALSE(j.IsShown("profilePosts"));
             }
             const char* relation[] = {"follower", "requester", "stranger"};
             const char* visibility[] = {"public", "friends", "private"};
             j.Snapshot(QStringLiteral("%1-%2").arg(relation[v.relation], visibility[p.who.visibility]));
             j.PressBack();
-            ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("profileScreen"); }, "back to find friends"));
+            ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("profileScreen"); }, "back"));
         }
-        j.PressBack();
+        if (j.IsShown("findFriendsScreen"))
+            j.PressBack();
         ASSERT_TRUE(account::SignOut(j));
     }
 }

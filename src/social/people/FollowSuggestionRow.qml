@@ -8,11 +8,15 @@ import Quorvalen.Social
 Item {
     id: row
     property FollowSuggestion suggestion
+    // The row may outlive its suggestion for a moment while the list is made anew.
+    readonly property bool loading: suggestion ? suggestion.loading : true
+    readonly property string name: suggestion ? suggestion.name : ""
+    readonly property var pictureDisplay: suggestion ? suggestion.picture : null
     property bool first: false
     objectName: "suggestion_" + (suggestion ? suggestion.userID : "")
     implicitHeight: Math.max(Theme.touch, content.implicitHeight) + 2 * Theme.spacing
 
-    TapHandler { onTapped: row.suggestion.ShowProfile() }
+    TapHandler { onTapped: if (row.suggestion) row.suggestion.ShowProfile() }
 
     RowLayout {
         id: content
@@ -22,9 +26,9 @@ Item {
         spacing: Theme.gap
         ProfilePictureView {
             implicitWidth: Theme.touch
-            picture: row.suggestion.picture.picture
-            hasPicture: row.suggestion.picture.hasPicture
-            ready: row.suggestion.picture.isReady
+            picture: row.pictureDisplay ? row.pictureDisplay.picture : null
+            hasPicture: row.pictureDisplay ? row.pictureDisplay.hasPicture : false
+            ready: row.pictureDisplay ? row.pictureDisplay.isReady : false
         }
         Item {
             Layout.fillWidth: true
@@ -34,13 +38,13 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.suggestion.name
-                visible: !row.suggestion.loading || text !== ""
+                text: row.name
+                visible: !row.loading || text !== ""
                 maximumLineCount: 2
                 font.weight: Font.DemiBold
             }
             Rectangle {
-                visible: row.suggestion.loading && row.suggestion.name === ""
+                visible: row.loading && row.name === ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width * 0.6
                 height: Theme.fontBody
@@ -50,7 +54,7 @@ Item {
         }
         FollowButton {
             objectName: "suggestionFollow_" + (row.suggestion ? row.suggestion.userID : "")
-            control: row.suggestion.followButton
+            control: row.suggestion ? row.suggestion.followButton : null
         }
     }
     // Rows are divided by a line over every one but the first.

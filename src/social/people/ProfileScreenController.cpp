@@ -108,11 +108,15 @@ void ProfileScreenController::TryShowFeed()
     DropPosts();
     postsOwner_ = std::make_unique<QObject>();
     posts_ = hub->GetPosts(id, ours ? *ours : FollowData(id), postsOwner_.get());
+    if (feed_)
+        feed_->Configure(posts_);
     SetShown(Posts);
 }
 
 void ProfileScreenController::DropPosts()
 {
+    if (feed_ && posts_)
+        feed_->Configure(static_cast<CachedTable<FeedPostReference>*>(nullptr));
     posts_ = nullptr;
     postsOwner_.reset();
 }

@@ -3,6 +3,7 @@
 #include "data/records/UserProfile.h"
 #include "data/social/SocialRecords.h"
 #include "platform/runtime/Component.h"
+#include "social/feed/FeedController.h"
 #include "social/people/ProfileSummary.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ class ProfileScreenController : public Component {
     Q_OBJECT
     Q_PROPERTY(QString userID READ UserID WRITE Activate NOTIFY userIDChanged)
     Q_PROPERTY(ProfileSummary* summary MEMBER summary_ NOTIFY summaryChanged)
+    Q_PROPERTY(FeedController* feed MEMBER feed_ NOTIFY feedChanged)
     Q_PROPERTY(Shown shown READ GetShown NOTIFY shownChanged)
     QML_ELEMENT
 
@@ -38,6 +40,7 @@ public:
 signals:
     void userIDChanged();
     void summaryChanged();
+    void feedChanged();
     void shownChanged();
 
 protected:
@@ -53,6 +56,7 @@ private:
 
     QString userID_;
     QPointer<ProfileSummary> summary_;
+    QPointer<FeedController> feed_;
     std::shared_ptr<CachedValue<UserProfile>> userProfile_;
     std::shared_ptr<CachedValue<FollowData>> followData_;
     // Another user's table belongs to `postsOwner_`, which goes with it; one's own is the hub's.
