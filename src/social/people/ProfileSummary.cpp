@@ -15,6 +15,11 @@ ProfileSummary::ProfileSummary(QObject* parent)
         loadedImage_ = true;
         emit changed();
     });
+    // A picture asked for before the display was shown is asked for again once it is.
+    connect(picture_, &Component::activeChanged, this, [this] {
+        if (picture_->IsActive() && pictureURL_)
+            picture_->ConfigureWithURL(*pictureURL_);
+    });
 }
 
 ProfileSummary::~ProfileSummary()
@@ -33,6 +38,7 @@ void ProfileSummary::Configure(std::shared_ptr<CachedValue<UserProfile>> userCac
     StopListening();
     userCache_ = std::move(userCache);
     loadedProfile_ = loadedImage_ = loadedFollowers_ = false;
+    pictureURL_.reset();
     emit changed();
     if (!userCache_)
         return;
@@ -44,7 +50,7 @@ void ProfileSummary::Configure(std::shared_ptr<CachedValue<UserProfile>> userCac
         name_ = profile->name;
         loadedProfile_ = true;
         emit changed();
-        picture_->ConfigureWithURL(profile->imageUrl.value_or(QString()));
+        RequestPicture(profile->imageUrl.value_or(QString()));
     });
     followData_ = DataManager::Instance()->GetFollowList(id);
     if (!followData_)
@@ -60,6 +66,15 @@ void ProfileSummary::Configure(std::shared_ptr<CachedValue<UserProfile>> userCac
         loadedFollowers_ = true;
         emit changed();
     });
+}
+
+void ProfileSummary::RequestPicture(const QString& url)
+{
+    if (pictureURL_ == url && loadedImage_)
+        return;
+    pictureURL_ = url;
+    if (picture_->IsActive())
+        picture_->ConfigureWithURL(url);
 }
 
 void ProfileSummary::StopListening()

@@ -43,6 +43,7 @@ protected:
 
 private:
     void StopListening();
+    void RequestPicture(const QString& url);
 
     FollowButton* followButton_;
     UI::ProfilePictureDisplay* picture_;
@@ -50,6 +51,7 @@ private:
     CachedList<FollowData>* followData_ = nullptr;
     int profileListener_ = 0;
     int followListener_ = 0;
+    std::optional<QString> pictureURL_;
     QString name_;
     int followers_ = 0;
     int following_ = 0;
