@@ -11,6 +11,15 @@ TabScreen {
     objectName: "feedScreen"
     title: qsTrId("TAB.FEED")
     readonly property bool guest: following.controller.checked && !following.controller.hasTable
+    trailing: [
+        IconButton {
+            objectName: "findFriendsButton"
+            visible: !tab.guest
+            iconName: "person_add"
+            label: qsTrId("PEOPLE.FIND_FRIENDS")
+            onClicked: overlays.openFindFriends()
+        }
+    ]
 
     ColumnLayout {
         anchors.fill: parent
