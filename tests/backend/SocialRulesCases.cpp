@@ -375,13 +375,37 @@ TEST_P(BackendContract, SocialFiftyUsersLikesAndCommentsGiveExactCounts)
             Await(client.Accounts().CreateUser(QStringLiteral("fan%1@example.com").arg(i), "pass-word-1"), 60000);
         ASSERT_TRUE(made.IsOk()) << qPrintable(made.message);
         likers << made.user.uid;
+    }
+
+    // Every fan on a phone of their own, all liking and commenting at once. A form of one device
+    // has one caller at a time: there the fans take turns, and their comments all go at once.
+    std::vector<std::unique_ptr<Backend::Client>> phones;
+    const bool manyDevices = GetParam().makeListener != nullptr;
+    auto fanDb = [&](int i) -> Database& { return manyDevices ? phones[i]->Db() : db(); };
+    std::vector<QFuture<TransactionResult>> inFlight;
+    for (int i = 0; i < kUsers; ++i) {
+        if (manyDevices)
+            phones.push_back(Open(true));
+        Client& phone = manyDevices ? *phones.back() : client;
+        const AuthResult in =
+            Await(phone.Accounts().SignIn(Credential::Email(QStringLiteral("fan%1@example.com").arg(i), "pass-word-1")),
+                  60000);
+        ASSERT_TRUE(in.IsOk()) << qPrintable(in.message);
         // As the app: a like is given on a post the card has shown.
-        ASSERT_TRUE(ReadValue(db(), postNode).isObject());
-        for (auto f : {db().RunTransaction(Path("v2/PostLikes/busy"), FlipLike("busy", made.user.uid)),
-                       db().RunTransaction(Path(postNode), RaiseCommentCount())}) {
-            const TransactionResult r = Await(f);
+        ASSERT_TRUE(ReadValue(fanDb(i), postNode).isObject());
+        if (!manyDevices) {
+            const TransactionResult r =
+                Await(db().RunTransaction(Path("v2/PostLikes/busy"), FlipLike("busy", likers[i])));
             EXPECT_TRUE(r.committed) << qPrintable(r.status.ToString());
         }
+    }
+    for (int i = 0; i < kUsers && manyDevices; ++i)
+        inFlight.push_back(fanDb(i).RunTransaction(Path("v2/PostLikes/busy"), FlipLike("busy", likers[i])));
+    for (int i = 0; i < kUsers; ++i)
+        inFlight.push_back(fanDb(i).RunTransaction(Path(postNode), RaiseCommentCount()));
+    for (const auto& f : inFlight) {
+        const TransactionResult r = Await(f, 60000);
+        EXPECT_TRUE(r.committed) << qPrintable(r.status.ToString());
     }
     Drain(db());
     const QJsonObject likes = ReadValue(db(), "v2/PostLikes/busy").toObject();

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "SocialFixture.h"
 
 #include "data/cache/CachedTable.h"
 #include "data/social/SocialRecords.h"
@@ -7,18 +7,8 @@
 
 // The social writes, through the embedded backend with its access rules on: each one is proven
 // to be a write the rules accept.
-class SocialWritesTest : public DataFixture {
+class SocialWritesTest : public SocialFixture {
 protected:
-    void SetUp() override { Ready(); }
-
-    Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }
-    QJsonValue Stored(const QString& path) { return Result(Db().Read(Backend::Path(path))).snapshot.Value(); }
-    QString As(const QString& name)
-    {
-        const QString id = SignIn(name);
-        Hub().SetUserID(id);
-        return id;
-    }
     std::shared_ptr<FeedPost> Post(const QString& poster, Constants::Visibility visibility)
     {
         auto post = std::make_shared<FeedPost>();

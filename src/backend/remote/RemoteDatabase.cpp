@@ -5,6 +5,8 @@
 #include "backend/remote/OutboxSender.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
+#include <QTimer>
 
 namespace Backend {
 
@@ -353,7 +355,17 @@ void RemoteDatabase::AttemptTransaction(std::shared_ptr<QPromise<TransactionResu
                                                       false, Snapshot(path.Key(), now), attempt});
                     return;
                 }
-                AttemptTransaction(promise, path, function, now, attempt + 1);
+                // Contenders on one node would otherwise collide again at once, round after round,
+                // until the last of them ran out of attempts: each retry waits a random while that
+                // grows with its attempts, then reads the value afresh, as it will have moved on.
+                const int delayMs = int(QRandomGenerator::global()->bounded(std::min(4 << std::min(attempt, 9), 2000)));
+                QTimer::singleShot(delayMs, &session_, [this, promise, path, function, now, attempt] {
+                    session_.Request(ReadRequest(Query(path)), [this, promise, path, function, now,
+                                                                attempt](const Status& read, const QJsonObject& fresh) {
+                        AttemptTransaction(promise, path, function,
+                                           read.IsOk() ? fresh.value(QLatin1String("value")) : now, attempt + 1);
+                    });
+                });
             });
         });
     });

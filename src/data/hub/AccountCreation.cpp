@@ -190,19 +190,3 @@ Routine DataManager::ConvertGuestDataRoutine(Completion completion)
     if (completion)
         completion(saved ? std::nullopt : std::optional<QString>(Localisation::Text("DATA.GUEST_NOT_SAVED")));
 }
-
-std::shared_ptr<CachedValue<UserProfile>> DataManager::GetOtherUserProfile(const std::optional<QString>& id)
-{
-    if (!id || id->isEmpty() || IsGuest())
-        return nullptr;
-    auto& cache = otherUsers[*id];
-    if (!cache) {
-        cache = std::make_shared<CachedValue<UserProfile>>();
-        cache->SetName(QStringLiteral("User<%1>").arg(*id));
-        cache->SetOrigin(Backend::Path(QString::fromLatin1(Constants::Tables::Profiles)));
-        cache->Readonly = true;
-        cache->SetTableID(*id);
-        cache->StartListening();
-    }
-    return cache;
-}

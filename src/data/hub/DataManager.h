@@ -115,9 +115,9 @@ public:
     std::shared_ptr<CachedValue<FollowData>> GetOurFollowData(const std::optional<QString>& otherID);
     // That user's follow records, live and read-only; `FollowerData` for the signed-in user.
     CachedList<FollowData>* GetFollowList(const QString& userID);
-    // The posts shown on that user's profile: the own posts for the signed-in user, a followed
-    // user's friends feed, anyone else's public feed. A new table per call, owned by the caller.
-    std::unique_ptr<CachedTable<FeedPostReference>> GetPosts(const QString& userID, const FollowData& userFollowData);
+    // The posts shown on that user's profile: `UserPosts` for the signed-in user; else a new table
+    // per call, owned by `owner`: a followed user's friends feed, anyone else's public feed.
+    CachedTable<FeedPostReference>* GetPosts(const QString& userID, const FollowData& userFollowData, QObject* owner);
     // Copies the sender's posts of the last `newFollowerFeedTimespan` days, and those it adds later,
     // into the recipient's following feed, until the signed-in user changes. No sender: the
     // signed-in user.
@@ -126,14 +126,17 @@ public:
     // User searches. Each answers once (once per id for Facebook ids) with the profiles found that
     // are finished and not private, in the query's order, or with none for a guest or a failed
     // read. A name matches as a prefix, case-sensitive, at most `AccessRules::kMaxFound` of them.
-    using SearchResultsHandler = std::function<void(const std::optional<std::vector<std::shared_ptr<CachedValue<UserProfile>>>>&)>;
+    using SearchResultsHandler =
+        std::function<void(const std::optional<std::vector<std::shared_ptr<CachedValue<UserProfile>>>>&)>;
     void SearchByName(const QString& name, SearchResultsHandler onComplete, bool absoluteMatch = false);
     void SearchByPhoneNumber(const QString& phoneNumber, SearchResultsHandler onComplete, bool includeCode = false);
     void SearchByFacebookID(const QStringList& IDs, SearchResultsHandler onComplete);
-    void PerformSearch(const Backend::Query& searchQuery, std::function<void(const std::optional<Backend::Snapshot>&)> onComplete);
+    void PerformSearch(const Backend::Query& searchQuery,
+                       std::function<void(const std::optional<Backend::Snapshot>&)> onComplete);
     // Abandons every search still running: none of them answers.
     void StopAllSearches();
-    std::vector<std::shared_ptr<CachedValue<UserProfile>>> ConvertResultsToProfile(const std::optional<Backend::Snapshot>& results);
+    std::vector<std::shared_ptr<CachedValue<UserProfile>>>
+    ConvertResultsToProfile(const std::optional<Backend::Snapshot>& results);
 
     // Accounts (AccountCreation.cpp). A completion takes none for success, else a text for the user.
     using Completion = std::function<void(const std::optional<QString>&)>;

@@ -35,4 +35,7 @@ void DataManager::ClearSocialData()
     followerLists = {};
     otherUsers = {};
     ourFollowerTable = {};
+    // Ends the new-follower copies and the searches of the user who leaves.
+    socialScope_.reset();
+    activeSearches.clear();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 struct TrainingSession;
 struct UserProfile;
@@ -263,6 +264,13 @@ struct FollowData {
     // Sets one direction of a follow (`follower` of `followed`) on both records in one update,
     // members only: the other direction, which its own user may be changing, stays as stored.
     static QFuture<bool> WriteDirection(const QString& follower, const QString& followed, State state);
+    struct Direction {
+        QString follower;
+        QString followed;
+        State state = State::No;
+    };
+    // Several directions in one update, each as WriteDirection writes it.
+    static QFuture<bool> WriteDirections(const std::vector<Direction>& directions);
 };
 constexpr bool IsKnown(FollowData::State v)
 {

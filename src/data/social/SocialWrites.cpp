@@ -5,9 +5,11 @@
 #include "data/social/SocialRecords.h"
 
 #include <QCoreApplication>
+
 #include <QDebug>
 #include <QJsonObject>
 #include <QPromise>
+#include <algorithm>
 
 // Every social write addresses the root of the signed-in user's database.
 
@@ -202,16 +204,32 @@ QFuture<bool> FeedPostLikesMetadata::GetLiked(const QString& userID)
 
 QFuture<bool> FollowData::WriteDirection(const QString& follower, const QString& followed, State state)
 {
+    return WriteDirections({{follower, followed, state}});
+}
+
+QFuture<bool> FollowData::WriteDirections(const std::vector<Direction>& directions)
+{
     Backend::Database* db = Db();
-    if (!db || follower.isEmpty() || followed.isEmpty() || !Backend::Path::IsValidKey(follower) ||
-        !Backend::Path::IsValidKey(followed))
+    if (!db || directions.empty())
         return Answer(false);
     const char* node = Constants::Tables::FollowData;
-    const Backend::Updates updates{{At(node, follower, followed) + QStringLiteral("/followerOf"), qint32(state)},
-                                   {At(node, follower, followed) + QStringLiteral("/id"), followed},
-                                   {At(node, followed, follower) + QStringLiteral("/followedBy"), qint32(state)},
-                                   {At(node, followed, follower) + QStringLiteral("/id"), follower}};
-    return Acknowledge(db->Update(Backend::Path(), updates), QStringLiteral("FollowData<%1>").arg(followed));
+    Backend::Updates updates;
+    for (const Direction& d : directions) {
+        if (d.follower.isEmpty() || d.followed.isEmpty() || !Backend::Path::IsValidKey(d.follower) ||
+            !Backend::Path::IsValidKey(d.followed))
+            return Answer(false);
+        const Backend::Updates members{
+            {At(node, d.follower, d.followed) + QStringLiteral("/followerOf"), qint32(d.state)},
+            {At(node, d.follower, d.followed) + QStringLiteral("/id"), d.followed},
+            {At(node, d.followed, d.follower) + QStringLiteral("/followedBy"), qint32(d.state)},
+            {At(node, d.followed, d.follower) + QStringLiteral("/id"), d.follower}};
+        // Both directions of one pair name the same `id` members.
+        for (const auto& member : members)
+            if (std::none_of(updates.begin(), updates.end(), [&](const auto& u) { return u.first == member.first; }))
+                updates.append(member);
+    }
+    return Acknowledge(db->Update(Backend::Path(), updates),
+                       QStringLiteral("FollowData<%1>").arg(directions.front().followed));
 }
 
 QFuture<bool> Notification::Send(const QString& recipientID) const
