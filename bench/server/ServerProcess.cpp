@@ -6,9 +6,9 @@
 
 #include <sys/resource.h>
 
-ServerProcess::ServerProcess(const QString& database)
+ServerProcess::ServerProcess(const QString& database, const QString& dataDir)
 {
-    QStringList args{QStringLiteral("--data-dir"), dir_.path()};
+    QStringList args{QStringLiteral("--data-dir"), dataDir.isEmpty() ? dir_.path() : dataDir};
     if (!database.isEmpty())
         args << QStringLiteral("--database") << database;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 
 // quorvalen-server as the operator runs it, in a data folder of its own that goes with it: on
-// SQLite, or on the PostgreSQL database of `database`. Stopped with SIGTERM when it goes.
+// SQLite, or on the PostgreSQL database of `database`. Stopped with SIGTERM when it goes. Given
+// `dataDir`, it runs in that folder instead, which outlives it, so that a measurement can seed the
+// folder's store between two runs.
 class ServerProcess {
 public:
-    explicit ServerProcess(const QString& database = {});
+    explicit ServerProcess(const QString& database = {}, const QString& dataDir = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -37,6 +37,8 @@ struct Hub {
         return open ? static_cast<const Backend::AccessPolicy&>(noRules) : rules;
     }
     std::unique_ptr<Backend::Worker> database;
+    // The tree as the rules of the pictures that belong to a record look at it, from the files' thread.
+    std::unique_ptr<Backend::WorkerTreeView> tree;
     // The accounts: `accounts` is touched on `accountsThread` only.
     std::unique_ptr<Backend::AuthCore> accounts;
     Backend::TaskThread accountsThread{QStringLiteral("server-accounts")};

@@ -571,10 +571,12 @@ QString Host::Start()
     }
     // The pictures follow the database, so that servers on one PostgreSQL serve each other's; the
     // table's connection stays on the files' thread.
+    hub->tree = std::make_unique<WorkerTreeView>(*hub->database);
     if (shared)
-        hub->files = std::make_unique<PostgresFiles>(database, 0, hub->Policy());
+        hub->files = std::make_unique<PostgresFiles>(database, 0, hub->Policy(), *hub->tree);
     else
-        hub->files = std::make_unique<FileFolder>(data.absoluteFilePath(QStringLiteral("files")), 0, hub->Policy());
+        hub->files =
+            std::make_unique<FileFolder>(data.absoluteFilePath(QStringLiteral("files")), 0, hub->Policy(), *hub->tree);
     hub->filesThread.start();
     std::promise<QString> prepared;
     hub->filesThread.Post([h, &prepared] { prepared.set_value(h->files->Prepare()); });

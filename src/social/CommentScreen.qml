@@ -32,6 +32,8 @@ SocialOverlay {
         anchors.fill: parent
         spacing: 0
 
+        // The header, rows and footer read the screen by id, which the linter cannot follow.
+        // qmllint disable unqualified
         ListView {
             id: list
             objectName: "commentList"
@@ -42,7 +44,7 @@ SocialOverlay {
             Layout.fillHeight: true
             model: comments.model
             onContentYChanged: comments.HandleScrollAreaChanged(screen.lastInView())
-            onCountChanged: Qt.callLater(() => comments.HandleScrollAreaChanged(screen.lastInView()))
+            onCountChanged: comments.HandleScrollAreaChanged(screen.lastInView())
             header: Item {
                 width: list.width
                 implicitHeight: postCard.implicitHeight + Theme.gap * 2
@@ -83,6 +85,7 @@ SocialOverlay {
             }
         }
 
+        // qmllint enable unqualified
         Rectangle {
             color: Theme.surface
             Layout.fillWidth: true

@@ -14,6 +14,9 @@ Item {
     function openProfile(userID) {
         return push(profileScreen, { userID: userID })
     }
+    function openFindFriends() {
+        return push(findFriendsScreen, {})
+    }
     function openComments(post) {
         return push(commentScreen, { post: post })
     }
@@ -42,6 +45,7 @@ Item {
 
     Component { id: profileScreen; ProfileScreen { anchors.fill: parent } }
     Component { id: commentScreen; CommentScreen { anchors.fill: parent } }
+    Component { id: findFriendsScreen; FindFriendsScreen { anchors.fill: parent } }
     Component { id: notificationsScreen; NotificationsScreen { anchors.fill: parent } }
 
     BackButtonHandler {

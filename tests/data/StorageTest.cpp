@@ -298,3 +298,36 @@ TEST_F(StorageTest, AGuestsSubSessionPictureIsStoredWithItsResultAndOutlivesTheR
     ASSERT_TRUE(Until([&] { return !shown.isNull(); }));
     EXPECT_EQ(shown.size(), QSize(40, 30));
 }
+
+TEST_F(StorageTest, APostsPictureComesOnlyFromTheBackend)
+{
+    // Another user writes a post's address; a web address there would make every reader's phone
+    // fetch from that host, and a file or a path would read this phone's own files.
+    FakeWeb& web = UseFakeWeb();
+    const char* refused[] = {"https://pictures.example/p/1.jpg",
+                             "http://10.0.0.1:8080/x.jpg",
+                             "file:///etc/passwd",
+                             "/data/Session/a.jpg",
+                             "Session/a.jpg",
+                             "quorvalen-file://elsewhere/Post/a.jpg"};
+    for (const char* text : refused) {
+        std::optional<bool> none;
+        Storage().GetPostPicture(QString::fromUtf8(text), nullptr, [&](const QImage& p) { none = p.isNull(); });
+        EXPECT_EQ(none, true) << text;
+    }
+    EXPECT_TRUE(web.requests.empty());
+
+    std::optional<bool> blank;
+    Storage().GetPostPicture(QStringLiteral(" "), nullptr, [&](const QImage& p) { blank = p.isNull(); });
+    EXPECT_EQ(blank, true);
+
+    // The backend's own address is fetched: a fresh service reads it from the storage.
+    const auto address = Store(Filled(Qt::green), QStringLiteral("run-1"));
+    ASSERT_TRUE(address);
+    StorageManager::RemakeInstance();
+    t.Step();
+    QImage shown;
+    Storage().GetPostPicture(*address, nullptr, [&](const QImage& p) { shown = p; });
+    ASSERT_TRUE(Until([&] { return !shown.isNull(); }));
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+}

@@ -74,9 +74,8 @@ TEST(Journey, AccountScreensSmallSpanish)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("pictureChooseButton"); }, "the picture step"));
     j.Snapshot("es-small-picture");
     j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestionsEmpty") || j.IsShown("detailsTutorial"); },
-                    "the next step") &&
-        j.IsShown("detailsSuggestionsEmpty")) {
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.IsShown("detailsTutorial"); }, "the next step") &&
+        j.IsShown("detailsSuggestions")) {
         j.Snapshot("es-small-suggestions");
         Next(j);
     }

@@ -163,9 +163,9 @@ inline void PassAccountDetails(Journey& j, const QString& firearm, bool snapshot
     if (snapshots)
         j.Snapshot("picture");
     j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestionsEmpty") || j.ShowsText("Watch the tutorial?"); },
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.ShowsText("Watch the tutorial?"); },
                     "the next step") &&
-        j.IsShown("detailsSuggestionsEmpty")) {
+        j.IsShown("detailsSuggestions")) {
         if (snapshots)
             j.Snapshot("suggestions");
         Next(j);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -305,6 +307,65 @@ TEST_P(Pictures, AreJpegsOfSignedInUsersAtAddressesThatNameNothing)
         EXPECT_FALSE(QFile::exists(QDir(one->DataDir()).filePath("escape.jpg")));
     EXPECT_EQ(HttpCall(server.Port(), "GET", target, {}, owner.Token()).body, jpeg);
     EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 200);
+}
+
+// A post's picture is stored under the post's id before the post, then read as the post is: the
+// file rules look at the stored tree, on either store and from either server.
+TEST_P(Pictures, APostsPictureIsReadAsItsPostAndStoredByItsPosterOnly)
+{
+    WireClient poster(Storer().Port()), follower(Fetcher().Port()), stranger(Fetcher().Port());
+    const QString p = poster.SignUp("pat@example.com"), f = follower.SignUp("fay@example.com");
+    stranger.SignUp("sam@example.com");
+    const auto update = [](WireClient& who, const QString& id, const Updates& updates) {
+        return ErrorOf(who.Call({{"op", "write"}, {"writeId", id}, {"path", ""}, {"updates", Wire::Encode(updates)}}));
+    };
+    // The follower asks, the poster accepts.
+    ASSERT_EQ(update(follower, "ask",
+                     {{"v2/FollowData/" + f + "/" + p + "/followerOf", 1},
+                      {"v2/FollowData/" + p + "/" + f + "/followedBy", 1}}),
+              Error::None);
+    ASSERT_EQ(update(poster, "accept",
+                     {{"v2/FollowData/" + p + "/" + f + "/followedBy", 2},
+                      {"v2/FollowData/" + f + "/" + p + "/followerOf", 2}}),
+              Error::None);
+
+    const QByteArray jpeg = JpegBytes(2048);
+    std::map<QString, std::string> address;
+    for (const auto& [id, visibility] :
+         {std::pair{QStringLiteral("friends"), 1}, {QStringLiteral("open"), 0}, {QStringLiteral("hidden"), 2}}) {
+        const std::string path = ("/v1/files/Post/" + id + ".jpg").toStdString();
+        const HttpAnswer stored = HttpCall(Storer().Port(), "PUT", path, jpeg, poster.Token());
+        ASSERT_EQ(stored.status, 200) << stored.body.constData();
+        const QString at = stored.Json().value("address").toString();
+        address[id] = at.mid(at.indexOf("/v1/")).toStdString();
+        const QJsonObject post{{"_id", id},      {"userID", p},        {"visibility", visibility},
+                               {"name", "Draw"}, {"_createdAt", 1000}, {"commentCount", 0},
+                               {"imageUrl", at}};
+        ASSERT_EQ(update(poster, "post-" + id, {{"v2/Posts/" + p + "/" + id, post}}), Error::None) << qPrintable(id);
+    }
+
+    // {post, follower, stranger}: the post's own reading rules, the poster reads all.
+    const struct {
+        QString id;
+        int follower, stranger;
+    } seen[] = {{"friends", 200, 403}, {"open", 200, 200}, {"hidden", 403, 403}};
+    for (const auto& s : seen) {
+        const std::string& at = address[s.id];
+        EXPECT_EQ(HttpCall(Fetcher().Port(), "GET", at, {}, poster.Token()).body, jpeg) << qPrintable(s.id);
+        EXPECT_EQ(HttpCall(Fetcher().Port(), "GET", at, {}, follower.Token()).status, s.follower) << qPrintable(s.id);
+        EXPECT_EQ(HttpCall(Fetcher().Port(), "GET", at, {}, stranger.Token()).status, s.stranger) << qPrintable(s.id);
+        EXPECT_EQ(HttpCall(Fetcher().Port(), "GET", at).status, 403) << qPrintable(s.id);
+    }
+
+    // Only the poster replaces it, even for one who may read it; a picture before its post is its
+    // first storer's.
+    const QByteArray hostile = JpegBytes(1024);
+    EXPECT_EQ(HttpCall(Fetcher().Port(), "PUT", "/v1/files/Post/open.jpg", hostile, follower.Token()).status, 403);
+    EXPECT_EQ(HttpCall(Fetcher().Port(), "PUT", "/v1/files/Post/open.jpg", hostile, stranger.Token()).status, 403);
+    EXPECT_EQ(HttpCall(Storer().Port(), "PUT", "/v1/files/Post/open.jpg", jpeg, poster.Token()).status, 200);
+    EXPECT_EQ(HttpCall(Fetcher().Port(), "PUT", "/v1/files/Post/unborn.jpg", jpeg, stranger.Token()).status, 200);
+    EXPECT_EQ(HttpCall(Fetcher().Port(), "PUT", "/v1/files/Post/unborn.jpg", hostile, follower.Token()).status, 403);
+    EXPECT_EQ(HttpCall(Fetcher().Port(), "GET", address["open"], {}, stranger.Token()).body, jpeg);
 }
 
 TEST(Server, SigtermStopsCleanlyAndKeepsWhatWasAcknowledged)

@@ -1,11 +1,11 @@
-#include "SocialFixture.h"
+#include "FeedFixture.h"
 
 #include "social/feed/CommentControllers.h"
 
 #include <QSignalSpy>
 
 // The comment screen: the list's order and pages, writing a comment, and the field.
-class CommentsTest : public SocialFixture {
+class CommentsTest : public FeedFixture {
 protected:
     // Comments by the signed-in user, oldest first, a minute apart.
     void Comment(const std::shared_ptr<FeedPost>& post, int count)

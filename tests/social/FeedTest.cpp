@@ -1,10 +1,10 @@
-#include "SocialFixture.h"
+#include "FeedFixture.h"
 
 #include "social/feed/FeedController.h"
 #include "social/feed/FeedEntry.h"
 
 // The feed list: pages, live additions and removals, the empty prompt, and a guest's feed.
-class FeedTest : public SocialFixture {
+class FeedTest : public FeedFixture {
 protected:
     static QStringList Names(const FeedController& feed)
     {

@@ -1,10 +1,10 @@
-#include "SocialFixture.h"
+#include "FeedFixture.h"
 
 #include "data/cache/CachedValue.h"
 #include "social/feed/LikesController.h"
 
 // The like control and the liker query behind its pictures.
-class LikesTest : public SocialFixture {
+class LikesTest : public FeedFixture {
 protected:
     // A public post by "pia" liked by `count` other users, each with an account of their own.
     std::shared_ptr<FeedPostReference> LikedPost(int count)

@@ -1,7 +1,7 @@
 // Identity providers on the loopback for the tests of federated sign-in: two OpenID issuers
 // ("google" and "apple", each an oauth2-mock-server) and a Facebook stand-in: a third mock that
 // issues access tokens and a small graph that answers GET /me?fields=id&access_token=... for the
-// tokens it issued.
+// tokens it issued, and GET /me/friends with the friends that DIR/friends.json names.
 //
 //   node auth-mock.mjs start DIR   serves in the background; DIR/address.json holds the addresses
 //   node auth-mock.mjs stop DIR    ends it
@@ -53,6 +53,13 @@ async function serve() {
     const url = new URL(req.url, 'http://127.0.0.1');
     const subject = subjects.get(url.searchParams.get('access_token') ?? '');
     res.setHeader('Content-Type', 'application/json');
+    if (url.pathname === '/me/friends' && subject) {
+      // A test names each account's friends in DIR/friends.json: {"johndoe": ["<id>", ...]}.
+      const file = path.join(dir, 'friends.json');
+      const friends = existsSync(file) ? (JSON.parse(readFileSync(file, 'utf8'))[subject] ?? []) : [];
+      res.end(JSON.stringify({ data: friends.map((id) => ({ id })) }));
+      return;
+    }
     if (url.pathname !== '/me' || url.searchParams.get('fields') !== 'id' || !subject) {
       res.statusCode = 400;
       res.end(JSON.stringify({ error: { message: 'Invalid OAuth access token.', type: 'OAuthException' } }));

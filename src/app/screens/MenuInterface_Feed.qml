@@ -13,6 +13,13 @@ TabScreen {
     readonly property bool guest: following.controller.checked && !following.controller.hasTable
     trailing: [
         IconButton {
+            objectName: "findFriendsButton"
+            visible: !tab.guest
+            iconName: "person_add"
+            label: qsTrId("PEOPLE.FIND_FRIENDS")
+            onClicked: overlays.openFindFriends()
+        }
+        IconButton {
             objectName: "notificationsButton"
             visible: !tab.guest
             iconName: "notifications_none"

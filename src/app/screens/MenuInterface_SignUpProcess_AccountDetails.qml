@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Accounts
+import Quorvalen.Social
 import Quorvalen.Ui
 
 // The account details after sign-up: kits, firearms, picture, people to follow and the tutorial.
@@ -107,16 +108,21 @@ Screen {
             Label { text: qsTrId("DETAILS.PICTURE_HINT"); color: Theme.textMuted; Layout.fillWidth: true }
             ProfilePictureUpload { id: picture; Layout.fillWidth: true }
         }
-        // People to follow: filled from the phone's contacts by the social screens.
+        // People to follow: the users among the phone's contacts.
         ColumnLayout {
+            objectName: "detailsSuggestions"
             spacing: Theme.gap
             Layout.fillWidth: true
             Label { text: qsTrId("DETAILS.SUGGESTIONS_TITLE"); font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold; Layout.fillWidth: true }
-            ListState {
-                objectName: "detailsSuggestionsEmpty"
-                iconName: "group_add"
-                title: qsTrId("DETAILS.SUGGESTIONS_EMPTY_TITLE")
-                message: qsTrId("DETAILS.SUGGESTIONS_EMPTY_MESSAGE")
+            FindFriendsController {
+                id: suggestions
+                mode: FindFriendsController.Contacts
+                onProfileRequested: userID => overlays.openProfile(userID)
+            }
+            FindFriendsList {
+                controller: suggestions
+                emptyTitle: qsTrId("DETAILS.SUGGESTIONS_EMPTY_TITLE")
+                emptyMessage: qsTrId("DETAILS.SUGGESTIONS_EMPTY_MESSAGE")
                 Layout.fillWidth: true
             }
         }
@@ -130,4 +136,6 @@ Screen {
             Icon { name: "play_circle_outline"; size: Theme.iconSize * 4; color: Theme.accent; Layout.alignment: Qt.AlignHCenter }
         }
     }
+
+    SocialOverlays { id: overlays; anchors.fill: parent; z: 10 }
 }

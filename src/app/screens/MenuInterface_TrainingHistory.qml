@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quorvalen.Session
 import Quorvalen.Review
+import Quorvalen.Social
 // Last, so that its Screen is the one meant.
 import Quorvalen.Ui
 
@@ -23,7 +24,10 @@ Screen {
         onUploadRefused: message => refused.ShowToastWithVariable(message)
         onStartListening: voice.StartListening()
         onStopListening: voice.StopListening()
+        onPublishPost: (session, postName, pictureUrl, visibility) =>
+            publisher.Publish(session, postName, pictureUrl, visibility)
     }
+    PostPublisher { id: publisher }
     // Where voice cannot be used the summary keeps only its repeat button.
     TrainingRepeat {
         id: voice

@@ -25,6 +25,13 @@ public:
     virtual std::optional<Path> Record(const Path& table, const QString& key) const = 0;
 };
 
+// A look at nothing, where no tree is held: every value is null and no record is found.
+class NoTree final : public TreeView {
+public:
+    QJsonValue Value(const Path&) const override { return QJsonValue(); }
+    std::optional<Path> Record(const Path&, const QString&) const override { return std::nullopt; }
+};
+
 // The access rules that the core asks before every read, listener and write, and that shape what
 // a reader is shown. The file storage asks them too.
 class AccessPolicy {
@@ -52,9 +59,12 @@ public:
     }
 
     // Files, by their storage path. `owner` is the uid of whoever first stored the file, empty
-    // when nobody has or a guest did.
-    virtual Status CanReadFile(const Identity& caller, const QString& path, const QString& owner) const = 0;
-    virtual Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner) const = 0;
+    // when nobody has or a guest did; `tree` is the stored tree, for a file that belongs to a
+    // record (a post's picture).
+    virtual Status CanReadFile(const Identity& caller, const QString& path, const QString& owner,
+                               const TreeView& tree) const = 0;
+    virtual Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner,
+                                const TreeView& tree) const = 0;
 };
 
 // For the store's own tests, which work on arbitrary paths: no rules at all.
@@ -65,8 +75,14 @@ public:
     {
         return Status::Ok();
     }
-    Status CanReadFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
-    Status CanWriteFile(const Identity&, const QString&, const QString&) const override { return Status::Ok(); }
+    Status CanReadFile(const Identity&, const QString&, const QString&, const TreeView&) const override
+    {
+        return Status::Ok();
+    }
+    Status CanWriteFile(const Identity&, const QString&, const QString&, const TreeView&) const override
+    {
+        return Status::Ok();
+    }
 };
 
 } // namespace Backend

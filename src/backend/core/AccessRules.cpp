@@ -97,6 +97,9 @@ struct FileRule {
     const char* folder; // files "<folder>/<name>.jpg"
     Who read;
     Who write;
+    // Who::Rule: the checks, on the record the file belongs to.
+    Social::FileCheck readCheck = nullptr;
+    Social::FileCheck writeCheck = nullptr;
 };
 const std::array kFiles = {
     // Profile pictures are named by their user's id.
@@ -105,6 +108,9 @@ const std::array kFiles = {
     // it, and only they may read, replace or remove it. A guest's picture (stored by nobody) is
     // open to this device until a signed-in user stores it, as the guest's carried-over data does.
     FileRule{"Session", Who::Storer,   Who::Storer},
+    // A post's picture is named by the post's id: whoever may read the post may read it, and only
+    // the post's poster may store it.
+    FileRule{"Post",    Who::Rule,     Who::Rule,     Social::ReadPostPicture, Social::WritePostPicture},
 };
 // clang-format on
 
@@ -338,34 +344,40 @@ const FileRule* FileRuleFor(const QString& path, QString* name)
     return nullptr;
 }
 
-bool FileAllowed(Who who, const Identity& caller, const QString& name, const QString& owner)
+bool FileAllowed(Who who, Social::FileCheck check, const Identity& caller, const QString& name, const QString& owner,
+                 const TreeView& tree)
 {
     switch (who) {
     case Who::Anyone: return true;
     case Who::SignedIn: return !caller.IsNone();
     case Who::Owner: return IsOwner(caller, name);
     case Who::Storer: return owner.isEmpty() || IsOwner(caller, owner);
+    case Who::Rule: return check && check({caller, name, owner, tree});
     case Who::NoOne:
-    case Who::Legacy:
-    case Who::Rule: return false;
+    case Who::Legacy: return false;
     }
     return false;
 }
 } // namespace
 
-Status AccessRules::CanReadFile(const Identity& caller, const QString& path, const QString& owner) const
+Status AccessRules::CanReadFile(const Identity& caller, const QString& path, const QString& owner,
+                                const TreeView& tree) const
 {
     QString name;
     const FileRule* rule = FileRuleFor(path, &name);
-    return rule && FileAllowed(rule->read, caller, name, owner) ? Status::Ok() : Denied(QStringLiteral("read ") + path);
+    return rule && FileAllowed(rule->read, rule->readCheck, caller, name, owner, tree)
+               ? Status::Ok()
+               : Denied(QStringLiteral("read ") + path);
 }
 
-Status AccessRules::CanWriteFile(const Identity& caller, const QString& path, const QString& owner) const
+Status AccessRules::CanWriteFile(const Identity& caller, const QString& path, const QString& owner,
+                                 const TreeView& tree) const
 {
     QString name;
     const FileRule* rule = FileRuleFor(path, &name);
-    return rule && FileAllowed(rule->write, caller, name, owner) ? Status::Ok()
-                                                                 : Denied(QStringLiteral("write ") + path);
+    return rule && FileAllowed(rule->write, rule->writeCheck, caller, name, owner, tree)
+               ? Status::Ok()
+               : Denied(QStringLiteral("write ") + path);
 }
 
 } // namespace Backend

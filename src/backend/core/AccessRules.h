@@ -23,8 +23,10 @@ public:
     bool WriteDependsOnStore(const Path& path) const override;
     QJsonValue Project(const Identity& caller, const Path& path, const QJsonValue& value) const override;
     void ProjectChildren(const Identity& caller, const Query& query, Children& children) const override;
-    Status CanReadFile(const Identity& caller, const QString& path, const QString& owner) const override;
-    Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner) const override;
+    Status CanReadFile(const Identity& caller, const QString& path, const QString& owner,
+                       const TreeView& tree) const override;
+    Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner,
+                        const TreeView& tree) const override;
 
 private:
     bool LegacyNumberConfirmed(const Identity& caller, const QJsonValue& storedNumber) const;

@@ -33,8 +33,6 @@ QByteArray OutcomeText(const DatabaseCore::WriteOutcome& outcome)
 
 } // namespace
 
-DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy) : store_(store), policy_(policy) {}
-
 namespace {
 // The rules' look at the store; inside a write's transaction it sees the writes before it.
 class StoreView final : public TreeView {
@@ -57,6 +55,13 @@ private:
     TreeStore& store_;
 };
 } // namespace
+
+DatabaseCore::DatabaseCore(TreeStore& store, const AccessPolicy& policy)
+    : store_(store),
+      policy_(policy),
+      tree_(std::make_unique<StoreView>(store))
+{
+}
 
 ReadResult DatabaseCore::Read(const Identity& caller, const Query& query)
 {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -74,6 +75,9 @@ public:
     bool HasUnread() const { return !unread_.isEmpty(); }
     void RetryUnread();
 
+    // The stored tree as the rules look at it, for the rules of the files that belong to a record.
+    const TreeView& Tree() const { return *tree_; }
+
 private:
     struct Change {
         Path path;
@@ -106,6 +110,7 @@ private:
 
     TreeStore& store_;
     const AccessPolicy& policy_;
+    std::unique_ptr<TreeView> tree_;
     QHash<quint64, Listener> listeners_;
     // The same listeners by the text of their node's path: a commit looks up the few it touches
     // instead of testing every listener of every device.

@@ -97,6 +97,23 @@ bool OwnEntry(const RecordChange& c)
 
 } // namespace
 
+bool ReadPostPicture(const FileAsk& ask)
+{
+    // Whoever may read the post; its poster also before the post itself is stored.
+    return (SignedIn(ask.caller) && ask.owner == ask.caller.uid) || PostOfIdOpenTo(ask.caller, ask.name, ask.tree);
+}
+
+bool WritePostPicture(const FileAsk& ask)
+{
+    if (!SignedIn(ask.caller))
+        return false;
+    // The picture is stored before its post, under the post's new id; once the post is there it
+    // is its poster's alone, whoever stored a file of that name first.
+    if (const std::optional<Path> at = ask.tree.Record(Path(QStringLiteral("v2/Posts")), ask.name))
+        return at->Keys()[2] == ask.caller.uid;
+    return ask.owner.isEmpty() || ask.owner == ask.caller.uid;
+}
+
 bool ReadPost(const ReadAsk& ask)
 {
     const QString& poster = ask.bound[0];

@@ -45,6 +45,17 @@ bool WriteLikes(const RecordChange& change);           // v2/PostLikes/{post}
 bool WriteFollow(const RecordChange& change);          // v2/FollowData/{owner}/{other}
 bool WriteNotification(const RecordChange& change);    // v2/Notifications/{recipient}/{id}
 
+// A post's picture ("Post/{post}.jpg"): its name is the post's id, `owner` whoever first stored it.
+struct FileAsk {
+    const Identity& caller;
+    const QString& name;
+    const QString& owner;
+    const TreeView& tree;
+};
+using FileCheck = bool (*)(const FileAsk&);
+bool ReadPostPicture(const FileAsk& ask);
+bool WritePostPicture(const FileAsk& ask);
+
 // What a user search may show of the profiles it found: none that is private or unfinished.
 bool ShownInSearch(const QJsonValue& profile);
 

@@ -24,7 +24,8 @@ public:
                   ? options.database
                   : QFileInfo(QDir(options.dataDir).filePath(QStringLiteral("backend.db"))).absoluteFilePath(),
               options.maxDatabasePages, *policy_),
-          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_),
+          files_(QDir(options.dataDir).absoluteFilePath(QStringLiteral("files")), options.maxStorageBytes, *policy_,
+                 db_.Tree()),
           auth_(options.dataDir, options.database, options.clock,
                 MakeProviderVerifier(options.providers, options.clock),
                 [this](const Identity& caller) {

@@ -27,6 +27,7 @@ EmbeddedDatabase::EmbeddedDatabase(const QString& location, int maxPages, const 
                       {},
                       {}});
     });
+    tree_ = std::make_unique<WorkerTreeView>(*worker_);
     worker_->start();
 }
 

@@ -24,6 +24,8 @@ public:
     QFuture<DependencyCheck> Check();
     // The backend's own write, past the rules and only where nothing is stored: the start-up seeds.
     QFuture<WriteResult> Seed(const Path& path, const QJsonValue& value);
+    // The stored tree as the rules look at it, for the files' thread.
+    const TreeView& Tree() const { return *tree_; }
 
     // The client's sign-in sets it; the app cannot.
     void SetCaller(const Identity& caller) { caller_ = caller; }
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<Mailbox> mailbox_;
     std::shared_ptr<ListenerRegistry> listeners_;
     std::unique_ptr<Worker> worker_;
+    std::unique_ptr<WorkerTreeView> tree_;
     QThreadPool transactions_;
 };
 

@@ -9,8 +9,8 @@
 
 namespace Backend {
 
-EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy)
-    : folder_(std::move(root), maxBytes, policy),
+EmbeddedFiles::EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree)
+    : folder_(std::move(root), maxBytes, policy, tree),
       receiver_(std::make_unique<QObject>()),
       mailbox_(std::make_shared<Mailbox>(receiver_.get()))
 {

@@ -15,8 +15,8 @@ namespace Backend {
 // Files in a folder of the data folder (a FileFolder), written on a thread of their own.
 class EmbeddedFiles final : public FileStorage {
 public:
-    // `policy` must outlive the storage.
-    EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy);
+    // `policy` and `tree` must outlive the storage.
+    EmbeddedFiles(QString root, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree);
     ~EmbeddedFiles() override;
 
     // Makes the folder and proves it writable; the empty text on success.

@@ -6,6 +6,9 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <future>
+#include <memory>
+
 namespace Backend {
 
 namespace {
@@ -34,6 +37,15 @@ Worker::~Worker()
 void Worker::Post(Task task)
 {
     QMutexLocker lock(&mutex_);
+    if (ended_) {
+        // Nothing will run it any more: it is answered as by a database that could not be opened.
+        lock.unlock();
+        if (task.run)
+            task.run(nullptr);
+        if (task.written)
+            task.written({Status::Fail(Error::Unavailable, QStringLiteral("the database is closed")), false, {}});
+        return;
+    }
     queue_.push_back(std::move(task));
     wake_.wakeOne();
 }
@@ -47,6 +59,8 @@ void Worker::Finish()
     }
     if (isRunning())
         wait();
+    QMutexLocker lock(&mutex_);
+    ended_ = true;
 }
 
 DependencyCheck Worker::OpenOutcome()
@@ -112,8 +126,10 @@ void Worker::run()
                 if (!wake_.wait(&mutex_, core_ && core_->HasUnread() ? QDeadlineTimer(kRetryUnreadMs)
                                                                      : QDeadlineTimer(QDeadlineTimer::Forever)))
                     break;
-            if (queue_.empty() && stopping_)
+            if (queue_.empty() && stopping_) {
+                ended_ = true;
                 break;
+            }
             tasks.swap(queue_);
         }
         if (tasks.empty() && core_) {
@@ -158,6 +174,33 @@ void Worker::Process(std::deque<Task>& tasks)
         for (size_t i = 0; i < answers.size(); ++i)
             answers[i](outcomes[qsizetype(i)]);
     }
+}
+
+namespace {
+// Runs `look` on the worker's core and waits for its answer; without a core, the answer of nothing.
+template <typename T>
+T LookAt(Worker& worker, std::function<T(const TreeView&)> look)
+{
+    auto answer = std::make_shared<std::promise<T>>();
+    std::future<T> result = answer->get_future();
+    worker.Post({[answer, look](DatabaseCore* core) {
+                     const NoTree nothing;
+                     answer->set_value(look(core ? core->Tree() : static_cast<const TreeView&>(nothing)));
+                 },
+                 {},
+                 {}});
+    return result.get();
+}
+} // namespace
+
+QJsonValue WorkerTreeView::Value(const Path& path) const
+{
+    return LookAt<QJsonValue>(worker_, [path](const TreeView& tree) { return tree.Value(path); });
+}
+
+std::optional<Path> WorkerTreeView::Record(const Path& table, const QString& key) const
+{
+    return LookAt<std::optional<Path>>(worker_, [table, key](const TreeView& tree) { return tree.Record(table, key); });
 }
 
 } // namespace Backend

@@ -51,11 +51,24 @@ private:
     QWaitCondition wake_;
     std::deque<Task> queue_;
     bool stopping_ = false;
+    bool ended_ = false; // the thread takes no more work
     bool opened_ = false;
     DependencyCheck open_;
     QWaitCondition openDone_;
     std::unique_ptr<TreeStore> store_;
     std::unique_ptr<DatabaseCore> core_;
+};
+
+// The worker's tree as the rules look at it, from another thread (the files' one): each look waits
+// for the worker's turn. Never from the worker's own thread.
+class WorkerTreeView final : public TreeView {
+public:
+    explicit WorkerTreeView(Worker& worker) : worker_(worker) {}
+    QJsonValue Value(const Path& path) const override;
+    std::optional<Path> Record(const Path& table, const QString& key) const override;
+
+private:
+    Worker& worker_;
 };
 
 } // namespace Backend

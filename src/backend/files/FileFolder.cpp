@@ -58,12 +58,13 @@ bool WriteDurably(const QString& file, const QByteArray& bytes, QString* error =
 
 } // namespace
 
-FileFolder::FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy)
+FileFolder::FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree)
     : root_(QDir::cleanPath(std::move(root))),
       owners_(root_ + QStringLiteral("-owners")),
       ids_(root_ + QStringLiteral("-ids")),
       maxBytes_(maxBytes),
-      policy_(policy)
+      policy_(policy),
+      tree_(tree)
 {
 }
 
@@ -104,7 +105,7 @@ Status FileFolder::Store(const Identity& caller, const QString& path, const QByt
                             QStringLiteral("file larger than %1 bytes").arg(FileStorage::kMaxFileBytes));
     const QFileInfo info(file);
     const QString owner = ReadSmall(owners_ + QLatin1Char('/') + path);
-    if (Status allowed = policy_.CanWriteFile(caller, path, owner); !allowed.IsOk())
+    if (Status allowed = policy_.CanWriteFile(caller, path, owner, tree_); !allowed.IsOk())
         return allowed;
     if (owner.isEmpty() && !caller.IsNone() && !WriteDurably(owners_ + QLatin1Char('/') + path, caller.uid.toUtf8()))
         return Status::Fail(Error::Storage, QStringLiteral("cannot keep the owner of %1").arg(path));
@@ -122,7 +123,7 @@ DownloadResult FileFolder::Read(const Identity& caller, const QString& path) con
     if (file.isEmpty())
         return result;
     QFile in(file);
-    if (Status allowed = policy_.CanReadFile(caller, path, ReadSmall(owners_ + QLatin1Char('/') + path));
+    if (Status allowed = policy_.CanReadFile(caller, path, ReadSmall(owners_ + QLatin1Char('/') + path), tree_);
         !allowed.IsOk())
         result.status = allowed;
     else if (!in.exists())
@@ -142,7 +143,7 @@ Status FileFolder::Erase(const Identity& caller, const QString& path) const
     const QString file = Locate(path, status);
     if (file.isEmpty())
         return status;
-    if (Status allowed = policy_.CanWriteFile(caller, path, ReadSmall(owners_ + QLatin1Char('/') + path));
+    if (Status allowed = policy_.CanWriteFile(caller, path, ReadSmall(owners_ + QLatin1Char('/') + path), tree_);
         !allowed.IsOk())
         return allowed;
     if (QFile::exists(file) && !QFile::remove(file))

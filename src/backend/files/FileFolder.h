@@ -14,8 +14,9 @@ namespace Backend {
 // the disk: make them on a thread for files, one at a time.
 class FileFolder final : public FileStore {
 public:
-    // `policy` must outlive the folder; `maxBytes` bounds all files together (0: no bound).
-    FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy);
+    // `policy` and `tree` (the stored tree the rules look at) must outlive the folder; `maxBytes`
+    // bounds all files together (0: no bound).
+    FileFolder(QString root, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree);
 
     // Makes the folder and proves it writable; the empty text on success.
     QString Prepare() override;
@@ -35,6 +36,7 @@ private:
     QString ids_;
     qint64 maxBytes_;
     const AccessPolicy& policy_;
+    const TreeView& tree_;
 };
 
 } // namespace Backend

@@ -76,11 +76,12 @@ Status LockRow(QSqlQuery& q, const QString& path, QString& owner, qint64& size)
 
 } // namespace
 
-PostgresFiles::PostgresFiles(QString url, qint64 maxBytes, const AccessPolicy& policy)
+PostgresFiles::PostgresFiles(QString url, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree)
     : url_(std::move(url)),
       connection_(QStringLiteral("backend-files-pg-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
       maxBytes_(maxBytes),
-      policy_(policy)
+      policy_(policy),
+      tree_(tree)
 {
 }
 
@@ -145,7 +146,7 @@ Status PostgresFiles::Store(const Identity& caller, const QString& path, const Q
         qint64 size = 0;
         if (Status locked = LockRow(q, path, owner, size); !locked.IsOk())
             return locked;
-        if (Status allowed = policy_.CanWriteFile(caller, path, owner); !allowed.IsOk())
+        if (Status allowed = policy_.CanWriteFile(caller, path, owner, tree_); !allowed.IsOk())
             return allowed;
         if (maxBytes_ > 0) {
             if (!q.exec(QStringLiteral("SELECT coalesce(sum(octet_length(bytes)), 0) FROM pictures")) || !q.next())
@@ -177,7 +178,7 @@ DownloadResult PostgresFiles::Read(const Identity& caller, const QString& path) 
         if (!q.exec())
             return Failed(q);
         const bool found = q.next();
-        if (Status allowed = policy_.CanReadFile(caller, path, found ? q.value(0).toString() : QString());
+        if (Status allowed = policy_.CanReadFile(caller, path, found ? q.value(0).toString() : QString(), tree_);
             !allowed.IsOk())
             return allowed;
         if (!found || q.value(1).isNull())
@@ -204,7 +205,7 @@ Status PostgresFiles::Erase(const Identity& caller, const QString& path) const
         if (!q.exec())
             return Failed(q);
         const bool found = q.next();
-        if (Status allowed = policy_.CanWriteFile(caller, path, found ? q.value(0).toString() : QString());
+        if (Status allowed = policy_.CanWriteFile(caller, path, found ? q.value(0).toString() : QString(), tree_);
             !allowed.IsOk())
             return allowed;
         if (!found)

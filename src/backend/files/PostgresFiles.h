@@ -18,7 +18,7 @@ namespace Backend {
 class PostgresFiles final : public FileStore {
 public:
     // `policy` must outlive the store; `maxBytes` bounds all pictures together (0: no bound).
-    PostgresFiles(QString url, qint64 maxBytes, const AccessPolicy& policy);
+    PostgresFiles(QString url, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree);
     ~PostgresFiles() override;
 
     // Connects and makes the table; the empty text on success.
@@ -39,6 +39,7 @@ private:
     QString connection_;
     qint64 maxBytes_;
     const AccessPolicy& policy_;
+    const TreeView& tree_;
 };
 
 } // namespace Backend

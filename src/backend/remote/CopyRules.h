@@ -30,13 +30,15 @@ public:
     {
         rules_->ProjectChildren(caller, query, children);
     }
-    Status CanReadFile(const Identity& caller, const QString& path, const QString& owner) const override
+    Status CanReadFile(const Identity& caller, const QString& path, const QString& owner,
+                       const TreeView& tree) const override
     {
-        return rules_->CanReadFile(caller, path, owner);
+        return rules_->CanReadFile(caller, path, owner, tree);
     }
-    Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner) const override
+    Status CanWriteFile(const Identity& caller, const QString& path, const QString& owner,
+                        const TreeView& tree) const override
     {
-        return rules_->CanWriteFile(caller, path, owner);
+        return rules_->CanWriteFile(caller, path, owner, tree);
     }
 
 private:

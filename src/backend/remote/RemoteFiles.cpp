@@ -60,7 +60,7 @@ QFuture<UploadResult> RemoteFiles::Upload(const QString& path, const QByteArray&
     else if (!session_.IsUsable())
         status = RemoteSession::Offline();
     else
-        status = rules_.CanWriteFile(auth_.Caller(), path, FileOwner(path));
+        status = rules_.CanWriteFile(auth_.Caller(), path, FileOwner(path), NoTree());
     Outbox::Entry entry{0, Outbox::NewWriteId(), auth_.Uid(), {{QStringLiteral("path"), path}}, bytes};
     if (entry.bytes.isNull())
         entry.bytes = QByteArray("");
@@ -92,7 +92,10 @@ QFuture<DownloadResult> RemoteFiles::Download(const QString& address)
             answer({Status::Fail(Error::InvalidPath, problem), {}});
             return promise->future();
         }
-        if (const Status allowed = rules_.CanReadFile(auth_.Caller(), path, FileOwner(path)); !allowed.IsOk()) {
+        // Judged on what this device knows, who stored it from here, without the tree: a post's
+        // picture waiting here is shown to its uploader only. The server judges every other read.
+        if (const Status allowed = rules_.CanReadFile(auth_.Caller(), path, FileOwner(path), NoTree());
+            !allowed.IsOk()) {
             answer({allowed, {}});
             return promise->future();
         }
@@ -138,7 +141,7 @@ QFuture<WriteResult> RemoteFiles::Remove(const QString& path)
     else if (!session_.IsUsable())
         status = RemoteSession::Offline();
     else
-        status = rules_.CanWriteFile(auth_.Caller(), path, FileOwner(path));
+        status = rules_.CanWriteFile(auth_.Caller(), path, FileOwner(path), NoTree());
     Outbox::Entry entry{0,
                         Outbox::NewWriteId(),
                         auth_.Uid(),

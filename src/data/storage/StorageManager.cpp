@@ -52,7 +52,12 @@ PictureWeb& StorageManager::Web()
 
 QString StorageManager::TypeName(PictureType type)
 {
-    return type == PictureType::Profile ? QStringLiteral("Profile") : QStringLiteral("Session");
+    switch (type) {
+    case PictureType::Profile: return QStringLiteral("Profile");
+    case PictureType::Session: return QStringLiteral("Session");
+    case PictureType::Post: return QStringLiteral("Post");
+    }
+    return QStringLiteral("Session");
 }
 
 QByteArray StorageManager::EncodeJpeg(const QImage& picture)
@@ -256,6 +261,18 @@ void StorageManager::Finish(const std::shared_ptr<Entry>& entry, QByteArray enco
     const auto waiting = std::exchange(entry->waiting, {});
     for (const auto& answer : waiting)
         answer(picture);
+}
+
+void StorageManager::GetPostPicture(const QString& url, QObject* receiver, PictureCallback completion)
+{
+    const QString text = url.trimmed();
+    Backend::FileStorage* storage = Storage();
+    if (!text.isEmpty() && !(storage && storage->IsOwnAddress(text))) {
+        qWarning().noquote() << QStringLiteral("Not fetching a post's picture from \"%1\"").arg(text.left(200));
+        Guarded(receiver, std::move(completion))(QImage());
+        return;
+    }
+    GetPicture(text, receiver, std::move(completion));
 }
 
 void StorageManager::GetSprite(const QString& url, QObject* receiver, SpriteCallback completion, bool forceRefresh)

@@ -37,8 +37,9 @@ class StorageManager final : public QObject, public SingletonComponent<StorageMa
     Q_OBJECT
 
 public:
-    // The name of a type is its folder in the storage.
-    enum class PictureType { Profile = 0, Session = 1 };
+    // The name of a type is its folder in the storage. A post's picture is named by the post's
+    // id, so that whoever may read the post may read it.
+    enum class PictureType { Profile = 0, Session = 1, Post = 2 };
 
     // One address's picture: unfinished while its download runs; finished with bytes, or none.
     struct Texture2DContainer {
@@ -75,6 +76,10 @@ public:
     void GetPicture(const QString& url, QObject* receiver, PictureCallback completion, bool forceRefresh = false);
     // An empty address does nothing and never answers.
     void GetPicture(const QUrl& url, QObject* receiver, PictureCallback completion, bool forceRefresh = false);
+    // A post's picture comes only from the backend's storage: an address elsewhere (another
+    // host, a file, a local path), which another user may have written into the post, answers
+    // none at once and is never fetched.
+    void GetPostPicture(const QString& url, QObject* receiver, PictureCallback completion);
     void GetSprite(const QString& url, QObject* receiver, SpriteCallback completion, bool forceRefresh = false);
 
     static QString TypeName(PictureType type);

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/PocketSphinxRecognizer.h"
 #include "platform/device/Device.h"
+#include "platform/device/VCardContacts.h"
 
 #include <QAudioDevice>
 #include <QCameraDevice>
@@ -115,6 +116,7 @@ void InstallPlatformFacilities(Device& device)
     device.microphone = new DesktopMicrophone(&device);
     device.speechRecognizer = new PocketSphinxRecognizer(device, &device);
     device.browser = new DesktopBrowser(&device);
+    device.contacts = new VCardContacts(&device);
 }
 
 void SetPlatformWindow(Device& device, QQuickWindow* window)

@@ -3,6 +3,7 @@
 #include "platform/device/AudioPlayer.h"
 #include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/Contacts.h"
 #include "platform/device/Gallery.h"
 #include "platform/device/Microphone.h"
 #include "platform/device/Permissions.h"
@@ -49,6 +50,7 @@ public:
     Microphone& GetMicrophone() const { return *microphone; }
     SpeechRecognizer& GetSpeechRecognizer() const { return *speechRecognizer; }
     Browser& GetBrowser() const { return *browser; }
+    Contacts& GetContacts() const { return *contacts; }
 
     // Records from `replacement` from now on (a recording, for a test or a demonstration); the
     // microphone it replaces goes, and a recogniser listening to it reports an error.
@@ -72,6 +74,7 @@ public:
     Microphone* microphone = nullptr;
     SpeechRecognizer* speechRecognizer = nullptr;
     Browser* browser = nullptr;
+    Contacts* contacts = nullptr;
 };
 
 // Made by the platform's own sources.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quorvalen.Ui
 import Quorvalen.Social
@@ -39,7 +40,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: feed.model
         onContentYChanged: feed.HandleScrollAreaChanged(root.lastInView())
-        onCountChanged: Qt.callLater(() => feed.HandleScrollAreaChanged(root.lastInView()))
+        onCountChanged: feed.HandleScrollAreaChanged(root.lastInView())
         delegate: FeedCard {
             required property var entry
             required property int index

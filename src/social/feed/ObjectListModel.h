@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -10,6 +11,8 @@
 class ObjectListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the social lists")
 
 public:
     enum Role { EntryRole = Qt::UserRole + 1 };

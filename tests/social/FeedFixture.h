@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFixture.h"
+#include "SocialFixture.h"
 
 #include "data/cache/CachedTable.h"
 #include "data/records/UserProfile.h"
@@ -10,24 +10,20 @@
 #include <QJsonObject>
 #include <QQuickItem>
 
-// Users of the embedded backend, with its access rules on, who post, follow, like and comment as
-// the app does; and a shown item for the screens' components.
-class SocialFixture : public DataFixture {
+// The social fixture's users with public, finished profiles, who post as the app does; and a
+// shown item for the screens' components.
+class FeedFixture : public SocialFixture {
 protected:
     void SetUp() override
     {
         t.runtime().Text().SetLanguage("en");
-        Ready();
+        SocialFixture::SetUp();
     }
 
-    Backend::Database& Db() { return FirebaseManager::Instance()->Db(); }
-    QJsonValue Stored(const QString& path) { return Result(Db().Read(Backend::Path(path))).snapshot.Value(); }
-
-    // Signs the user in, with a public, finished profile made on first use.
+    // Signs the user in, with a profile made on first use.
     QString As(const QString& name)
     {
-        const QString id = SignIn(name);
-        Hub().SetUserID(id);
+        const QString id = SocialFixture::As(name);
         if (!profiles_.contains(id)) {
             UserProfile profile;
             profile.name = name;
@@ -39,7 +35,6 @@ protected:
         }
         return id;
     }
-
     // A post of the signed-in user, `minutesAgo` before now, pushed into every feed it belongs to.
     std::shared_ptr<FeedPost> Publish(const QString& name, int minutesAgo,
                                       Constants::Visibility visibility = Constants::Visibility::Public)
