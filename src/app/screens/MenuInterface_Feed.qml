@@ -18,7 +18,7 @@ TabScreen {
             iconName: "person_add"
             label: qsTrId("PEOPLE.FIND_FRIENDS")
             onClicked: overlays.openFindFriends()
-        }
+        },
         IconButton {
             objectName: "notificationsButton"
             visible: !tab.guest
