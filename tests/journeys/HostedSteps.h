@@ -70,18 +70,7 @@ public:
     const LoopbackSmtp& Mail() const { return mail_; }
 
     // A phone's backend on this server, with its data in `dataDir`.
-    std::function<std::unique_ptr<Backend::Client>()> Phone(const QString& dataDir) const
-    {
-        return [port = port_, dataDir] {
-            Backend::RemoteOptions options{dataDir, QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))};
-            // The server is on this computer: back at once, and a short wait before the app
-            // starts from its copy without it.
-            options.firstRetryMs = 50;
-            options.maxRetryMs = 250;
-            options.startWaitMs = 300;
-            return Backend::MakeRemoteClient(options);
-        };
-    }
+    std::function<std::unique_ptr<Backend::Client>()> Phone(const QString& dataDir) const;
 
 private:
     // What `quorvalen-server config set` does.
@@ -103,6 +92,25 @@ private:
     quint16 port_ = 0;
     std::unique_ptr<Server::Host> host_;
 };
+
+// A phone's backend on the server at this port of this computer, with its data in `dataDir`.
+inline std::function<std::unique_ptr<Backend::Client>()> PhoneOn(quint16 port, const QString& dataDir)
+{
+    return [port, dataDir] {
+        Backend::RemoteOptions options{dataDir, QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))};
+        // The server is on this computer: back at once, and a short wait before the app
+        // starts from its copy without it.
+        options.firstRetryMs = 50;
+        options.maxRetryMs = 250;
+        options.startWaitMs = 300;
+        return Backend::MakeRemoteClient(options);
+    };
+}
+
+inline std::function<std::unique_ptr<Backend::Client>()> HostedServer::Phone(const QString& dataDir) const
+{
+    return PhoneOn(port_, dataDir);
+}
 
 // Past the language and the introduction, to the landing screen's ways in.
 inline bool ReachWaysIn(Journey& j)

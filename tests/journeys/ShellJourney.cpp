@@ -41,7 +41,7 @@ TEST(Journey, Shell)
         const char *tab, *screen, *empty;
     } tabs[] = {{"tabCompete", "MenuInterface_Compete", "emptyState"},
                 {"tabProgress", "MenuInterface_Metrics", "emptyState"},
-                {"tabFeed", "MenuInterface_Feed", "emptyState"},
+                {"tabFeed", "MenuInterface_Feed", "guestPrompt"},
                 {"tabProfile", "MenuInterface_Profile", "firearmsEmpty"},
                 {"tabTrain", "MenuInterface_TrainingTemplates", "emptyState"},
                 {"tabProfile", "MenuInterface_Profile", "firearmsEmpty"}};

@@ -47,6 +47,8 @@ public:
     // Whether a write's judgement at `path` depends on other stored records (who follows whom), so
     // that only the holder of the whole tree can make it.
     virtual bool WriteDependsOnStore(const Path&) const { return false; }
+    // The same for a read at `path`.
+    virtual bool ReadDependsOnStore(const Path&) const { return false; }
     // What the caller is shown of the value at `path`, which it may read: the value, or less.
     virtual QJsonValue Project(const Identity&, const Path&, const QJsonValue& value) const { return value; }
     // The same for the children of a query's result: a child shown as nothing is left out. A rule

@@ -291,6 +291,13 @@ bool AccessRules::WriteDependsOnStore(const Path& path) const
     return rule && rule->write == Who::Rule;
 }
 
+bool AccessRules::ReadDependsOnStore(const Path& path) const
+{
+    QStringList bound;
+    const NodeRule* rule = RuleFor(path, &bound);
+    return rule && rule->read == Who::Rule;
+}
+
 QJsonValue AccessRules::Project(const Identity& caller, const Path& path, const QJsonValue& value) const
 {
     QStringList bound;

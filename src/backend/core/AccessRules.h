@@ -21,6 +21,7 @@ public:
     Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
                     const TreeView& tree) const override;
     bool WriteDependsOnStore(const Path& path) const override;
+    bool ReadDependsOnStore(const Path& path) const override;
     QJsonValue Project(const Identity& caller, const Path& path, const QJsonValue& value) const override;
     void ProjectChildren(const Identity& caller, const Query& query, Children& children) const override;
     Status CanReadFile(const Identity& caller, const QString& path, const QString& owner,

@@ -9,12 +9,16 @@ namespace Backend {
 // The access rules as a device's copy applies them. A write whose judgement depends on records the
 // copy may not hold (who follows whom, whose post a comment is on) is kept and left to the server,
 // which refuses it later when it must; everything else is judged at once, as the server would.
+// A read of that kind shows what the copy holds, which only the server's answers to a signed-in
+// user of this device brought: judged on the copy, a follower would be refused a friend's post.
 class CopyRules final : public AccessPolicy {
 public:
     explicit CopyRules(std::unique_ptr<AccessPolicy> rules) : rules_(std::move(rules)) {}
 
     Status CanRead(const Identity& caller, const Query& query, const TreeView& tree) const override
     {
+        if (!caller.uid.isEmpty() && rules_->ReadDependsOnStore(query.GetPath()))
+            return Status::Ok();
         return rules_->CanRead(caller, query, tree);
     }
     Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,

@@ -188,6 +188,12 @@ std::shared_ptr<Notification> Notification::New(const std::optional<QString>& se
     return made;
 }
 
+std::shared_ptr<Notification> Notification::New(NotificationType type, const std::optional<QString>& payload)
+{
+    DataManager* hub = DataManager::InstanceExists() ? DataManager::Instance() : nullptr;
+    return New(hub ? hub->UserID() : std::nullopt, type, payload);
+}
+
 std::optional<QString> Notification::GetMessage(const UserProfile& senderProfile) const
 {
     switch (type) {
