@@ -73,16 +73,27 @@ function(quorvalen_translations target)
 endfunction()
 
 # A journey: one story through the real app in a real window, named Journey.<Name> in CTest.
+# A journey is one test, or with CASES one test of each of its gtest cases (Journey.<case>), which
+# run in parallel.
 function(quorvalen_journey name)
-  cmake_parse_arguments(J "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(J "" "" "SOURCES;CASES" ${ARGN})
   set(target journey_${name})
   add_executable(${target} ${J_SOURCES})
   target_link_libraries(${target} PRIVATE q_journey GTest::gtest)
   target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
   target_compile_definitions(${target} PRIVATE QUORVALEN_TEST_SCENES="${CMAKE_CURRENT_SOURCE_DIR}/scenes")
   target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
-  add_test(NAME Journey.${name} COMMAND ${target})
-  set_tests_properties(Journey.${name} PROPERTIES
+  set(tests)
+  if(J_CASES)
+    foreach(case ${J_CASES})
+      add_test(NAME Journey.${case} COMMAND ${target} --gtest_filter=Journey.${case})
+      list(APPEND tests Journey.${case})
+    endforeach()
+  else()
+    add_test(NAME Journey.${name} COMMAND ${target})
+    set(tests Journey.${name})
+  endif()
+  set_tests_properties(${tests} PROPERTIES
     # The GL driver is loaded and unloaded at run time, so its leaks cannot be told apart: journeys
     # check memory errors, unit tests check leaks too.
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
