@@ -37,11 +37,15 @@ void Socket(std::string_view frames)
 {
     boost::asio::io_context ioc;
     websocket::stream<beast::tcp_stream> ws(ioc);
-    beast::get_lowest_layer(ws).expires_after(kAnswerWithin);
-    beast::get_lowest_layer(ws).connect(Endpoint());
-    ws.handshake("127.0.0.1", "/v1/socket");
-    ws.text(true);
     beast::error_code ec;
+    beast::get_lowest_layer(ws).expires_after(kAnswerWithin);
+    beast::get_lowest_layer(ws).connect(Endpoint(), ec);
+    if (!ec)
+        ws.handshake("127.0.0.1", "/v1/socket", ec);
+    if (ec)
+        std::fprintf(stderr, "The server does not open its socket: %s\n", ec.message().c_str());
+    FUZZ_CHECK(!ec);
+    ws.text(true);
     while (!frames.empty() && !ec) {
         const size_t end = frames.find('\n');
         ws.write(boost::asio::buffer(frames.substr(0, end)), ec);
@@ -65,9 +69,10 @@ void Raw(std::string_view bytes)
 {
     boost::asio::io_context ioc;
     beast::tcp_stream stream(ioc);
-    stream.expires_after(kAnswerWithin);
-    stream.connect(Endpoint());
     beast::error_code ec;
+    stream.expires_after(kAnswerWithin);
+    stream.connect(Endpoint(), ec);
+    FUZZ_CHECK(!ec);
     boost::asio::write(stream.socket(), boost::asio::buffer(bytes), ec);
     stream.socket().shutdown(tcp::socket::shutdown_send, ec);
     const auto until = std::chrono::steady_clock::now() + kAnswerWithin;

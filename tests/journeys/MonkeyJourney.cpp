@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -110,9 +111,40 @@ QString Describe(const std::set<QString>& ids)
     return QStringList(ids.begin(), ids.end()).join(QLatin1Char(','));
 }
 
+class Monkey;
+Monkey* walking = nullptr;
+
 class Monkey {
 public:
-    Monkey(Journey& j, Plan plan) : j_(j), plan_(plan), random_(plan.seed) {}
+    Monkey(Journey& j, Plan plan) : j_(j), plan_(plan), random_(plan.seed)
+    {
+        // A crash names its seed and step too, so that it can be replayed.
+        walking = this;
+        for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+            std::signal(signal, [](int number) {
+                if (walking)
+                    walking->Crashed();
+                std::signal(number, SIG_DFL);
+                std::raise(number);
+            });
+    }
+    ~Monkey()
+    {
+        walking = nullptr;
+        for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+            std::signal(signal, SIG_DFL);
+    }
+
+    // Best effort from a signal handler: the process is lost anyway.
+    void Crashed() const
+    {
+        std::fprintf(stderr,
+                     "Monkey: crashed at step %d of seed %llu (replay: --seed=%llu --steps=%d)\nlast actions:\n", step_,
+                     static_cast<unsigned long long>(plan_.seed), static_cast<unsigned long long>(plan_.seed), step_);
+        for (const QString& action : last_)
+            std::fprintf(stderr, "  %s\n", action.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 
     // The whole walk; false once something failed (the failure already added).
     bool Run()
@@ -321,18 +353,34 @@ private:
                 },
                 "the first screen after a restart"))
             return;
+        // Closed before a sign-in or sign-up ended, the app asks again how to go on: as the
+        // guest, whose data is still on the phone.
+        if (!kTabScreens.contains(j_.ActiveScreen()) && !before.user) {
+            Note(QStringLiteral("on as the guest"));
+            for (int i = 0; i < 20 && !kTabScreens.contains(j_.ActiveScreen()); ++i) {
+                for (const char* next : {"languageContinue", "introNext", "continueAsGuest", "firstLoginStart"})
+                    if (QQuickItem* item = j_.Find(QLatin1String(next))) {
+                        Click(Centre(item));
+                        break;
+                    }
+                j_.Wait(0.5);
+            }
+            if (!kTabScreens.contains(j_.ActiveScreen()))
+                return void(Failed(QStringLiteral("the guest cannot go on after a restart")));
+        }
         DataManager* hub = DataManager::Instance();
         if (hub->UserID() != before.user)
             return; // another user's data: nothing to compare
+        // A guest's copies are on the phone and load at once; an account's come from its backend.
         hub->Sessions->Value();
         hub->Firearms->Value();
         hub->Templates->Value();
-        if (!j_.WaitUntil(
-                [&] {
-                    return hub->Sessions->FetchFinished() && hub->Firearms->FetchFinished() &&
-                           hub->Templates->FetchFinished();
-                },
-                "the stored data"))
+        if (hub->UserID() && !j_.WaitUntil(
+                                 [&] {
+                                     return hub->Sessions->FetchFinished() && hub->Firearms->FetchFinished() &&
+                                            hub->Templates->FetchFinished();
+                                 },
+                                 "the stored data"))
             return;
         const Stored after = ReadStored();
         auto same = [&](const char* what, const auto& was, const auto& is) {
@@ -363,30 +411,36 @@ private:
     }
 
     // From wherever the monkey is, the back key or a visible control leads to a tab within a
-    // bounded number of steps.
+    // bounded number of steps. As a user would, it answers a popup by one of its buttons (mostly
+    // the one that goes on), taps a way out of the screen, and presses back when it sees none.
     bool FindsAWayOut()
     {
-        for (int attempt = 0; attempt < 24; ++attempt) {
+        static const QRegularExpression popupButton(QStringLiteral("^popup(Yes|No|Confirm|Apply)$"));
+        static const QRegularExpression goesOn(QStringLiteral("^popup(Yes|Confirm|Apply)$"));
+        for (int attempt = 0; attempt < 30; ++attempt) {
             if (AtATab()) {
                 ++waysOut_;
                 return true;
             }
-            if (attempt % 2 == 0) {
+            auto ways = Tappable(&popupButton);
+            if (!ways.empty() && random_.bounded(4) != 0)
+                ways = Tappable(&goesOn).empty() ? ways : Tappable(&goesOn);
+            else if (ways.empty())
+                ways = Tappable(&kWayOut);
+            if (ways.empty() || attempt % 4 == 3) {
                 Note(QStringLiteral("way out: back"));
                 j_.PressBack();
             } else {
-                const auto ways = Tappable(&kWayOut);
-                if (!ways.empty()) {
-                    QQuickItem* way = ways[random_.bounded(quint32(ways.size()))];
-                    Note(QStringLiteral("way out: tap %1").arg(way->objectName()));
-                    Click(Centre(way));
-                }
+                QQuickItem* way = ways[random_.bounded(quint32(ways.size()))];
+                Note(QStringLiteral("way out: tap %1").arg(way->objectName()));
+                Click(Centre(way));
             }
             j_.Wait(0.5);
         }
         QStringList shown;
         for (QQuickItem* item : Tappable())
             shown << item->objectName();
+        j_.Snapshot(QStringLiteral("monkey-%1").arg(plan_.seed));
         return Failed(
             QStringLiteral("no way out of %1; shown: %2").arg(j_.ActiveScreen(), shown.join(QLatin1Char(' '))));
     }
