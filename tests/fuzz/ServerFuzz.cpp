@@ -31,6 +31,17 @@ tcp::endpoint Endpoint()
     return {boost::asio::ip::make_address("127.0.0.1"), host->Port()};
 }
 
+// The fuzzer's own timer signals may interrupt a connect; that is no answer of the server's.
+void Connect(beast::tcp_stream& stream, beast::error_code& ec)
+{
+    do {
+        ec = {};
+        if (stream.socket().is_open())
+            stream.socket().close(ec);
+        stream.connect(Endpoint(), ec);
+    } while (ec == boost::asio::error::interrupted);
+}
+
 // The frames, then a read that needs a reply: the server has answered everything when that
 // reply comes, or has closed.
 void Socket(std::string_view frames)
@@ -39,7 +50,7 @@ void Socket(std::string_view frames)
     websocket::stream<beast::tcp_stream> ws(ioc);
     beast::error_code ec;
     beast::get_lowest_layer(ws).expires_after(kAnswerWithin);
-    beast::get_lowest_layer(ws).connect(Endpoint(), ec);
+    Connect(beast::get_lowest_layer(ws), ec);
     if (!ec)
         ws.handshake("127.0.0.1", "/v1/socket", ec);
     if (ec)
@@ -71,7 +82,7 @@ void Raw(std::string_view bytes)
     beast::tcp_stream stream(ioc);
     beast::error_code ec;
     stream.expires_after(kAnswerWithin);
-    stream.connect(Endpoint(), ec);
+    Connect(stream, ec);
     FUZZ_CHECK(!ec);
     boost::asio::write(stream.socket(), boost::asio::buffer(bytes), ec);
     stream.socket().shutdown(tcp::socket::shutdown_send, ec);

@@ -218,6 +218,29 @@ private:
 
     QPointF Centre(QQuickItem* item) const { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 
+    // Whether a tap at the item's centre reaches it: nothing drawn above covers it there.
+    bool OnTop(QQuickItem* item) const
+    {
+        const QPointF at = Centre(item);
+        QQuickItem* top = Window()->contentItem();
+        while (QQuickItem* child = top->childAt(top->mapFromScene(at).x(), top->mapFromScene(at).y()))
+            top = child;
+        for (QQuickItem* above = top; above; above = above->parentItem())
+            if (above == item)
+                return true;
+        return false;
+    }
+
+    // The shown ways out that a tap reaches.
+    std::vector<QQuickItem*> WaysOut(const QRegularExpression& named) const
+    {
+        std::vector<QQuickItem*> ways;
+        for (QQuickItem* item : Tappable(&named))
+            if (OnTop(item))
+                ways.push_back(item);
+        return ways;
+    }
+
     QPointF AnyPoint() { return QPointF(random_.bounded(Window()->width()), random_.bounded(Window()->height())); }
 
     void Click(QPointF at) { QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, at.toPoint()); }
@@ -422,10 +445,12 @@ private:
                 ++waysOut_;
                 return true;
             }
-            auto ways = Tappable(&popupButton);
-            if (!ways.empty() && random_.bounded(4) != 0)
-                ways = Tappable(&goesOn).empty() ? ways : Tappable(&goesOn);
+            auto ways = WaysOut(popupButton);
+            if (!ways.empty() && random_.bounded(4) != 0 && !WaysOut(goesOn).empty())
+                ways = WaysOut(goesOn);
             else if (ways.empty())
+                ways = WaysOut(kWayOut);
+            if (ways.empty())
                 ways = Tappable(&kWayOut);
             if (ways.empty() || attempt % 4 == 3) {
                 Note(QStringLiteral("way out: back"));
