@@ -45,8 +45,8 @@ endfunction()
 
 # A test program of GoogleTest cases, registered case by case with CTest.
 # PROPERTIES: more test properties, for instance RUN_SERIAL for a test that stops the shared
-# database under every other test. They go first: the environment's list would take them as its
-# own items.
+# database under every other test. A discovered test's property keeps only one item of a list, so
+# the tests' own environment (the platform, the logging rules) is set by tests/support/TestMain.cpp.
 function(quorvalen_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -54,7 +54,7 @@ function(quorvalen_test name)
   target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS})
   target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${T_PROPERTIES} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+    PROPERTIES ${T_PROPERTIES} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # The term tables: every assets/i18n/<area>_<language>.ts of one language merged into
