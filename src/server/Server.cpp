@@ -16,6 +16,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/core/buffered_read_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -85,6 +86,33 @@ Status SignedIn(const Hub& hub, const Identity& caller)
                : Status::Ok();
 }
 
+// A stream that first hands out the bytes read past the upgrade request: a device may send its
+// first frames at once, before it hears the answer.
+template <typename Next>
+class Leftover : public beast::buffered_read_stream<Next, beast::flat_buffer> {
+public:
+    Leftover(Next&& next, beast::flat_buffer read)
+        : beast::buffered_read_stream<Next, beast::flat_buffer>(std::move(next))
+    {
+        this->buffer() = std::move(read);
+    }
+};
+
+// The WebSocket's closing handshake is the next layer's.
+template <typename Next>
+void teardown(beast::role_type role, Leftover<Next>& stream, beast::error_code& ec)
+{
+    using websocket::teardown;
+    teardown(role, stream.next_layer(), ec);
+}
+
+template <typename Next, typename Handler>
+void async_teardown(beast::role_type role, Leftover<Next>& stream, Handler&& handler)
+{
+    using websocket::async_teardown;
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
 } // namespace
 
 // ---- The server's state ------------------------------------------------------------------------
@@ -130,10 +158,10 @@ struct Host::Impl {
 template <typename Stream>
 class Socket final : public Connection {
 public:
-    Socket(Host::Impl& server, Stream&& stream)
+    Socket(Host::Impl& server, Stream&& stream, beast::flat_buffer leftover)
         : Connection(*server.hub, stream.get_executor()),
           server_(server),
-          ws_(std::move(stream))
+          ws_(std::move(stream), std::move(leftover))
     {
     }
     ~Socket() override { server_.Closed(this); }
@@ -244,7 +272,7 @@ private:
     }
 
     Host::Impl& server_;
-    websocket::stream<Stream> ws_;
+    websocket::stream<Leftover<Stream>> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
     qint64 queued_ = 0;
@@ -287,7 +315,7 @@ private:
                 return Reply(
                     Answer(http::status::not_found, Status::Fail(Error::NotFound, QStringLiteral("no socket here"))),
                     true);
-            auto socket = std::make_shared<Socket<Stream>>(server_, std::move(stream_));
+            auto socket = std::make_shared<Socket<Stream>>(server_, std::move(stream_), std::move(buffer_));
             socket->Run(std::move(request));
             return;
         }
@@ -553,7 +581,10 @@ QString Host::Start()
     hub->database = std::make_unique<Worker>(database, 0, hub->Policy(),
                                              [h](QList<DatabaseCore::Delivery> d) { h->Deliver(std::move(d)); });
     hub->database->start();
-    if (const DependencyCheck check = hub->database->OpenOutcome(); !check.IsAvailable())
+    // A shared database that cannot be reached yet is waited for, as one that goes away later is:
+    // meanwhile /health answers not ready and requests answer Unavailable, which devices try again.
+    if (const DependencyCheck check = hub->database->OpenOutcome();
+        !check.IsAvailable() && !(shared && check.status == DependencyStatus::DatabaseUnavailable))
         return QStringLiteral("cannot open the database: %1 %2").arg(DependencyStatusName(check.status), check.message);
     // The accounts' file is opened on their thread: a SQLite connection stays on the thread that made it.
     hub->accountsThread.start();

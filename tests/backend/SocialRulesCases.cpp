@@ -264,7 +264,14 @@ TEST_P(BackendContract, SocialPostsAndFeedsAreSeenAsTheirAndTheirPostersVisibili
           "friends-only profile");
     social.As(p.poster);
     ASSERT_TRUE(Await(db().Set(Path("v2/UserData/" + p.poster + "/profileVisibility"), kPrivate)).status.IsOk());
-    check({{posts + "post-public", false, false}, {"v2/Feed/Friends/" + p.poster, false, false}}, "private profile");
+    // Its posts still reach the follower it accepted, whose feed holds them, and no one else.
+    check({{posts + "post-public", true, false},
+           {posts + "post-friends", true, false},
+           {posts + "post-private", false, false},
+           {"v2/PostComments/post-friends", true, false},
+           {"v2/Feed/Friends/" + p.poster, false, false},
+           {"v2/Feed/Public/" + p.poster, false, false}},
+          "private profile");
 }
 
 TEST_P(BackendContract, SocialCommentsLikesAndNotificationsAreTheCallersOwn)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <utility>
 
 using namespace Backend;
 
@@ -119,6 +120,67 @@ TEST_P(WriteId, IdsAreKeptPerUserAndOnlyForSignedInCallers)
     EXPECT_EQ(c.core.Apply({bad})[0].status.error, Error::InvalidPath);
     EXPECT_TRUE(c.core.Apply({set("u1", "fix", 7)})[0].status.IsOk());
     EXPECT_EQ(c.Value("p/u1"), QJsonValue(7));
+}
+
+namespace {
+// A store whose next commit is overtaken: another writer of the same database commits first,
+// after this one looked for the write's id and before its turn to write.
+class Overtaken final : public TreeStore {
+public:
+    Overtaken(TreeStore& store, std::function<void()> other) : store_(store), other_(std::move(other)) {}
+    bool Read(const Path& p, QJsonValue& v, Status& s) override { return store_.Read(p, v, s); }
+    bool Select(const Query& q, QList<QPair<QString, QJsonValue>>& c, Status& s) override
+    {
+        return store_.Select(q, c, s);
+    }
+    bool FindRecord(const Path& t, const QString& k, std::optional<Path>& f, Status& s) override
+    {
+        return store_.FindRecord(t, k, f, s);
+    }
+    bool RecordedWrite(const QString& u, const QString& w, QByteArray& o, Status& s) override
+    {
+        return store_.RecordedWrite(u, w, o, s);
+    }
+    bool RecordWrite(const QString& u, const QString& w, const QByteArray& o, Status& s) override
+    {
+        return store_.RecordWrite(u, w, o, s);
+    }
+    bool Begin(Status& s) override
+    {
+        if (other_)
+            std::exchange(other_, {})();
+        return store_.Begin(s);
+    }
+    bool Set(const Path& p, const QJsonValue& v, Status& s) override { return store_.Set(p, v, s); }
+    bool Commit(Status& s) override { return store_.Commit(s); }
+    void Rollback() override { store_.Rollback(); }
+
+private:
+    TreeStore& store_;
+    std::function<void()> other_;
+};
+} // namespace
+
+TEST_P(WriteId, AnIdThatAnotherWriterAppliedMeanwhileAnswersItsOutcome)
+{
+    // Two servers on one database are sent the same write at once (a device's repeat after a lost
+    // reply, to the other server): the first applies it; the second answers what the first did.
+    Core first(location);
+    Core second(location);
+    QList<DatabaseCore::WriteOutcome> firstOutcome;
+    Overtaken raced(*second.store, [&] { firstOutcome = first.core.Apply({Increment("u1", "w-1", 0)}); });
+    AllowEverything rules;
+    DatabaseCore core(raced, rules);
+    const auto secondOutcome = core.Apply({Increment("u1", "w-1", 0)});
+    ASSERT_EQ(firstOutcome.size(), 1);
+    ASSERT_TRUE(firstOutcome[0].status.IsOk());
+    EXPECT_TRUE(secondOutcome[0].status.IsOk()) << qPrintable(secondOutcome[0].status.ToString());
+    EXPECT_FALSE(secondOutcome[0].conflict);
+    EXPECT_EQ(secondOutcome[0].current, QJsonValue(1));
+    EXPECT_EQ(second.Value("counter"), QJsonValue(1));
+    // The next write of the device goes on from there on either.
+    EXPECT_FALSE(core.Apply({Increment("u1", "w-2", 1)})[0].conflict);
+    EXPECT_EQ(first.Value("counter"), QJsonValue(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, WriteId, ::testing::Values("Sqlite", "Postgres"),

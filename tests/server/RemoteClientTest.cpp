@@ -4,6 +4,7 @@
 #include "backend/remote/RemoteClient.h"
 #include "backend/remote/WebSocketConnection.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 
 using namespace Backend;
@@ -180,6 +181,55 @@ TEST_F(RemoteClientTest, AWriteNeverGoesOutUnderAnotherUser)
     EXPECT_EQ(client_->Accounts().CurrentUser().uid, ann);
     Settle();
     EXPECT_EQ(server_->Value("notes/ann"), QJsonValue("kept"));
+}
+
+TEST_F(RemoteClientTest, ASignInSwitchLetsNoWorkOfThePreviousAccountGoOutAsTheNewOne)
+{
+    Start();
+    SignIn("bob@example.com");
+    client_->Accounts().SignOut();
+    SignIn("ann@example.com");
+    Settle();
+
+    // A transaction of Ann's has read and is deciding when Bob signs in on the phone.
+    auto entered = std::make_shared<QSemaphore>();
+    auto release = std::make_shared<QSemaphore>();
+    auto transaction = client_->Db().RunTransaction(Path("counter"), [entered, release](const QJsonValue& current) {
+        entered->release();
+        release->acquire();
+        return TransactionStep::Commit(current.toInt(0) + 1);
+    });
+    ASSERT_TRUE(SpinUntil([&] { return entered->available() > 0; }));
+    auto bob = client_->Accounts().SignIn(Credential::Email("bob@example.com", "secret-pass"));
+    // Ann writes and stores a run's picture while his sign-in is still under way.
+    const QByteArray jpeg = QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(64, 'p');
+    const UploadResult up = Await(client_->Files().Upload("Session/r1.jpg", jpeg));
+    ASSERT_TRUE(up.status.IsOk());
+    ASSERT_TRUE(Await(client_->Db().Set(Path("runs/r1"), QJsonObject{{"picture", up.address}})).status.IsOk());
+    release->release();
+
+    // Her transaction fails to her, rather than being applied as Bob.
+    const TransactionResult result = Await(transaction);
+    EXPECT_FALSE(result.committed);
+    EXPECT_EQ(result.status.error, Error::Aborted) << qPrintable(result.status.ToString());
+    ASSERT_TRUE(Await(bob).IsOk());
+    Settle();
+    EXPECT_EQ(server_->Value("counter"), QJsonValue());
+    EXPECT_EQ(server_->Value("runs/r1"), QJsonValue()) << "her run waits for her";
+    // Bob's own work starts clean.
+    const TransactionResult his = Await(client_->Db().RunTransaction(
+        Path("counter"), [](const QJsonValue& current) { return TransactionStep::Commit(current.toInt(0) + 10); }));
+    EXPECT_TRUE(his.committed) << qPrintable(his.status.ToString());
+    EXPECT_EQ(server_->Value("counter"), QJsonValue(10));
+
+    // Back as Ann, her run and its picture go out as hers.
+    client_->Accounts().SignOut();
+    SignIn("ann@example.com");
+    Settle();
+    ASSERT_TRUE(SpinUntil([&] { return !server_->Value("runs/r1").isNull(); }));
+    const QString address = server_->Value("runs/r1/picture").toString();
+    ASSERT_TRUE(address.contains("/v1/files/")) << qPrintable(address);
+    EXPECT_EQ(Await(client_->Files().Download(address)).bytes, jpeg);
 }
 
 TEST_F(RemoteClientTest, ReconnectsWithAGrowingCappedJitteredBackOff)

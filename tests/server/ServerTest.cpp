@@ -12,8 +12,13 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
 #include <QUuid>
 
 using namespace Backend;
@@ -43,7 +48,100 @@ QJsonObject Read(const QString& path)
     return {{"op", "read"}, {"query", Wire::Encode(Query(Path(path)))}};
 }
 
+// A device's text frame, masked as a client's is.
+QByteArray MaskedFrame(const QJsonObject& request)
+{
+    const QByteArray payload = Wire::Frame(request);
+    Q_ASSERT(payload.size() < 65536);
+    QByteArray frame(1, char(0x81));
+    if (payload.size() < 126) {
+        frame += char(0x80 | payload.size());
+    } else {
+        frame += char(0x80 | 126);
+        frame += char(payload.size() >> 8);
+        frame += char(payload.size() & 0xFF);
+    }
+    const char mask[4] = {0x11, 0x22, 0x33, 0x44};
+    frame.append(mask, 4);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        frame += char(payload[i] ^ mask[i % 4]);
+    return frame;
+}
+
+// Reads until `bytes` holds `size` bytes; false when the server sent no more within the wait.
+bool Gather(QTcpSocket& socket, QByteArray& bytes, qsizetype size)
+{
+    while (bytes.size() < size) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(10000))
+            return false;
+        bytes += socket.readAll();
+    }
+    return true;
+}
+
+// The server's next text frame (unmasked), taken from the front of `bytes`.
+std::optional<QJsonObject> ServerFrame(QTcpSocket& socket, QByteArray& bytes)
+{
+    if (!Gather(socket, bytes, 2))
+        return std::nullopt;
+    qsizetype header = 2;
+    quint64 size = uchar(bytes[1]) & 0x7F;
+    if (size == 126) {
+        if (!Gather(socket, bytes, 4))
+            return std::nullopt;
+        size = quint64(uchar(bytes[2])) << 8 | uchar(bytes[3]);
+        header = 4;
+    } else if (size == 127) {
+        if (!Gather(socket, bytes, 10))
+            return std::nullopt;
+        size = 0;
+        for (int i = 2; i < 10; ++i)
+            size = size << 8 | uchar(bytes[i]);
+        header = 10;
+    }
+    if (!Gather(socket, bytes, header + qsizetype(size)))
+        return std::nullopt;
+    const auto frame = Wire::ParseFrame(bytes.mid(header, qsizetype(size)));
+    bytes.remove(0, header + qsizetype(size));
+    return frame;
+}
+
 } // namespace
+
+TEST(Server, FramesSentWithTheUpgradeRequestAreItsFirstRequests)
+{
+    TestServer server;
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
+    ASSERT_TRUE(socket.waitForConnected(10000));
+    // All in one write, before the answer: a hello, a request larger than the socket's own read
+    // buffer, and one more.
+    QByteArray sent = QByteArray("GET ") + Wire::kSocketPath +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    QJsonObject hello = Hello();
+    hello.insert("id", 1);
+    sent += MaskedFrame(hello);
+    QJsonObject padded{{"id", 2}, {"op", "read"}, {"query", Wire::Encode(Query(Path("a")))}};
+    padded.insert("pad", QString(4000, QChar('x')));
+    sent += MaskedFrame(padded);
+    sent += MaskedFrame({{"id", 3}, {"op", "read"}, {"query", Wire::Encode(Query(Path("b")))}});
+    socket.write(sent);
+    ASSERT_TRUE(socket.waitForBytesWritten(10000));
+
+    QByteArray received;
+    qsizetype end = -1;
+    while ((end = received.indexOf("\r\n\r\n")) < 0)
+        ASSERT_TRUE(Gather(socket, received, received.size() + 1)) << "no answer to the upgrade";
+    EXPECT_TRUE(received.startsWith("HTTP/1.1 101")) << received.left(end).constData();
+    received.remove(0, end + 4);
+    for (qint64 id = 1; id <= 3; ++id) {
+        const auto reply = ServerFrame(socket, received);
+        ASSERT_TRUE(reply) << "no reply to request " << id;
+        EXPECT_EQ(reply->value("re").toInteger(), id);
+        EXPECT_TRUE(reply->contains("status"));
+    }
+}
 
 TEST(Server, ASessionSpeaksAsItsSignInAndHearsItsListeners)
 {
@@ -222,6 +320,121 @@ TEST(Server, AClientThatNeverReadsIsClosedAndTheOthersGoOn)
     EXPECT_EQ(writer.Call(Read(node)).value("value").toString().right(2), "31");
     // 16 MB of pushes were due; the sleeper had far less room, so it was closed on its way.
     EXPECT_TRUE(sleeper.Ended());
+}
+
+namespace {
+
+// The way to the test cluster through a port of its own, shut (nothing listens there) until it is
+// opened; then each connection is passed through to the cluster, on a thread of the door's own.
+class Door final : public QThread {
+public:
+    Door(QString host, quint16 target) : host_(std::move(host)), target_(target)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port_ = probe.serverPort();
+    }
+    ~Door() override
+    {
+        quit();
+        wait();
+    }
+    quint16 Port() const { return port_; }
+    bool Open()
+    {
+        start();
+        listening_.acquire();
+        return open_;
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        open_ = server.listen(QHostAddress::LocalHost, port_);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket* in = server.nextPendingConnection()) {
+                auto* out = new QTcpSocket(in);
+                const auto pass = [](QTcpSocket* from, QTcpSocket* to) {
+                    QObject::connect(from, &QTcpSocket::readyRead, to, [from, to] { to->write(from->readAll()); });
+                    QObject::connect(from, &QTcpSocket::disconnected, to, [to] { to->disconnectFromHost(); });
+                };
+                // The device's bytes wait in its socket until the cluster answers.
+                QObject::connect(out, &QTcpSocket::connected, in, [in, out, pass] {
+                    pass(in, out);
+                    pass(out, in);
+                    out->write(in->readAll());
+                });
+                QObject::connect(in, &QTcpSocket::disconnected, in, &QObject::deleteLater);
+                out->connectToHost(host_, target_);
+            }
+        });
+        listening_.release();
+        exec();
+    }
+
+private:
+    QString host_;
+    quint16 target_;
+    quint16 port_ = 0;
+    bool open_ = false;
+    QSemaphore listening_;
+};
+
+} // namespace
+
+TEST(Server, AServerStartedWhileItsDatabaseIsDownAnswersNotReadyUntilItIsThere)
+{
+    REQUIRE_TEST_POSTGRES();
+    const QUrl database(TestPostgres::Database(QUuid::createUuid().toString()));
+    ASSERT_FALSE(database.host().isEmpty()) << "the cluster is reached over TCP";
+    Door door(database.host(), quint16(database.port()));
+    QUrl shut = database;
+    shut.setPort(door.Port());
+    Server::Options options;
+    options.database = shut.toString();
+    TestServer server(options);
+    ASSERT_NE(server.Port(), 0) << "the server did not start";
+
+    // Up, not ready: the tree and the accounts answer Unavailable, which a device asks again.
+    EXPECT_EQ(HttpCall(server.Port(), "GET", "/health").status, 503);
+    WireClient early(server.Port());
+    early.Call(Hello());
+    EXPECT_EQ(ErrorOf(early.Call(Read("v2/Config"))), Error::Unavailable);
+    const QJsonObject refused =
+        early.Call({{"op", "auth"}, {"call", "CreateUser"}, {"email", "al@example.com"}, {"password", "long-pass"}});
+    EXPECT_EQ(Wire::DecodeAuthResult(refused.value("result")).status.error, Error::Unavailable);
+
+    ASSERT_TRUE(door.Open());
+    // Each part finds the database on its next try; a device asks again meanwhile, as this does.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto again = [&](const std::function<bool()>& answered) {
+        bool done = answered();
+        while (!done && std::chrono::steady_clock::now() < until)
+            done = answered();
+        return done;
+    };
+    ASSERT_TRUE(again([&] { return HttpCall(server.Port(), "GET", "/health").status == 200; }))
+        << "the server did not find its database";
+    AuthResult made;
+    QString token;
+    ASSERT_TRUE(again([&] {
+        const QJsonObject reply = early.Call(
+            {{"op", "auth"}, {"call", "CreateUser"}, {"email", "al@example.com"}, {"password", "long-pass"}});
+        made = Wire::DecodeAuthResult(reply.value("result"));
+        token = reply.value("token").toString();
+        return made.status.error != Error::Unavailable;
+    }));
+    ASSERT_TRUE(made.IsOk()) << qPrintable(made.message);
+    const QString run = "v2/UserSessions/" + made.user.uid + "/r1";
+    EXPECT_EQ(ErrorOf(early.Call(Set(run, QJsonObject{{"score", 9}}, "w-1"))), Error::None);
+    EXPECT_EQ(early.Call(Read(run + "/score")).value("value"), QJsonValue(9));
+    HttpAnswer stored;
+    ASSERT_TRUE(again([&] {
+        stored = HttpCall(server.Port(), "PUT", "/v1/files/Session/r1.jpg", JpegBytes(), token);
+        return stored.status != 503;
+    }));
+    EXPECT_EQ(stored.status, 200) << stored.body.constData();
 }
 
 // The pictures of one server on SQLite (a folder), or of two servers on one PostgreSQL (a table),

@@ -82,15 +82,32 @@ QString AuthCore::Open(const QString& location)
     postgres_ = Postgres::IsUrl(location);
     QString problem;
     if (postgres_) {
-        link_ = std::make_unique<Postgres::Link>(connection_, [this] { statements_.clear(); });
-        if (!link_->Open(location, &problem))
-            return problem;
-    } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(location);
-        if (!db.open())
-            return db.lastError().text();
+        // A database that is down is waited for: its tables are made once it can be reached.
+        link_ = std::make_unique<Postgres::Link>(
+            connection_, [this] { statements_.clear(); }, [this] { return MakeTables(); });
+        switch (link_->Open(location, &problem)) {
+        case Postgres::Link::Opened::Ready: return {};
+        case Postgres::Link::Opened::Waiting:
+            qWarning().noquote() << "Backend accounts: waiting for the database:" << problem;
+            return {};
+        case Postgres::Link::Opened::Failed: return problem;
+        }
     }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(location);
+    if (!db.open())
+        return db.lastError().text();
+    if (problem = MakeTables(); !problem.isEmpty())
+        return problem;
+    // Hashes and the outbox are for this user of the machine only.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ::chmod(QFile::encodeName(location + QLatin1String(suffix)).constData(), 0600);
+    return {};
+}
+
+QString AuthCore::MakeTables()
+{
+    QString problem;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // The two databases differ only in the names of three types.
     const QString blob = postgres_ ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
@@ -138,10 +155,6 @@ QString AuthCore::Open(const QString& location)
         q.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kAccountsLock));
     if (!problem.isEmpty())
         return problem;
-    // Hashes and the outbox are for this user of the machine only.
-    if (!postgres_)
-        for (const char* suffix : {"", "-wal", "-shm"})
-            ::chmod(QFile::encodeName(location + QLatin1String(suffix)).constData(), 0600);
     // Spent and expired codes and links are of no use after a day.
     const qint64 dayAgo = clock_() - 24 * 60 * 60'000;
     q.prepare(QStringLiteral("DELETE FROM phone_codes WHERE expires_ms < ?"));

@@ -71,7 +71,8 @@ public:
     AuthCore& operator=(const AuthCore&) = delete;
 
     // Opens or creates the file, or the tables in the database of a postgresql:// location; the
-    // empty text on success.
+    // empty text on success. A database that cannot be reached yet is no failure: its calls
+    // answer Unavailable until it can.
     QString Open(const QString& location);
 
     // What an operation did to this device's sign-in.
@@ -166,6 +167,8 @@ private:
     bool lost_ = false;
     QSqlQuery unreachable_; // stands for every statement while the database cannot be reached
     void Failed(const QSqlError& error);
+    // The accounts' tables, made if they are not there; the empty text on success.
+    QString MakeTables();
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QList<OutgoingMessage> messages_;
     QString linkBase_;

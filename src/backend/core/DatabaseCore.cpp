@@ -144,8 +144,15 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
     return p;
 }
 
-bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status)
+bool DatabaseCore::ApplyOne(const Write& write, Prepared& prepared, WriteOutcome& outcome, Status& status)
 {
+    // Another writer of the database may have applied the same id since it was looked for: in
+    // this commit's turn the write answers as it did there, and changes nothing.
+    if (Recorded(write, outcome)) {
+        prepared.changes.clear();
+        status = outcome.status;
+        return status.IsOk();
+    }
     if (write.expected) {
         QJsonValue current;
         if (!store_.Read(write.base, current, status))

@@ -96,8 +96,9 @@ private:
         Status status;
     };
     Prepared Prepare(const Write& write) const;
-    bool ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status);
-    // Whether the write's id has an outcome kept (then in `outcome`); false also when the store failed.
+    bool ApplyOne(const Write& write, Prepared& prepared, WriteOutcome& outcome, Status& status);
+    // Whether the write's id has an outcome kept (then in `outcome`), or the store failed to tell
+    // (then its failure is the outcome's status).
     bool Recorded(const Write& write, WriteOutcome& outcome);
     void Follow(const QList<Change>& changes);
     void Show(quint64 id, Listener& l);

@@ -20,8 +20,10 @@ QString Describe(const QString& url)
     return QUrl(url).toString(QUrl::RemovePassword | QUrl::RemoveQuery);
 }
 
-bool Open(const QString& url, const QString& name, QString* message)
+bool Open(const QString& url, const QString& name, QString* message, bool* unreachable)
 {
+    if (unreachable)
+        *unreachable = false;
     const QUrl u(url);
     if (!u.isValid() || !IsUrl(url)) {
         *message = QStringLiteral("not a PostgreSQL address: %1").arg(Describe(url));
@@ -56,6 +58,8 @@ bool Open(const QString& url, const QString& name, QString* message)
     db.setDatabaseName(u.path(QUrl::FullyDecoded).mid(1));
     db.setConnectOptions(options.join(QLatin1Char(';')));
     if (!db.open()) {
+        if (unreachable)
+            *unreachable = true;
         *message = db.lastError().text();
         if (const QString password = u.password(QUrl::FullyDecoded); !password.isEmpty())
             message->replace(password, QStringLiteral("…"));
@@ -87,20 +91,39 @@ constexpr std::chrono::milliseconds kFirstRetry{50};
 constexpr std::chrono::milliseconds kLastRetry{2000};
 } // namespace
 
-Link::Link(QString name, std::function<void()> forget) : name_(std::move(name)), forget_(std::move(forget)) {}
+Link::Link(QString name, std::function<void()> forget, Prepare prepare)
+    : name_(std::move(name)),
+      forget_(std::move(forget)),
+      prepare_(std::move(prepare))
+{
+}
 
-bool Link::Open(const QString& url, QString* message)
+Link::Opened Link::Open(const QString& url, QString* message)
 {
     url_ = url;
     suspect_ = false;
-    return Postgres::Open(url, name_, message);
+    message->clear();
+    bool unreachable = false;
+    if (!Postgres::Open(url, name_, message, &unreachable)) {
+        if (!unreachable)
+            return Opened::Failed;
+        // Tried again by the first request, and then backing off.
+        suspect_ = true;
+        delay_ = kFirstRetry;
+        retryAt_ = std::chrono::steady_clock::now() + delay_;
+        return Opened::Waiting;
+    }
+    if (prepare_)
+        *message = prepare_();
+    prepared_ = message->isEmpty();
+    return prepared_ ? Opened::Ready : Opened::Failed;
 }
 
 bool Link::Ensure(QString* message)
 {
     if (!suspect_)
         return true;
-    if (delay_.count() == 0) {
+    if (delay_.count() == 0 && prepared_) {
         QSqlQuery alive(QSqlDatabase::database(name_, false));
         if (alive.exec(QStringLiteral("SELECT 1"))) {
             suspect_ = false;
@@ -117,17 +140,22 @@ bool Link::Reopen(QString* message)
         *message = QStringLiteral("the database cannot be reached: %1").arg(Describe(url_));
         return false;
     }
+    message->clear();
     if (forget_)
         forget_();
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase::database(name_, false).close();
         QSqlDatabase::removeDatabase(name_);
     }
-    if (!Postgres::Open(url_, name_, message)) {
+    const bool opened = Postgres::Open(url_, name_, message);
+    if (opened && !prepared_ && prepare_)
+        *message = prepare_();
+    if (!opened || !message->isEmpty()) {
         delay_ = std::clamp(delay_ * 2, kFirstRetry, kLastRetry);
         retryAt_ = now + delay_;
         return false;
     }
+    prepared_ = true;
     delay_ = {};
     suspect_ = false;
     return true;

@@ -196,7 +196,7 @@ PostgresStore::~PostgresStore()
 PostgresStore::OpenOutcome PostgresStore::Open(const QString& url, QString* message)
 {
     url_ = url;
-    if (!link_.Open(url, message))
+    if (link_.Open(url, message) != Postgres::Link::Opened::Ready)
         return OpenOutcome::CannotOpen;
     QSqlQuery q(QSqlDatabase::database(Connection(), false));
     auto fail = [&](OpenOutcome outcome) {

@@ -52,25 +52,40 @@ bool Follows(const TreeView& tree, const QString& follower, const QString& follo
     return State(tree.Value(record)) == kYes;
 }
 
-// Whether the user's profile lets the caller see what they post.
+int ProfileVisibility(const TreeView& tree, const QString& user)
+{
+    return Visibility(tree.Value(Path(QStringLiteral("v2/UserData/%1/profileVisibility").arg(user))));
+}
+
+// Whether the user's profile lets the caller see it and its lists of posts.
 bool ProfileOpenTo(const Identity& caller, const QString& user, const TreeView& tree)
 {
     if (Is(caller, user))
         return true;
     if (!SignedIn(caller))
         return false;
-    switch (Visibility(tree.Value(Path(QStringLiteral("v2/UserData/%1/profileVisibility").arg(user))))) {
+    switch (ProfileVisibility(tree, user)) {
     case kPublic: return true;
     case kFriendsOnly: return Follows(tree, caller.uid, user);
     default: return false;
     }
 }
 
+// Whether the poster's profile lets the caller see a post of theirs: as it lets them see the
+// profile, except that a private profile, whose page and lists no one else sees, still shows its
+// posts to the followers it accepted, into whose feeds it writes them.
+bool PostsOfProfileOpenTo(const Identity& caller, const QString& poster, const TreeView& tree)
+{
+    if (ProfileVisibility(tree, poster) == kPrivate)
+        return Is(caller, poster) || (SignedIn(caller) && Follows(tree, caller.uid, poster));
+    return ProfileOpenTo(caller, poster, tree);
+}
+
 bool PostOpenTo(const Identity& caller, const QString& poster, const QJsonValue& post, const TreeView& tree)
 {
     if (Is(caller, poster))
         return true;
-    if (!ProfileOpenTo(caller, poster, tree))
+    if (!PostsOfProfileOpenTo(caller, poster, tree))
         return false;
     switch (Visibility(post.toObject().value(QLatin1String("visibility")))) {
     case kPublic: return true;

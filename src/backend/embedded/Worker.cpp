@@ -3,6 +3,7 @@
 #include "backend/core/OpenTreeStore.h"
 #include "backend/core/PostgresConnection.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QSet>
 
@@ -17,6 +18,8 @@ QMutex openFilesMutex;
 QSet<QString> openFiles;
 constexpr qsizetype kMaxBatch = 512;
 constexpr qint64 kRetryUnreadMs = 250;
+constexpr qint64 kFirstOpenRetryMs = 50;
+constexpr qint64 kLastOpenRetryMs = 2000;
 } // namespace
 
 Worker::Worker(QString location, int maxPages, const AccessPolicy& policy,
@@ -85,53 +88,47 @@ void Worker::run()
             registered = true;
         }
     }
-    if (registered || !file) {
-        QString message;
-        TreeStore::OpenOutcome outcome;
-        store_ = OpenTreeStore(location_, maxPages_, outcome, &message);
-        switch (outcome) {
-        case TreeStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
-        case TreeStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
-        case TreeStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
-        case TreeStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;
-        case TreeStore::OpenOutcome::MigrationFailed: check = {DependencyStatus::MigrationFailed, message}; break;
-        }
-        if (core_) {
-            store_->FollowOthers([this](const QList<Path>& changed) {
-                Post({[changed](DatabaseCore* core) {
-                          if (core)
-                              core->CommittedElsewhere(changed);
-                      },
-                      {},
-                      {}});
-            });
-        } else {
-            qCritical().noquote() << "Backend: cannot use" << (file ? location_ : Postgres::Describe(location_))
-                                  << DependencyStatusName(check.status) << check.message;
-        }
-    }
-    {
-        const std::lock_guard lock(mutex_);
-        open_ = check;
-        opened_ = true;
-        openDone_.notify_all();
-    }
+    if (registered || !file)
+        check = OpenStore();
+    else
+        Opened(check);
+    // A database of PostgreSQL that cannot be reached yet is waited for, as one that goes away
+    // later is: meanwhile every request answers Unavailable.
+    const bool waitForIt = !file && check.status == DependencyStatus::DatabaseUnavailable;
+    qint64 retryMs = kFirstOpenRetryMs;
+    QDeadlineTimer nextOpen(waitForIt ? retryMs : -1);
+    if (waitForIt)
+        qWarning().noquote() << "Backend: waiting for the database" << Postgres::Describe(location_);
     for (;;) {
         std::deque<Task> tasks;
         {
             std::unique_lock lock(mutex_);
             // Listeners left behind by an unreachable store are read again now and then.
             while (queue_.empty() && !stopping_) {
-                if (!core_ || !core_->HasUnread())
+                if (!core_ && waitForIt) {
+                    // Until the next try to open the store.
+                    if (wake_.wait_for(lock, std::chrono::milliseconds(nextOpen.remainingTime())) ==
+                        std::cv_status::timeout)
+                        break;
+                } else if (!core_ || !core_->HasUnread()) {
                     wake_.wait(lock);
-                else if (wake_.wait_for(lock, std::chrono::milliseconds(kRetryUnreadMs)) == std::cv_status::timeout)
+                } else if (wake_.wait_for(lock, std::chrono::milliseconds(kRetryUnreadMs)) == std::cv_status::timeout) {
                     break;
+                }
             }
             if (queue_.empty() && stopping_) {
                 ended_ = true;
                 break;
             }
             tasks.swap(queue_);
+        }
+        if (!core_ && waitForIt && nextOpen.hasExpired()) {
+            if (OpenStore(false).IsAvailable()) {
+                qInfo().noquote() << "Backend: the database is there:" << Postgres::Describe(location_);
+            } else {
+                retryMs = std::min(retryMs * 2, kLastOpenRetryMs);
+                nextOpen.setRemainingTime(retryMs);
+            }
         }
         if (tasks.empty() && core_) {
             core_->RetryUnread();
@@ -145,6 +142,46 @@ void Worker::run()
         QMutexLocker lock(&openFilesMutex);
         openFiles.remove(location_);
     }
+}
+
+DependencyCheck Worker::OpenStore(bool first)
+{
+    DependencyCheck check;
+    QString message;
+    TreeStore::OpenOutcome outcome;
+    store_ = OpenTreeStore(location_, maxPages_, outcome, &message);
+    switch (outcome) {
+    case TreeStore::OpenOutcome::Ok: core_ = std::make_unique<DatabaseCore>(*store_, policy_); break;
+    case TreeStore::OpenOutcome::CannotOpen: check = {DependencyStatus::DatabaseUnavailable, message}; break;
+    case TreeStore::OpenOutcome::Damaged: check = {DependencyStatus::DatabaseDamaged, message}; break;
+    case TreeStore::OpenOutcome::TooNew: check = {DependencyStatus::DatabaseTooNew, message}; break;
+    case TreeStore::OpenOutcome::MigrationFailed: check = {DependencyStatus::MigrationFailed, message}; break;
+    }
+    if (core_) {
+        store_->FollowOthers([this](const QList<Path>& changed) {
+            Post({[changed](DatabaseCore* core) {
+                      if (core)
+                          core->CommittedElsewhere(changed);
+                  },
+                  {},
+                  {}});
+        });
+    } else if (first) {
+        qCritical().noquote() << "Backend: cannot use"
+                              << (Postgres::IsUrl(location_) ? Postgres::Describe(location_) : location_)
+                              << DependencyStatusName(check.status) << check.message;
+    }
+    if (first || core_)
+        Opened(check);
+    return check;
+}
+
+void Worker::Opened(const DependencyCheck& check)
+{
+    const std::lock_guard lock(mutex_);
+    open_ = check;
+    opened_ = true;
+    openDone_.notify_all();
 }
 
 void Worker::Process(std::deque<Task>& tasks)

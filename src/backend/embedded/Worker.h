@@ -34,13 +34,17 @@ public:
     void Post(Task task);
     // Finishes everything posted so far, then ends the thread.
     void Finish();
-    // The outcome of opening the file (waits for it).
+    // The outcome of opening the store (waits for the first try): on a database of PostgreSQL
+    // that could not be reached, Available once a later try reached it.
     DependencyCheck OpenOutcome();
 
 protected:
     void run() override;
 
 private:
+    // Opens the store; `first` tells of a failure and the outcome, a later try only of success.
+    DependencyCheck OpenStore(bool first = true);
+    void Opened(const DependencyCheck& check);
     void Process(std::deque<Task>& tasks);
 
     QString location_;

@@ -79,6 +79,7 @@ Status LockRow(QSqlQuery& q, const QString& path, QString& owner, qint64& size)
 PostgresFiles::PostgresFiles(QString url, qint64 maxBytes, const AccessPolicy& policy, const TreeView& tree)
     : url_(std::move(url)),
       connection_(QStringLiteral("backend-files-pg-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      link_(std::make_unique<Postgres::Link>(connection_, nullptr, [this] { return MakeTable(); })),
       maxBytes_(maxBytes),
       policy_(policy),
       tree_(tree)
@@ -96,8 +97,19 @@ PostgresFiles::~PostgresFiles()
 QString PostgresFiles::Prepare()
 {
     QString problem;
-    if (!Postgres::Open(url_, connection_, &problem))
-        return problem;
+    switch (link_->Open(url_, &problem)) {
+    case Postgres::Link::Opened::Ready: return {};
+    case Postgres::Link::Opened::Waiting:
+        qWarning().noquote() << "Backend pictures: waiting for the database:" << problem;
+        return {};
+    case Postgres::Link::Opened::Failed: break;
+    }
+    return problem;
+}
+
+QString PostgresFiles::MakeTable() const
+{
+    QString problem;
     QSqlQuery q(Db(connection_));
     // Servers that start at once make the table one after the other.
     if (!q.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kPicturesLock)))
@@ -109,24 +121,24 @@ QString PostgresFiles::Prepare()
     return problem;
 }
 
-bool PostgresFiles::Reconnect(QString* message) const
-{
-    Db(connection_).close();
-    QSqlDatabase::removeDatabase(connection_);
-    return Postgres::Open(url_, connection_, message);
-}
-
 Status PostgresFiles::Again(const std::function<Status()>& step) const
 {
+    const auto unreachable = [](const QString& message) {
+        return Status::Fail(Error::Unavailable,
+                            QStringLiteral("the pictures' database is out of reach: %1").arg(message));
+    };
+    QString message;
+    if (!link_->Ensure(&message))
+        return unreachable(message);
     const Status status = step();
     if (status.error != Error::Storage)
         return status;
     // A connection that still answers failed this statement on its own: no second try.
     if (QSqlQuery alive(Db(connection_)); alive.exec(QStringLiteral("SELECT 1")))
         return status;
-    if (QString message; !Reconnect(&message))
-        return Status::Fail(Error::Unavailable,
-                            QStringLiteral("the pictures' database is out of reach: %1").arg(message));
+    link_->Failed();
+    if (!link_->Ensure(&message))
+        return unreachable(message);
     return step();
 }
 

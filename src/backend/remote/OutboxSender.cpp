@@ -35,6 +35,22 @@ OutboxSender::~OutboxSender()
 
 void OutboxSender::Flush()
 {
+    if (!session_.IsReady() || waitingForAccount_)
+        return;
+    // A write sent while an account call is under way would be applied as whoever that call
+    // leaves signed in: the outbox waits until the device knows who that is.
+    waitingForAccount_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    auth_.AfterAccountCalls([this, alive] {
+        if (alive.expired())
+            return;
+        waitingForAccount_ = false;
+        Send();
+    });
+}
+
+void OutboxSender::Send()
+{
     if (!session_.IsReady())
         return;
     for (const Outbox::Entry& entry : outbox_.Pending()) {

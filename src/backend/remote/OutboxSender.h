@@ -28,6 +28,7 @@ public:
     void Lost() { sent_.clear(); }
 
 private:
+    void Send();
     void Acknowledged(const Outbox::Entry& entry, const Status& status);
     void Uploaded(const Outbox::Entry& entry, const QString& address);
     void Refused(const Outbox::Entry& entry, const Status& status);
@@ -39,6 +40,7 @@ private:
     LocalCopy& copy_;
     Connectivity& line_;
     QSet<QString> sent_; // write ids sent on this connection and not yet answered
+    bool waitingForAccount_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

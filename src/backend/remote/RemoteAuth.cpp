@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 namespace Backend {
 
@@ -27,6 +28,14 @@ void RemoteAuth::Load(const QString& dataDir)
     const QJsonObject kept = QJsonDocument::fromJson(outbox_.Kept(QString::fromLatin1(kUserKey))).object();
     if (!token_.isEmpty() && !kept.isEmpty())
         user_ = Wire::DecodeUser(kept);
+}
+
+void RemoteAuth::AfterAccountCalls(std::function<void()> work)
+{
+    if (callsUnderWay_ == 0)
+        work();
+    else
+        afterCalls_.push_back(std::move(work));
 }
 
 QJsonObject RemoteAuth::Hello() const
@@ -96,7 +105,14 @@ QFuture<T> RemoteAuth::Call(const QString& name, QJsonObject arguments, std::fun
     }
     arguments.insert(kOp, QStringLiteral("auth"));
     arguments.insert(QStringLiteral("call"), name);
+    ++callsUnderWay_;
     session_.Request(arguments, [this, promise, decode, fail](const Status& status, const QJsonObject& reply) {
+        // Whatever waited for the call goes on once its identity is known here too.
+        const auto done = qScopeGuard([this] {
+            if (--callsUnderWay_ == 0)
+                for (auto& work : std::exchange(afterCalls_, {}))
+                    work();
+        });
         if (!status.IsOk()) {
             Fulfil(promise, fail(status));
             return;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace Backend {
 
@@ -32,6 +33,11 @@ public:
     Identity Caller() const { return Identity::User(user_.uid); }
     const QString& Uid() const { return user_.uid; }
     const QString& Token() const { return token_; }
+
+    // Runs `work` once no account call is under way: the server answers a request sent meanwhile
+    // as whoever that call leaves signed in, which the device does not know yet. At once when
+    // none is.
+    void AfterAccountCalls(std::function<void()> work);
 
     // The greeting's part and what the server answered to it.
     QJsonObject Hello() const;
@@ -72,6 +78,8 @@ private:
     AuthUser user_;
     QString token_;
     QString tokenFile_;
+    int callsUnderWay_ = 0;
+    std::vector<std::function<void()>> afterCalls_;
 };
 
 } // namespace Backend

@@ -286,23 +286,46 @@ QFuture<TransactionResult> RemoteDatabase::RunTransaction(const Path& path, Tran
         return promise->future();
     }
     auto shared = std::make_shared<TransactionFunction>(std::move(function));
-    session_.Request(ReadRequest(Query(path)),
-                     [this, promise, path, shared](const Status& status, const QJsonObject& reply) {
-                         if (!status.IsOk()) {
-                             Fulfil(promise, TransactionResult{status, false, {}, 0});
-                             return;
-                         }
-                         AttemptTransaction(promise, path, shared, reply.value(QLatin1String("value")), 1);
-                     });
+    // A transaction is its caller's from its read to its write: it starts once the device knows
+    // who is signed in, and every later step goes out only while that account still is.
+    std::weak_ptr<bool> alive = alive_;
+    auth_.AfterAccountCalls([this, alive, promise, path, shared] {
+        if (alive.expired())
+            return;
+        const QString uid = auth_.Uid();
+        session_.Request(ReadRequest(Query(path)),
+                         [this, promise, path, shared, uid](const Status& status, const QJsonObject& reply) {
+                             if (!status.IsOk()) {
+                                 Fulfil(promise, TransactionResult{status, false, {}, 0});
+                                 return;
+                             }
+                             AttemptTransaction(promise, path, shared, uid, reply.value(QLatin1String("value")), 1);
+                         });
+    });
     return promise->future();
 }
 
+void RemoteDatabase::AsCaller(const QString& uid, std::function<void()> step, std::function<void(const Status&)> fail)
+{
+    std::weak_ptr<bool> alive = alive_;
+    auth_.AfterAccountCalls([this, alive, uid, step = std::move(step), fail = std::move(fail)] {
+        if (alive.expired())
+            return;
+        if (auth_.Uid() != uid)
+            fail(
+                Status::Fail(Error::Aborted, QStringLiteral("another account signed in before the transaction ended")));
+        else
+            step();
+    });
+}
+
 void RemoteDatabase::AttemptTransaction(std::shared_ptr<QPromise<TransactionResult>> promise, Path path,
-                                        std::shared_ptr<TransactionFunction> function, QJsonValue current, int attempt)
+                                        std::shared_ptr<TransactionFunction> function, QString uid, QJsonValue current,
+                                        int attempt)
 {
     // The function runs away from the main thread, as the contract says.
     std::weak_ptr<bool> alive = alive_;
-    transactions_.start([this, alive, promise, path, function, current, attempt] {
+    transactions_.start([this, alive, promise, path, function, uid, current, attempt] {
         TransactionStep step;
         Status thrown;
         try {
@@ -315,58 +338,84 @@ void RemoteDatabase::AttemptTransaction(std::shared_ptr<QPromise<TransactionResu
         }
         if (alive.expired())
             return;
-        QMetaObject::invokeMethod(&session_, [this, alive, promise, path, function, current, attempt, step, thrown] {
-            if (alive.expired())
-                return;
-            const Snapshot seen(path.Key(), current);
-            if (!thrown.IsOk()) {
-                Fulfil(promise, TransactionResult{thrown, false, seen, attempt});
-                return;
-            }
-            if (!step.commit) {
-                Fulfil(promise, TransactionResult{Status::Fail(Error::Aborted, QStringLiteral("the transaction "
-                                                                                              "function declined")),
-                                                  false, seen, attempt});
-                return;
-            }
-            const QJsonObject request{{kOp, QStringLiteral("write")},
-                                      {QStringLiteral("writeId"), Outbox::NewWriteId()},
-                                      {QStringLiteral("path"), path.ToString()},
-                                      {QStringLiteral("set"), step.value},
-                                      {QStringLiteral("expected"), current.isUndefined() ? QJsonValue() : current}};
-            session_.Request(request, [this, promise, path, function, attempt, seen](const Status& status,
-                                                                                     const QJsonObject& reply) {
-                if (!status.IsOk()) {
+        QMetaObject::invokeMethod(
+            &session_, [this, alive, promise, path, function, uid, current, attempt, step, thrown] {
+                if (alive.expired())
+                    return;
+                const Snapshot seen(path.Key(), current);
+                if (!thrown.IsOk()) {
+                    Fulfil(promise, TransactionResult{thrown, false, seen, attempt});
+                    return;
+                }
+                if (!step.commit) {
+                    Fulfil(promise, TransactionResult{Status::Fail(Error::Aborted, QStringLiteral("the transaction "
+                                                                                                  "function declined")),
+                                                      false, seen, attempt});
+                    return;
+                }
+                const QJsonObject request{{kOp, QStringLiteral("write")},
+                                          {QStringLiteral("writeId"), Outbox::NewWriteId()},
+                                          {QStringLiteral("path"), path.ToString()},
+                                          {QStringLiteral("set"), step.value},
+                                          {QStringLiteral("expected"), current.isUndefined() ? QJsonValue() : current}};
+                const auto failed = [promise, seen, attempt](const Status& status) {
                     Fulfil(promise, TransactionResult{status, false, seen, attempt});
-                    return;
-                }
-                const QJsonValue now = reply.value(QLatin1String("current"));
-                if (!reply.value(QLatin1String("conflict")).toBool()) {
-                    copy_.MirrorValue(path, now);
-                    const TransactionResult done{Status::Ok(), true, Snapshot(path.Key(), now), attempt};
-                    session_.Post([promise, done] { Fulfil(promise, done); });
-                    return;
-                }
-                if (attempt >= Database::kMaxAttempts) {
-                    Fulfil(promise, TransactionResult{Status::Fail(Error::TooManyRetries,
-                                                                   QStringLiteral("the value kept changing after %1 "
-                                                                                  "attempts")
-                                                                       .arg(Database::kMaxAttempts)),
-                                                      false, Snapshot(path.Key(), now), attempt});
-                    return;
-                }
-                // Contenders on one node would otherwise collide again at once, round after round,
-                // until the last of them ran out of attempts: each retry waits a random while that
-                // grows with its attempts, then reads the value afresh, as it will have moved on.
-                const int delayMs = int(QRandomGenerator::global()->bounded(std::min(4 << std::min(attempt, 9), 2000)));
-                QTimer::singleShot(delayMs, &session_, [this, promise, path, function, now, attempt] {
-                    session_.Request(ReadRequest(Query(path)), [this, promise, path, function, now,
+                };
+                AsCaller(
+                    uid,
+                    [this, request, promise, path, function, uid, attempt, seen] {
+                        SendAttempt(request, promise, path, function, uid, attempt, seen);
+                    },
+                    failed);
+            });
+    });
+}
+
+// The transaction's write of one attempt, and its answer: done, or tried again on the value it met.
+void RemoteDatabase::SendAttempt(const QJsonObject& request, std::shared_ptr<QPromise<TransactionResult>> promise,
+                                 const Path& path, std::shared_ptr<TransactionFunction> function, const QString& uid,
+                                 int attempt, const Snapshot& seen)
+{
+    session_.Request(request, [this, promise, path, function, uid, attempt, seen](const Status& status,
+                                                                                  const QJsonObject& reply) {
+        if (!status.IsOk()) {
+            Fulfil(promise, TransactionResult{status, false, seen, attempt});
+            return;
+        }
+        const QJsonValue now = reply.value(QLatin1String("current"));
+        if (!reply.value(QLatin1String("conflict")).toBool()) {
+            // Applied as its caller; a copy that another account has taken since is not told.
+            if (auth_.Uid() == uid)
+                copy_.MirrorValue(path, now);
+            const TransactionResult done{Status::Ok(), true, Snapshot(path.Key(), now), attempt};
+            session_.Post([promise, done] { Fulfil(promise, done); });
+            return;
+        }
+        if (attempt >= Database::kMaxAttempts) {
+            Fulfil(promise, TransactionResult{Status::Fail(Error::TooManyRetries,
+                                                           QStringLiteral("the value kept changing after %1 attempts")
+                                                               .arg(Database::kMaxAttempts)),
+                                              false, Snapshot(path.Key(), now), attempt});
+            return;
+        }
+        // Contenders on one node would otherwise collide again at once, round after round, until
+        // the last of them ran out of attempts: each retry waits a random while that grows with its
+        // attempts, then reads the value afresh, as it will have moved on.
+        const int delayMs = int(QRandomGenerator::global()->bounded(std::min(4 << std::min(attempt, 9), 2000)));
+        QTimer::singleShot(delayMs, &session_, [this, promise, path, function, uid, now, attempt] {
+            const auto failed = [promise, path, now, attempt](const Status& status) {
+                Fulfil(promise, TransactionResult{status, false, Snapshot(path.Key(), now), attempt});
+            };
+            AsCaller(
+                uid,
+                [this, promise, path, function, uid, now, attempt] {
+                    session_.Request(ReadRequest(Query(path)), [this, promise, path, function, uid, now,
                                                                 attempt](const Status& read, const QJsonObject& fresh) {
-                        AttemptTransaction(promise, path, function,
+                        AttemptTransaction(promise, path, function, uid,
                                            read.IsOk() ? fresh.value(QLatin1String("value")) : now, attempt + 1);
                     });
-                });
-            });
+                },
+                failed);
         });
     });
 }

@@ -59,7 +59,13 @@ private:
     void Follow(quint64 id);
     void Fail(quint64 id, const Status& status);
     void AttemptTransaction(std::shared_ptr<QPromise<TransactionResult>> promise, Path path,
-                            std::shared_ptr<TransactionFunction> function, QJsonValue current, int attempt);
+                            std::shared_ptr<TransactionFunction> function, QString uid, QJsonValue current,
+                            int attempt);
+    void SendAttempt(const QJsonObject& request, std::shared_ptr<QPromise<TransactionResult>> promise, const Path& path,
+                     std::shared_ptr<TransactionFunction> function, const QString& uid, int attempt,
+                     const Snapshot& seen);
+    // `step` once no account call is under way, if `uid` is still the one signed in; else `fail`.
+    void AsCaller(const QString& uid, std::function<void()> step, std::function<void(const Status&)> fail);
 
     RemoteSession& session_;
     Outbox& outbox_;
