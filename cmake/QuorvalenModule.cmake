@@ -45,8 +45,8 @@ endfunction()
 
 # A test program of GoogleTest cases, registered case by case with CTest.
 # PROPERTIES: more test properties, for instance RUN_SERIAL for a test that stops the shared
-# database under every other test. They go first: the environment's list would take them as its
-# own items.
+# database under every other test. A discovered test keeps only the first item of a list-valued
+# property, so the tests' own environment (platform, logging rules) is set by tests/support/TestMain.cpp.
 function(quorvalen_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
