@@ -1,5 +1,7 @@
 #include "backend/core/DatabaseCore.h"
 
+#include "backend/core/PathIndex.h"
+
 #include <algorithm>
 
 #include <QJsonDocument>
@@ -144,11 +146,16 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
     return p;
 }
 
-bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status)
+bool DatabaseCore::Judge(const Write& write, const Prepared& prepared, const StoredView& stored, ChangedView& commit,
+                         WriteOutcome& outcome, Status& status) const
 {
+    auto storeFailed = [&] {
+        status = stored.Failure();
+        return !status.IsOk();
+    };
     if (write.expected) {
-        QJsonValue current;
-        if (!store_.Read(write.base, current, status))
+        const QJsonValue current = commit.Value(write.base);
+        if (storeFailed())
             return false;
         if (current != *write.expected) {
             outcome.conflict = true;
@@ -156,23 +163,27 @@ bool DatabaseCore::ApplyOne(const Write& write, const Prepared& prepared, WriteO
             return true;
         }
     }
-    // The rules look at the tree as this commit has it so far: a follow accepted earlier in the
-    // same commit lets the posts that follow it into the new follower's feed.
+    // The rules look at the tree as this commit has it so far (a follow accepted earlier in the
+    // same commit lets the posts that follow it into the new follower's feed), and at each path
+    // by what the whole update makes of it.
     if (!write.asBackend) {
-        const StoreView view(store_);
+        ChangedView after(commit);
+        for (const Change& change : prepared.changes)
+            after.Add(change.path, change.value);
         for (const Change& change : prepared.changes) {
-            outcome.status = policy_.CanWrite(write.caller, change.path, change.value, view);
+            outcome.status = policy_.CanWrite(write.caller, change.path, change.value, commit, after);
             if (!outcome.status.IsOk())
-                return true;
+                break;
         }
+        if (storeFailed())
+            return false;
+        if (!outcome.status.IsOk())
+            return true;
     }
     for (const Change& change : prepared.changes)
-        if (!store_.Set(change.path, change.value, status))
-            return false;
+        commit.Add(change.path, change.value);
     if (write.expected)
         outcome.current = prepared.changes.first().value;
-    if (Idempotent(write))
-        return store_.RecordWrite(write.caller.uid, write.writeId, OutcomeText(outcome), status);
     return true;
 }
 
@@ -234,19 +245,43 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
         if (applied(i))
             Follow(prepared[i].changes);
     };
+    // The writes judged in turn against the tree that those before them leave, then the rows of
+    // all that were allowed written at once and committed.
+    auto commitTogether = [&](const QList<qsizetype>& which, Status& status) {
+        if (!store_.Begin(status))
+            return false;
+        StoredView stored(store_);
+        QList<Path> reads;
+        for (qsizetype i : which)
+            if (!writes[i].asBackend)
+                for (const Change& change : prepared[i].changes)
+                    reads += policy_.WriteReads(writes[i].caller, change.path);
+        stored.Prefetch(reads);
+        ChangedView commit(stored);
+        QList<TreeStore::Change> changes;
+        QList<TreeStore::WriteRecord> records;
+        for (qsizetype i : which) {
+            outcomes[i] = {};
+            if (!Judge(writes[i], prepared[i], stored, commit, outcomes[i], status)) {
+                store_.Rollback();
+                return false;
+            }
+            if (!applied(i))
+                continue;
+            for (const Change& change : prepared[i].changes)
+                changes.append({change.path, change.value});
+            if (Idempotent(writes[i]))
+                records.append({writes[i].caller.uid, writes[i].writeId, OutcomeText(outcomes[i])});
+        }
+        if (!store_.SetMany(changes, status) || !store_.RecordWrites(records, status)) {
+            store_.Rollback();
+            return false;
+        }
+        return store_.Commit(status);
+    };
     // All together first: one commit, one flush to disk.
     Status status;
-    bool together = store_.Begin(status);
-    for (qsizetype i : valid) {
-        if (!together)
-            break;
-        outcomes[i] = {};
-        together = ApplyOne(writes[i], prepared[i], outcomes[i], status);
-    }
-    if (together)
-        together = store_.Commit(status);
-    else
-        store_.Rollback();
+    const bool together = commitTogether(valid, status);
     if (together && heard == Heard::AsOne) {
         QList<Change> all;
         for (qsizetype i : valid)
@@ -267,13 +302,7 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     // One at a time, so that each write gets its own answer.
     for (qsizetype i : valid) {
         Status one;
-        outcomes[i] = {};
-        bool ok = store_.Begin(one) && ApplyOne(writes[i], prepared[i], outcomes[i], one);
-        if (ok)
-            ok = store_.Commit(one);
-        else
-            store_.Rollback();
-        if (ok) {
+        if (commitTogether({i}, one)) {
             follow(i);
         } else {
             outcomes[i] = {one, false, {}};
@@ -337,20 +366,8 @@ void DatabaseCore::Unlisten(quint64 id)
 QList<quint64> DatabaseCore::ListenersTouching(const QList<Path>& changed) const
 {
     QList<quint64> ids;
-    for (const Path& path : changed) {
-        // At the changed node or above it: each of its ancestors' texts, the root's ("") first.
-        QString at;
-        for (qsizetype i = 0; i <= path.Keys().size(); ++i) {
-            if (i > 0)
-                at += (i > 1 ? QStringLiteral("/") : QString()) + path.Keys()[i - 1];
-            if (const auto found = listenersAt_.find(at); found != listenersAt_.end())
-                ids += found->second;
-        }
-        // Below it: the texts that go on from its own, which sort together.
-        const QString below = path.Keys().isEmpty() ? QString() : at + QLatin1Char('/');
-        for (auto it = listenersAt_.lower_bound(below); it != listenersAt_.end() && it->first.startsWith(below); ++it)
-            ids += it->second;
-    }
+    for (const Path& path : changed)
+        ForEachTouching(listenersAt_, path, [&](const QList<quint64>& at) { ids += at; });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

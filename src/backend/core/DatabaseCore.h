@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/core/AccessPolicy.h"
+#include "backend/core/CommitViews.h"
 #include "backend/core/Identity.h"
 #include "backend/core/JsonTree.h"
 #include "backend/core/TreeStore.h"
@@ -96,7 +97,10 @@ private:
         Status status;
     };
     Prepared Prepare(const Write& write) const;
-    bool ApplyOne(const Write& write, const Prepared& prepared, WriteOutcome& outcome, Status& status);
+    // Judges one write against the commit so far and, when it is allowed, lays its changes over
+    // `commit`; false when the store could not be read.
+    bool Judge(const Write& write, const Prepared& prepared, const StoredView& stored, ChangedView& commit,
+               WriteOutcome& outcome, Status& status) const;
     // Whether the write's id has an outcome kept (then in `outcome`); false also when the store failed.
     bool Recorded(const Write& write, WriteOutcome& outcome);
     void Follow(const QList<Change>& changes);

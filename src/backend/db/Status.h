@@ -24,6 +24,8 @@ QString ErrorName(Error error);
 struct Status {
     Error error = Error::None;
     QString message; // for the log; empty on success
+    QString path =
+        {}; // a refused write: the path the rules refused (a multi-path update's own is only where its paths start)
 
     static Status Ok() { return {}; }
     static Status Fail(Error error, QString message) { return {error, std::move(message)}; }
