@@ -187,16 +187,15 @@ bool DatabaseCore::Judge(const Write& write, const Prepared& prepared, const Sto
     return true;
 }
 
-bool DatabaseCore::Recorded(const Write& write, WriteOutcome& outcome)
+bool DatabaseCore::Recorded(const Write& write, const Kept& kept, WriteOutcome& outcome) const
 {
     if (!Idempotent(write))
         return false;
-    QByteArray text;
-    Status status;
-    if (!store_.RecordedWrite(write.caller.uid, write.writeId, text, status)) {
-        outcome.status = status;
+    if (!kept.status.IsOk()) {
+        outcome.status = kept.status;
         return true;
     }
+    const QByteArray text = kept.outcomes.value({write.caller.uid, write.writeId});
     if (text.isEmpty())
         return false;
     const QJsonObject object = QJsonDocument::fromJson(text).object();
@@ -214,9 +213,17 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     // A repeat within the list answers as the first of its id: (repeat, first).
     QList<QPair<qsizetype, qsizetype>> repeats;
     QHash<QPair<QString, QString>, qsizetype> firstOfId;
+    // The outcomes kept for the writes' ids, asked for all at once.
+    Kept kept;
+    QList<TreeStore::WriteKey> ids;
+    for (const Write& write : writes)
+        if (Idempotent(write))
+            ids.append({write.caller.uid, write.writeId});
+    if (!ids.isEmpty())
+        store_.RecordedWrites(ids, kept.outcomes, kept.status);
     for (qsizetype i = 0; i < writes.size(); ++i) {
         prepared.append(Prepared{});
-        if (Recorded(writes[i], outcomes[i]))
+        if (Recorded(writes[i], kept, outcomes[i]))
             continue;
         if (Idempotent(writes[i])) {
             const auto id = qMakePair(writes[i].caller.uid, writes[i].writeId);

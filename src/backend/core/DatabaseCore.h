@@ -101,8 +101,14 @@ private:
     // `commit`; false when the store could not be read.
     bool Judge(const Write& write, const Prepared& prepared, const StoredView& stored, ChangedView& commit,
                WriteOutcome& outcome, Status& status) const;
-    // Whether the write's id has an outcome kept (then in `outcome`); false also when the store failed.
-    bool Recorded(const Write& write, WriteOutcome& outcome);
+    // The outcomes kept for the ids of the writes at hand, or why they could not be read.
+    struct Kept {
+        QHash<TreeStore::WriteKey, QByteArray> outcomes;
+        Status status;
+    };
+    // Whether the write's id has an outcome kept (then in `outcome`), or the store could not say
+    // (its failure in `outcome`).
+    bool Recorded(const Write& write, const Kept& kept, WriteOutcome& outcome) const;
     void Follow(const QList<Change>& changes);
     void Show(quint64 id, Listener& l);
     void FollowValue(quint64 id, Listener& l);

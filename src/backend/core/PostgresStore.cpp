@@ -287,6 +287,11 @@ bool PostgresStore::RecordedWrite(const QString& uid, const QString& writeId, QB
     return Again(status, [&] { return SqlTreeStore::RecordedWrite(uid, writeId, outcome, status); });
 }
 
+bool PostgresStore::RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+{
+    return Again(status, [&] { return SqlTreeStore::RecordedWrites(ids, outcomes, status); });
+}
+
 bool PostgresStore::Begin(Status& status)
 {
     changed_.clear();

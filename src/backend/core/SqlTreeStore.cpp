@@ -485,13 +485,38 @@ bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>&
 
 bool SqlTreeStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
 {
-    QSqlQuery& q = Prepared(QStringLiteral("SELECT outcome FROM writes WHERE uid = ? AND write_id = ?"));
-    q.bindValue(0, Text(uid));
-    q.bindValue(1, Text(writeId));
-    if (!Exec(q, status))
+    QHash<WriteKey, QByteArray> outcomes;
+    if (!RecordedWrites({{uid, writeId}}, outcomes, status))
         return false;
-    outcome = q.next() ? q.value(0).toString().toUtf8() : QByteArray();
-    q.finish();
+    outcome = outcomes.value({uid, writeId});
+    return true;
+}
+
+bool SqlTreeStore::RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+{
+    // As RowsAt asks for rows: lists of a few lengths, the last padded with its last id.
+    for (qsizetype from = 0; from < ids.size();) {
+        const qsizetype left = ids.size() - from;
+        qsizetype length = 1;
+        while (length < std::min(left, kMostRows))
+            length *= 2;
+        QStringList pairs;
+        pairs.fill(QStringLiteral("(?, ?)"), length);
+        QSqlQuery& q =
+            Prepared(QStringLiteral("SELECT uid, write_id, outcome FROM writes WHERE (uid, write_id) IN (VALUES %1)")
+                         .arg(pairs.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < length; ++i) {
+            const WriteKey& id = ids[from + std::min(i, left - 1)];
+            q.bindValue(int(2 * i), Text(id.first));
+            q.bindValue(int(2 * i + 1), Text(id.second));
+        }
+        if (!Exec(q, status))
+            return false;
+        while (q.next())
+            outcomes.insert({q.value(0).toString(), q.value(1).toString()}, q.value(2).toString().toUtf8());
+        q.finish();
+        from += std::min(left, length);
+    }
     return true;
 }
 

@@ -34,6 +34,7 @@ public:
     bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
     bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) override;
     bool RecordWrites(const QList<WriteRecord>& records, Status& status) override;
+    bool RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status) override;
     bool Begin(Status& status) override;
     bool Set(const Path& path, const QJsonValue& value, Status& status) override;
     bool SetMany(const QList<Change>& changes, Status& status) override;

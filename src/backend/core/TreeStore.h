@@ -4,6 +4,7 @@
 #include "backend/db/Query.h"
 #include "backend/db/Status.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
@@ -53,6 +54,19 @@ public:
     // in the commit of the write itself.
     virtual bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) = 0;
     virtual bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) = 0;
+    // The same for many ids at once, by (uid, write id); an id with none is left out.
+    using WriteKey = QPair<QString, QString>;
+    virtual bool RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+    {
+        for (const WriteKey& id : ids) {
+            QByteArray outcome;
+            if (!RecordedWrite(id.first, id.second, outcome, status))
+                return false;
+            if (!outcome.isEmpty())
+                outcomes.insert(id, outcome);
+        }
+        return true;
+    }
     struct WriteRecord {
         QString uid, writeId;
         QByteArray outcome;
