@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <array>
+#include <vector>
 
 namespace Backend {
 
@@ -121,15 +122,22 @@ Status Denied(const QString& what)
     return Status::Fail(Error::PermissionDenied, QStringLiteral("not allowed: ") + what);
 }
 
-QStringList PatternKeys(const char* pattern)
+// The keys of a node rule's pattern, split once: the rules are asked about every path of every write.
+const QStringList& PatternKeys(const NodeRule& rule)
 {
-    return QString::fromLatin1(pattern).split(QLatin1Char('/'));
+    static const std::vector<QStringList> split = [] {
+        std::vector<QStringList> keys;
+        for (const NodeRule& r : kNodes)
+            keys.push_back(QString::fromLatin1(r.pattern).split(QLatin1Char('/')));
+        return keys;
+    }();
+    return split[size_t(&rule - kNodes.data())];
 }
 
 // Whether the path lies at or below the rule's node; the keys its {uid} and {id} bind, in order.
 bool Covers(const NodeRule& rule, const Path& path, QStringList* bound)
 {
-    const QStringList keys = PatternKeys(rule.pattern);
+    const QStringList& keys = PatternKeys(rule);
     if (path.Depth() < keys.size())
         return false;
     bound->clear();
@@ -168,7 +176,7 @@ QJsonValue MemberOrNull(const QJsonObject& object, const QString& key)
 // record, else the keyed record below it; none when the write is the whole node of records.
 std::optional<Path> RecordAt(const NodeRule& rule, const Path& path)
 {
-    const int depth = int(PatternKeys(rule.pattern).size());
+    const int depth = int(PatternKeys(rule).size());
     if (rule.keyed && path.Depth() == depth)
         return std::nullopt;
     return Head(path, rule.keyed ? depth + 1 : depth);
@@ -179,7 +187,7 @@ std::optional<Path> RecordAt(const NodeRule& rule, const Path& path)
 bool RecordsAllowed(const NodeRule& rule, const Identity& caller, const QStringList& bound, const Path& path,
                     const QJsonValue& newValue, const TreeView& beforeTree, const TreeView& afterTree)
 {
-    const int depth = int(PatternKeys(rule.pattern).size());
+    const int depth = int(PatternKeys(rule).size());
     auto allowed = [&](const QString& record, const QJsonValue& before, const QJsonValue& after) {
         return before == after || rule.writeCheck({caller, bound, record, before, after, afterTree});
     };
@@ -334,7 +342,7 @@ QJsonValue AccessRules::Project(const Identity& caller, const Path& path, const 
                 return true;
         return false;
     };
-    const int depth = int(PatternKeys(rule->pattern).size());
+    const int depth = int(PatternKeys(*rule).size());
     if (path.Depth() > depth)
         return hidden(path.Keys()[depth]) ? QJsonValue() : value;
     QJsonObject shown = value.toObject();
