@@ -53,8 +53,7 @@ function(quorvalen_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBRARIES} q_testsupport GTest::gtest)
   target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS})
   target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${T_PROPERTIES} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
 endfunction()
 
 # The term tables: every assets/i18n/<area>_<language>.ts of one language merged into
@@ -72,19 +71,17 @@ function(quorvalen_translations target)
   qt_add_resources(${target} quorvalen_terms PREFIX /i18n BASE ${CMAKE_BINARY_DIR}/i18n FILES ${qm_files})
 endfunction()
 
-# A journey: one story through the real app in a real window, named Journey.<Name> in CTest.
+# A journey: one story through the real app in a real window. Each of its cases is a test of its own
+# (Journey.<Name>, or Journey/<Name>.<Case>/<N> for a parameterised one), so they run side by side,
+# each started by tests/support/run-journey. PROPERTIES: more test properties, as for quorvalen_test.
 function(quorvalen_journey name)
-  cmake_parse_arguments(J "" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(J "" "" "SOURCES;PROPERTIES" ${ARGN})
   set(target journey_${name})
   add_executable(${target} ${J_SOURCES})
   target_link_libraries(${target} PRIVATE q_journey GTest::gtest)
   target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
   target_compile_definitions(${target} PRIVATE QUORVALEN_TEST_SCENES="${CMAKE_CURRENT_SOURCE_DIR}/scenes")
   target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
-  add_test(NAME Journey.${name} COMMAND ${target})
-  set_tests_properties(Journey.${name} PROPERTIES
-    # The GL driver is loaded and unloaded at run time, so its leaks cannot be told apart: journeys
-    # check memory errors, unit tests check leaks too.
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
-    RESOURCE_LOCK display)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-journey)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ${J_PROPERTIES})
 endfunction()

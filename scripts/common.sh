@@ -3,6 +3,15 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 
+# Installs the Debian packages named, through sudo when the user is not root.
+install_packages() {
+    echo "Installing: $*"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+}
+
 # Installs what scripts/packages.txt lists and this machine lacks, and nothing when nothing is missing.
 ensure_packages() {
     local wanted missing
@@ -11,18 +20,16 @@ ensure_packages() {
         <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${wanted[@]}" 2>/dev/null |
             awk '$2 == "installed" { print $1 }' | sort -u))
     [[ -z $missing ]] && return 0
-    echo "Installing: $(echo $missing | tr '\n' ' ')"
-    local sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
     # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+    install_packages $missing
 }
 
 # The identity providers that the sign-in tests start (tests/tools), installed from the lock file
 # when they are missing.
 ensure_test_tools() {
     [[ -d tests/tools/node_modules/oauth2-mock-server ]] && return 0
+    # Debian's nodejs comes without npm, which a Node.js from elsewhere may bring along.
+    command -v npm >/dev/null || install_packages npm
     (cd tests/tools && npm ci --no-audit --no-fund --loglevel=error)
 }
 

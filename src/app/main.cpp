@@ -58,6 +58,8 @@ int main(int argc, char** argv)
 
     QGuiApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quorvalen/App/icons/quorvalen.svg")));
+    // The desktop matches the window to the menu entry that cmake --install puts in place.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvalen"));
     Application quorvalen(options);
     QString failure;
     if (!quorvalen.Start(failure)) {

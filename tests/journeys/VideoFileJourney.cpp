@@ -71,7 +71,8 @@ bool MakeRecording(const QString& path)
         ffmpeg.waitForBytesWritten();
     }
     ffmpeg.closeWriteChannel();
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+    // No bound of its own: a loaded machine encodes slowly, and the test's time-out stays the net.
+    return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
 } // namespace

@@ -173,12 +173,14 @@ void Journey::Frame()
 
 bool Journey::WaitUntil(const std::function<bool()>& condition, const QString& what)
 {
-    // The clock is stepped, so this bound is only a safety net against a wait that can never end;
-    // it is wide because a frame under the sanitizers and software rendering is slow.
+    // The clock is stepped, so this bound is only a safety net against a wait that can never end. It
+    // counts the story's time as well as the room's: on a loaded machine, or under the sanitizers
+    // with software rendering, a frame is slow and the room's time alone would end a sound story.
     QElapsedTimer real;
     real.start();
+    const double start = clock_.Now();
     while (!condition()) {
-        if (real.elapsed() > 30000) {
+        if (real.elapsed() > 30000 && clock_.Now() - start > 120) {
             ADD_FAILURE() << "Waited in vain for " << what.toStdString() << " (on " << ActiveScreen().toStdString()
                           << ")";
             return false;
