@@ -35,6 +35,20 @@ QStringList PathsDownTo(const Path& path)
     return texts;
 }
 
+// The same for many paths, each text once.
+QStringList PathsDownTo(const QList<Path>& paths)
+{
+    QStringList texts;
+    QSet<QString> seen;
+    for (const Path& path : paths)
+        for (const QString& text : PathsDownTo(path))
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                texts.append(text);
+            }
+    return texts;
+}
+
 // Whether a value written at `path` is stored as branch rows and the rows of its members (an
 // object of objects), rather than whole in one row.
 bool Splits(const Path& path, const QJsonValue& value)
@@ -156,30 +170,42 @@ bool SqlTreeStore::ParseRow(const QString& path, const QByteArray& text, QJsonVa
     return true;
 }
 
-bool SqlTreeStore::RowsAt(const QStringList& paths, QHash<QString, Row>& rows, Status& status)
+bool SqlTreeStore::SelectIn(const QString& sql, const QString& item, qsizetype count, const BindRow& bind,
+                            const std::function<void(const QSqlQuery&)>& found, Status& status)
 {
-    // A list of a few lengths, the last one padded with its last path (found once all the same).
-    for (qsizetype from = 0; from < paths.size();) {
-        const qsizetype left = paths.size() - from;
+    // Lists of a few lengths, the last one padded with its last item (found once all the same).
+    const int perItem = int(item.count(QLatin1Char('?')));
+    for (qsizetype from = 0; from < count;) {
+        const qsizetype left = count - from;
         qsizetype length = 1;
         while (length < std::min(left, kMostRows))
             length *= 2;
-        QStringList marks;
-        marks.fill(QStringLiteral("?"), length);
-        QSqlQuery& q = Prepared(QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2)")
-                                    .arg(dialect_.valueOut, marks.join(QLatin1Char(','))));
+        QStringList items;
+        items.fill(item, length);
+        QSqlQuery& q = Prepared(sql.arg(items.join(QLatin1Char(','))));
         for (qsizetype i = 0; i < length; ++i)
-            q.bindValue(int(i), Text(paths[from + std::min(i, left - 1)]));
+            bind(q, int(i) * perItem, from + std::min(i, left - 1));
         if (!Exec(q, status))
             return false;
-        while (q.next()) {
-            const QString path = q.value(0).toString();
-            rows.insert(path, Row{true, q.value(1).isNull(), path, q.value(1).toString().toUtf8()});
-        }
+        while (q.next())
+            found(q);
         q.finish();
         from += std::min(left, length);
     }
     return true;
+}
+
+bool SqlTreeStore::RowsAt(const QStringList& paths, QHash<QString, Row>& rows, Status& status)
+{
+    return SelectIn(
+        QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2)").arg(dialect_.valueOut, QStringLiteral("%1")),
+        QStringLiteral("?"), paths.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) { q.bindValue(first, Text(paths[i])); },
+        [&](const QSqlQuery& q) {
+            const QString path = q.value(0).toString();
+            rows.insert(path, Row{true, q.value(1).isNull(), path, q.value(1).toString().toUtf8()});
+        },
+        status);
 }
 
 SqlTreeStore::Row SqlTreeStore::Nearest(const Path& path, const QHash<QString, Row>& rows)
@@ -260,16 +286,8 @@ bool SqlTreeStore::Read(const Path& path, QJsonValue& value, Status& status)
 bool SqlTreeStore::ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status)
 {
     // Every row at or above any of the paths, in a few statements: each path's nearest is among them.
-    QStringList texts;
-    QSet<QString> asked;
-    for (const Path& path : paths)
-        for (const QString& text : PathsDownTo(path))
-            if (!asked.contains(text)) {
-                asked.insert(text);
-                texts.append(text);
-            }
     QHash<QString, Row> rows;
-    if (!RowsAt(texts, rows, status))
+    if (!RowsAt(PathsDownTo(paths), rows, status))
         return false;
     values.clear();
     values.reserve(paths.size());
@@ -494,30 +512,17 @@ bool SqlTreeStore::RecordedWrite(const QString& uid, const QString& writeId, QBy
 
 bool SqlTreeStore::RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
 {
-    // As RowsAt asks for rows: lists of a few lengths, the last padded with its last id.
-    for (qsizetype from = 0; from < ids.size();) {
-        const qsizetype left = ids.size() - from;
-        qsizetype length = 1;
-        while (length < std::min(left, kMostRows))
-            length *= 2;
-        QStringList pairs;
-        pairs.fill(QStringLiteral("(?, ?)"), length);
-        QSqlQuery& q =
-            Prepared(QStringLiteral("SELECT uid, write_id, outcome FROM writes WHERE (uid, write_id) IN (VALUES %1)")
-                         .arg(pairs.join(QLatin1Char(','))));
-        for (qsizetype i = 0; i < length; ++i) {
-            const WriteKey& id = ids[from + std::min(i, left - 1)];
-            q.bindValue(int(2 * i), Text(id.first));
-            q.bindValue(int(2 * i + 1), Text(id.second));
-        }
-        if (!Exec(q, status))
-            return false;
-        while (q.next())
+    return SelectIn(
+        QStringLiteral("SELECT uid, write_id, outcome FROM writes WHERE (uid, write_id) IN (VALUES %1)"),
+        QStringLiteral("(?, ?)"), ids.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) {
+            q.bindValue(first, Text(ids[i].first));
+            q.bindValue(first + 1, Text(ids[i].second));
+        },
+        [&](const QSqlQuery& q) {
             outcomes.insert({q.value(0).toString(), q.value(1).toString()}, q.value(2).toString().toUtf8());
-        q.finish();
-        from += std::min(left, length);
-    }
-    return true;
+        },
+        status);
 }
 
 bool SqlTreeStore::RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status)
@@ -723,16 +728,12 @@ bool SqlTreeStore::SetMany(const QList<Change>& changes, Status& status)
     // removal, a value split into rows, a write inside a record) is set on its own. With no path
     // within another, neither kind touches the other's rows, except branch rows that a removal
     // prunes and the statement for many makes again.
-    QStringList texts;
-    QSet<QString> asked;
+    QList<Path> paths;
+    paths.reserve(changes.size());
     for (const auto& change : changes)
-        for (const QString& text : PathsDownTo(change.first))
-            if (!asked.contains(text)) {
-                asked.insert(text);
-                texts.append(text);
-            }
+        paths.append(change.first);
     QHash<QString, Row> rows;
-    if (!RowsAt(texts, rows, status))
+    if (!RowsAt(PathsDownTo(paths), rows, status))
         return false;
     QList<qsizetype> whole;
     QStringList branches;

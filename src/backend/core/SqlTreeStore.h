@@ -92,6 +92,10 @@ private:
     // binds row `i` from placeholder `first` on.
     using BindRow = std::function<void(QSqlQuery& q, int first, qsizetype i)>;
     bool InsertRows(const QString& sql, const QString& row, qsizetype count, const BindRow& bind, Status& status);
+    // Rows selected by `sql`, whose "%1" takes a list of `count` items, `item` for each; `found`
+    // is called with each row that comes back.
+    bool SelectIn(const QString& sql, const QString& item, qsizetype count, const BindRow& bind,
+                  const std::function<void(const QSqlQuery&)>& found, Status& status);
     bool ComposeBelow(const QString& path, QJsonValue& value, Status& status);
     bool DeleteSubtree(const QString& path, Status& status);
     bool Prune(Path path, Status& status);
