@@ -95,5 +95,9 @@
     <message id="PROFILE.DEVELOPER_TOOLS"><source>Developer tools</source><translation>Developer tools</translation></message>
     <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Password changed</translation></message>
     <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>E-mail changed</translation></message>
+    <message id="PROFILE.CHART_SHOTS"><source>{0} shots</source><translation>{0} shots</translation></message>
+    <message id="PROFILE.HOURS"><source>{0}h</source><translation>{0}h</translation></message>
+    <message id="PROFILE.UNIT_YARDS"><source>Yards</source><translation>Yards</translation></message>
+    <message id="PROFILE.UNIT_FEET"><source>Feet</source><translation>Feet</translation></message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
     <message id="PROFILE.DEVELOPER_TOOLS"><source>Developer tools</source><translation>Herramientas de desarrollo</translation></message>
     <message id="PROFILE.PASSWORD_CHANGED"><source>Password changed</source><translation>Contraseña cambiada</translation></message>
     <message id="PROFILE.EMAIL_CHANGED"><source>E-mail changed</source><translation>Correo cambiado</translation></message>
+    <message id="PROFILE.CHART_SHOTS"><source>{0} shots</source><translation>{0} disparos</translation></message>
+    <message id="PROFILE.HOURS"><source>{0}h</source><translation>{0} h</translation></message>
+    <message id="PROFILE.UNIT_YARDS"><source>Yards</source><translation>Yardas</translation></message>
+    <message id="PROFILE.UNIT_FEET"><source>Feet</source><translation>Pies</translation></message>
 </context>
 </TS>

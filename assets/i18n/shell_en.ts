@@ -62,5 +62,6 @@
     <message id="FIRST.KIT_BOARD"><source>Printed targets and the board kit</source><translation>Printed targets and the board kit</translation></message>
     <message id="FIRST.KIT_NOTE"><source>Single targets need no kit. The boards of circles and silhouettes need the board kit; you can change this later in your profile.</source><translation>Single targets need no kit. The boards of circles and silhouettes need the board kit; you can change this later in your profile.</translation></message>
     <message id="FIRST.START"><source>Start training</source><translation>Start training</translation></message>
+    <message id="COMMON.LONG_DATE"><source>MMMM d, yyyy</source><translation>MMMM d, yyyy</translation></message>
 </context>
 </TS>

@@ -62,5 +62,6 @@
     <message id="FIRST.KIT_BOARD"><source>Printed targets and the board kit</source><translation>Dianas impresas y el kit de tablero</translation></message>
     <message id="FIRST.KIT_NOTE"><source>Single targets need no kit. The boards of circles and silhouettes need the board kit; you can change this later in your profile.</source><translation>Las dianas sueltas no necesitan kit. Los tableros de círculos y siluetas necesitan el kit de tablero; puedes cambiarlo luego en tu perfil.</translation></message>
     <message id="FIRST.START"><source>Start training</source><translation>Empezar a entrenar</translation></message>
+    <message id="COMMON.LONG_DATE"><source>MMMM d, yyyy</source><translation>d 'de' MMMM 'de' yyyy</translation></message>
 </context>
 </TS>

@@ -8,5 +8,7 @@
     <message id="NOTIFICATIONS.EMPTY_TITLE"><source>Nothing new</source><translation>Nothing new</translation></message>
     <message id="NOTIFICATIONS.EMPTY_MESSAGE"><source>Follow requests and comments on your posts show up here.</source><translation>Follow requests and comments on your posts show up here.</translation></message>
     <message id="NOTIFICATIONS.UNREAD"><source>Unread</source><translation>Unread</translation></message>
+    <message id="NOTIFICATIONS.TODAY"><source>Today</source><translation>Today</translation></message>
+    <message id="NOTIFICATIONS.DATE_AT"><source>{0} at {1}</source><translation>{0} at {1}</translation></message>
 </context>
 </TS>

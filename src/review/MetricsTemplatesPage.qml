@@ -17,12 +17,16 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing
-        RowLayout {
-            spacing: Theme.spacing
+        // Side by side while both choices read whole, else one above the other.
+        GridLayout {
+            columns: sortChoice.implicitWidth + periodChoice.implicitWidth + columnSpacing > width ? 1 : 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
             OptionDropdown {
+                id: sortChoice
                 objectName: "sortDropdown"
                 control: metrics.sortDropdown
                 label: qsTrId("PROGRESS.SORT")
@@ -30,6 +34,7 @@ Item {
                 Layout.preferredWidth: 1
             }
             OptionDropdown {
+                id: periodChoice
                 objectName: "periodDropdown"
                 control: metrics.filterDropdown
                 label: qsTrId("PROGRESS.PERIOD")

@@ -19,7 +19,7 @@ RowLayout {
     SessionTextureFetch { id: fetch }
     SessionTextureSave {
         id: save
-        onSaveSuccess: path => savedToast.ShowToastWithVariable(path)
+        onSaveSuccess: fileName => savedToast.ShowToastWithVariable(fileName)
         onSaveFailure: failedToast.ShowConfiguredToast()
     }
     SessionTextureShare { id: share }

@@ -31,48 +31,58 @@ Basic.AbstractButton {
         color: tile.down ? Theme.raisedPressed : Theme.raised
         border.color: Theme.line
     }
+    // The name has the tile's whole width, so that a long one breaks between words; the menu
+    // button sits beside the settings below it.
     contentItem: ColumnLayout {
         spacing: Theme.spacing
+        Label {
+            text: tile.details.name
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Bold
+            maximumLineCount: 3
+            Layout.fillWidth: true
+        }
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.spacing
-            Label {
-                text: tile.details.name
-                font.pixelSize: Theme.fontBody
-                font.weight: Font.Bold
-                elide: Text.ElideRight
-                maximumLineCount: 3
+            spacing: 0
+            ColumnLayout {
+                spacing: Theme.spacing
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                Repeater {
+                    model: [
+                        { icon: "sports_martial_arts", text: tile.details.drill },
+                        { icon: "gps_fixed", text: tile.details.board ? tile.details.target + " · " + tile.details.game : tile.details.target },
+                        { icon: "timer", text: tile.details.timer },
+                        { icon: "straighten", text: tile.details.range }
+                    ]
+                    RowLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: Theme.spacing
+                        visible: modelData.text !== ""
+                        Icon { name: parent.modelData.icon; size: Theme.fontBody; color: Theme.textMuted }
+                        Label {
+                            text: parent.modelData.text
+                            font.pixelSize: Theme.fontCaption
+                            color: Theme.textMuted
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
             }
             IconButton {
                 visible: !tile.picking
                 objectName: "templateMenu_" + tile.index
                 iconName: "more_vert"
                 label: qsTrId("SETUP.MORE")
+                Layout.alignment: Qt.AlignBottom
+                Layout.rightMargin: -Theme.spacing
+                Layout.bottomMargin: -Theme.spacing
                 onClicked: entry.Edit()
             }
         }
-        Repeater {
-            model: [
-                { icon: "sports_martial_arts", text: tile.details.drill },
-                { icon: "gps_fixed", text: tile.details.board ? tile.details.target + " · " + tile.details.game : tile.details.target },
-                { icon: "timer", text: tile.details.timer },
-                { icon: "straighten", text: tile.details.range }
-            ]
-            RowLayout {
-                required property var modelData
-                Layout.fillWidth: true
-                spacing: Theme.spacing
-                visible: modelData.text !== ""
-                Icon { name: parent.modelData.icon; size: Theme.fontBody; color: Theme.textMuted }
-                Label {
-                    text: parent.modelData.text
-                    font.pixelSize: Theme.fontCaption
-                    color: Theme.textMuted
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                }
-            }
-        }
+        // A tile beside a taller one keeps its content together at the top.
+        Item { Layout.fillHeight: true }
     }
 }

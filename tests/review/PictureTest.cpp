@@ -93,7 +93,7 @@ TEST_F(Pictures, TheFetchedPictureReachesTheDisplayAndSaveUnderItsResultsName)
     save.SaveTexture();
     ASSERT_TRUE(Until([&] { return saved.count() == 1; }));
     const QString expected = QDir(pictures.path()).filePath("Quorvalen/" + result->ID() + ".jpeg");
-    EXPECT_EQ(saved[0][0].toString(), expected);
+    EXPECT_EQ(saved[0][0].toString(), result->ID() + ".jpeg"); // the toast names the file, not the folders
     EXPECT_EQ(QImage(expected).size(), QSize(960, 720));
 }
 

@@ -117,6 +117,7 @@ TEST(CompeteStatParser, APlayerWithoutShotsHasNoFastestShotAndTiedMatchesWinNoth
 TEST(RankingsDisplay, BadgesGoToWhoEarnedThemAndNobodyIsNamedForAnUnearnedOne)
 {
     TestRuntime t;
+    t.runtime().Text().SetLanguage("en"); // the unnamed player reads "Guest"
     RankingsDisplayController card;
     auto match = MatchOf("Ana", "");
     match->players[0]->details = {Details({10, 10, 1}, 1.5f, 21, 3)};

@@ -161,3 +161,19 @@ TEST_F(FeedTest, ACardFillsFromItsPostAndEndsLoadingWhenThePostIsMissing)
     ASSERT_TRUE(Until([&] { return missing.Loaded(); }));
     EXPECT_TRUE(missing.PostMissing());
 }
+
+// A post that names no firearm or no drill leaves out that part and its comma.
+TEST(FeedCard, DetailsLeaveOutWhatThePostDoesNotName)
+{
+    const struct {
+        const char *firearm, *drill, *mode, *details;
+    } cases[] = {{"G19", "Bill drill", "Rapid fire", "G19, Bill drill,\nRapid fire"},
+                 {"", "Bill drill", "Rapid fire", "Bill drill,\nRapid fire"},
+                 {"G19", " ", "Rapid fire", "G19,\nRapid fire"},
+                 {"", "", "Rapid fire", "Rapid fire"},
+                 {"G19", "Bill drill", "", "G19, Bill drill"},
+                 {"", "", "", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FeedEntry::DetailsText(c.firearm, c.drill, c.mode), QString::fromUtf8(c.details))
+            << c.firearm << "|" << c.drill << "|" << c.mode;
+}

@@ -4,6 +4,7 @@
 #include "data/cache/CachedValue.h"
 #include "data/records/UserProfile.h"
 #include "data/social/SocialRecords.h"
+#include "platform/text/Localisation.h"
 #include "social/common/FeedPostHandle.h"
 #include "social/notifications/NotificationController.h"
 
@@ -21,6 +22,7 @@ class Notifications : public DataFixture {
 protected:
     void SetUp() override
     {
+        t.runtime().Text().SetLanguage("en");
         Ready();
         bea = As(QStringLiteral("bea"), QStringLiteral("Bea Soto"));
         ana = As(QStringLiteral("ana"), QStringLiteral("Ana Ruiz"));
@@ -171,6 +173,13 @@ TEST_F(Notifications, TheDateIsTodayOrTheDayWithTheTime)
     EXPECT_EQ(NotificationEntry::DateText(cases[2].at, now, QLocale(QLocale::Spanish, QLocale::Spain))
                   .startsWith("marzo 2, 2023 at 9:05"),
               true);
+    // In Spanish the day, the order and the words are Spanish too.
+    t.runtime().Text().SetLanguage("es");
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    EXPECT_TRUE(NotificationEntry::DateText(cases[2].at, now, spanish).startsWith("2 de marzo de 2023 a las 9:05"))
+        << NotificationEntry::DateText(cases[2].at, now, spanish).toStdString();
+    EXPECT_TRUE(NotificationEntry::DateText(cases[0].at, now, spanish).startsWith("Hoy a las 3:07"));
+    t.runtime().Text().SetLanguage("en");
 }
 
 TEST_F(Notifications, TheBadgeCountsUnreadUpToPlus99AndLeavingTheScreenClearsIt)

@@ -331,11 +331,12 @@ void Journey::Snapshot(const QString& state)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Frame();
     const QImage picture = app_->Window()->grabWindow();
-    QDir().mkpath(QStringLiteral(QUORVALEN_SCREENS_DIR));
+    const QDir folder(QDir(QStringLiteral(QUORVALEN_SCREENS_DIR)).filePath(options_.screensFolder));
+    QDir().mkpath(folder.path());
     QString name = ActiveScreen();
     if (!state.isEmpty())
         name += QLatin1Char('.') + state;
-    const QString path = QDir(QStringLiteral(QUORVALEN_SCREENS_DIR)).filePath(name + QStringLiteral(".png"));
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (picture.isNull() || !picture.save(path))
         ADD_FAILURE() << "Could not save the picture " << path.toStdString();
 }

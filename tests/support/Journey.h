@@ -28,6 +28,7 @@ public:
         QStringList sceneFolders;
         QString camera;                  // empty: the app's own choice (the simulated range here)
         QMap<QString, QString> settings; // the installation's settings, as a --settings file gives them
+        QString screensFolder;           // the pictures' folder below screens/; empty: screens/ itself
         // The backend, in place of the phone's own (a remote one on a server of the journey's).
         std::function<std::unique_ptr<Backend::Client>()> backend = {};
     };
@@ -74,7 +75,7 @@ public:
     // A warning or error that this story causes on purpose; it does not fail the journey.
     void ExpectLog(const QString& fragment) { expected_ << fragment; }
 
-    // Saves screens/<Screen>[.<state>].png beside the build.
+    // Saves screens/[<screensFolder>/]<Screen>[.<state>].png beside the build.
     void Snapshot(const QString& state = {});
 
     // The first launch on a new phone, the quick way: language, introduction, guest, first login.

@@ -121,7 +121,7 @@ void GetUserName::OnEnable()
         if (!self || !self->IsActive())
             return;
         const QString name = profile ? profile->name : QString();
-        self->Show(name.isEmpty() ? QStringLiteral("Guest") : name);
+        self->Show(UserProfile::ShownName(name));
     });
 }
 

@@ -156,7 +156,7 @@ void ProfileController::RefreshProfile()
             return; // the write notifies again
         }
     }
-    userName_ = profile->name.trimmed().isEmpty() ? Localisation::Text("PROFILE.GUEST") : profile->name;
+    userName_ = UserProfile::ShownName(profile->name);
     email_ = profile->emailAddress.value_or(QString());
     profileVisibility_->SetValueWithoutNotify(int(profile->profileVisibility));
     postVisibility_->SetValueWithoutNotify(int(profile->defaultPostVisibility));
@@ -185,8 +185,9 @@ bool ProfileController::BoardFeatures() const
 QString ProfileController::CurrentUOMText() const
 {
     const auto profile = DataManager::Instance()->UserData->PeekValue();
-    return profile && profile->distanceMetric == Constants::DistanceType::Yards ? QStringLiteral("Yards")
-                                                                                : QStringLiteral("Feet");
+    return profile && profile->distanceMetric == Constants::DistanceType::Yards
+               ? Localisation::Text("PROFILE.UNIT_YARDS")
+               : Localisation::Text("PROFILE.UNIT_FEET");
 }
 
 bool ProfileController::Guest() const

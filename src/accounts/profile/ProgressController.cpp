@@ -68,10 +68,10 @@ ProgressController::Weeks ProgressController::Compute(const std::vector<ResultPo
     out.labels = labels;
     const float largest = *std::max_element(counts.begin(), counts.end());
     for (const qint64 value : {qint64(0), qint64(largest * 0.5f), qint64(largest)})
-        out.yLabels << Localisation::Format(yLabelFormat, {QString::number(value)});
+        out.yLabels << Localisation::Format(Localisation::Text("PROFILE.CHART_SHOTS"), {QString::number(value)});
     out.shotsFired = QLocale().toString(double(counts.front()), 'g', 12);
-    out.trainingTime =
-        Localisation::Format(hoursFormat, {LineChartController::FormatAverage(double(seconds) / 3600.0)});
+    out.trainingTime = Localisation::Format(Localisation::Text("PROFILE.HOURS"),
+                                            {LineChartController::FormatAverage(double(seconds) / 3600.0)});
     return out;
 }
 

@@ -39,8 +39,6 @@ public:
 
     QPointer<LineChartController> progressChart;
     int weeksShown = 8;
-    QString yLabelFormat = QStringLiteral("{0} shots");
-    QString hoursFormat = QStringLiteral("{0}h");
     // The present and the culture's first day; a test sets its own.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     Qt::DayOfWeek firstDayOfWeek = QLocale().firstDayOfWeek();

@@ -14,7 +14,8 @@ Screen {
         LanguagePage {
             id: languagePage
             tweener: languageFade
-            onContinued: { languagePart.visible = false; introPart.visible = true }
+            // The pages were laid out while hidden, which can leave the view on any of them.
+            onContinued: { languagePart.visible = false; introPart.visible = true; pages.setCurrentIndex(0) }
         }
         AlphaTweener { id: languageFade; item: languageColumn; duration: 0.2 }
         LanguageDropdown { id: languages }

@@ -341,6 +341,7 @@ TabScreen {
         // The settings.
         Flickable {
             id: settingsPage
+            objectName: "settingsScroll"
             visible: profile.page === ProfileController.SettingsPage
             clip: true
             contentHeight: settingsColumn.implicitHeight + Theme.margin

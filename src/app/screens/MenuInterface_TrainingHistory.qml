@@ -49,6 +49,7 @@ Screen {
 
     Flickable {
         id: flick
+        objectName: "summaryScroll"
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Theme.gap
         boundsBehavior: Flickable.StopAtBounds
@@ -98,10 +99,15 @@ Screen {
                         color: Theme.textMuted
                         Layout.fillWidth: true
                     }
-                    RowLayout {
-                        spacing: Theme.spacing
+                    // Side by side while both texts fit, else one above the other.
+                    GridLayout {
+                        id: pictureActions
+                        columns: breakdownButton.implicitWidth + replaceButton.implicitWidth + columnSpacing > width ? 1 : 2
+                        columnSpacing: Theme.spacing
+                        rowSpacing: Theme.spacing
                         Layout.fillWidth: true
                         SecondaryButton {
+                            id: breakdownButton
                             objectName: "shotBreakdown"
                             text: qsTrId("SUMMARY.BREAKDOWN")
                             iconName: "format_list_numbered"
@@ -109,6 +115,7 @@ Screen {
                             onClicked: summary.ActivateShotBreakdownScreen()
                         }
                         SecondaryButton {
+                            id: replaceButton
                             objectName: "replacePicture"
                             visible: !summary.guest
                             enabled: !summary.isUploading

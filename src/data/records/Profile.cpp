@@ -2,6 +2,8 @@
 #include "data/records/UserProfile.h"
 #include "data/records/UserTemplates.h"
 
+#include "platform/text/Localisation.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -13,6 +15,12 @@ std::shared_ptr<UserProfile> UserProfile::New(const std::optional<QString>& user
     made->created_at = Json::NowMs();
     made->userType = userID ? Constants::UserTypeValue::Registered : Constants::UserTypeValue::Guest;
     return made;
+}
+
+QString UserProfile::ShownName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    return trimmed.isEmpty() || trimmed == UserProfile().name ? Localisation::Text("PROFILE.GUEST") : name;
 }
 
 std::shared_ptr<Firearm> Firearm::New(const std::optional<QString>& name)

@@ -108,6 +108,9 @@ struct UserProfile {
     UserProfile() = default;
     // The profile of this user, or of a guest when there is no id (an empty id counts as one).
     static std::shared_ptr<UserProfile> New(const std::optional<QString>& userID);
+    // A name as the screens show it: an empty one, or the "Guest" that a profile is stored with
+    // before its user names it, reads as the guest in the app's language.
+    static QString ShownName(const QString& name);
 
     QDateTime CreatedAt() const { return Json::LocalTime(created_at); }
     void SetCreatedAt(const QDateTime& time) { created_at = Json::ToMs(time); }

@@ -2,6 +2,7 @@
 
 #include "data/hub/DataManager.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 
 #include <QDebug>
@@ -34,10 +35,8 @@ QString EnumName(E value)
 
 void DisplaySessionDate::Configure(const TemplatePointer& session)
 {
-    text_ = session
-                ? Localisation::Format(Term(message),
-                                       {ShownLocale().toString(session->CreatedAt(), QStringLiteral("MMMM dd, yyyy"))})
-                : QString();
+    text_ = session ? Localisation::Format(Term(message), {Dates::Long(session->CreatedAt().date(), ShownLocale())})
+                    : QString();
     emit textChanged();
 }
 

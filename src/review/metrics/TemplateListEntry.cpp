@@ -2,6 +2,7 @@
 
 #include "data/records/Constants.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 
 #include <QLocale>
@@ -181,7 +182,7 @@ void SessionListEntry::Configure(const TemplatePointer& session,
     session_ = session;
     clickCallback_ = std::move(clickCallback);
     const QLocale locale(Runtime::Current().Text().Language());
-    date_ = session ? locale.toString(session->CreatedAt(), dateFormat) : QString();
+    date_ = session ? Dates::Long(session->CreatedAt().date(), locale) : QString();
 }
 
 void SessionListEntry::Click()

@@ -119,7 +119,6 @@ class SessionListEntry : public QObject {
 
 public:
     using QObject::QObject;
-    QString dateFormat = QStringLiteral("MMMM dd, yyyy");
 
     void Configure(const TemplatePointer& session, std::function<void(const TemplatePointer&)> clickCallback);
     Q_INVOKABLE void Click();

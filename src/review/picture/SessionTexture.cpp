@@ -8,6 +8,7 @@
 #include "platform/text/Localisation.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 
 namespace {
@@ -124,7 +125,7 @@ void SessionTextureSave::SaveTexture()
             --saving_;
             emit savingChanged();
             if (path)
-                emit saveSuccess(*path);
+                emit saveSuccess(QFileInfo(*path).fileName());
             else
                 emit saveFailure();
         });

@@ -110,7 +110,8 @@ signals:
     void textureChanged();
     void saveStart();
     void saveFailure();
-    void saveSuccess(const QString& path);
+    // The saved file's name only: where the gallery keeps it is the phone's business.
+    void saveSuccess(const QString& fileName);
     void savingChanged();
 
 private:

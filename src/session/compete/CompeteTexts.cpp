@@ -1,5 +1,6 @@
 #include "session/compete/CompeteTexts.h"
 
+#include "data/records/UserProfile.h"
 #include "platform/text/Localisation.h"
 
 #include <QLocale>
@@ -54,7 +55,7 @@ QString Whole(int value)
 
 QString PlayerName(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Guest") : name;
+    return UserProfile::ShownName(name);
 }
 
 } // namespace CompeteTexts

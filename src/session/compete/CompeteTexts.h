@@ -16,7 +16,7 @@ QString TwoDecimalsShort(double value);
 QString TwoDecimals(double value);
 // A whole number in the locale's form.
 QString Whole(int value);
-// An empty name reads "Guest".
+// An empty name, or the stored default, reads as the guest in the app's language.
 QString PlayerName(const QString& name);
 
 } // namespace CompeteTexts

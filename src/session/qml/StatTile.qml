@@ -25,8 +25,8 @@ Rectangle {
             text: tile.title
             color: Theme.textMuted
             font.pixelSize: Theme.fontCaption
-            maximumLineCount: 1
-            wrapMode: Text.NoWrap
+            // A long title (Spanish, on a narrow phone) takes a second line rather than losing its end.
+            maximumLineCount: 2
             Layout.fillWidth: true
         }
         Label {

@@ -2,6 +2,7 @@
 
 #include "data/hub/DataManager.h"
 #include "data/text/StringConversions.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 
 #include <QLocale>
@@ -11,7 +12,7 @@ void DisplayTemplateDetails::Show(const UserSession& session)
     name_ = session.name;
     const QString prefix =
         createdFormatText.isEmpty() ? QString() : Localisation::Text(createdFormatText.toUtf8().constData());
-    created_ = prefix + QLocale().toString(session.CreatedAt(), dateFormat);
+    created_ = prefix + Dates::Long(session.CreatedAt().date(), QLocale());
     fireArm_.clear();
     drill_ = session.drill.value_or(QString());
     target_ = StringConversions::ToString(session.target);

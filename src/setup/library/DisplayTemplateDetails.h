@@ -23,14 +23,12 @@ class DisplayTemplateDetails : public QObject {
     Q_PROPERTY(QString lighting READ Lighting NOTIFY shown)
     // Whether the template runs on a board: the game mode means something only then.
     Q_PROPERTY(bool board READ Board NOTIFY shown)
-    Q_PROPERTY(QString dateFormat MEMBER dateFormat)
     Q_PROPERTY(QString createdFormatText MEMBER createdFormatText)
     Q_PROPERTY(bool showFirearm MEMBER showFirearm)
     QML_ELEMENT
 
 public:
     using QObject::QObject;
-    QString dateFormat = QStringLiteral("MMMM dd, yyyy");
     QString createdFormatText; // a term
     bool showFirearm = true;   // a view without the firearm asks for none
 

@@ -2,6 +2,7 @@
 
 #include "data/hub/DataManager.h"
 #include "data/text/StringConversions.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 
 #include <QLocale>
@@ -20,7 +21,7 @@ void Write()
 
 QString CreatedText(const QString& formatTerm, const Compete::TournamentTemplate& t)
 {
-    return Term(formatTerm) + QLocale().toString(t.CreatedAt(), QStringLiteral("MMMM dd, yyyy"));
+    return Term(formatTerm) + Dates::Long(t.CreatedAt().date(), QLocale());
 }
 
 void OpenEditor(TemplatePopupContainer* popups, const QString& tournamentId)

@@ -6,6 +6,7 @@
 #include "data/records/UserProfile.h"
 #include "platform/async/Then.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 
 #include <QDebug>
@@ -62,8 +63,7 @@ void CommentListEntry::HandleProfile(const std::shared_ptr<UserProfile>& profile
 void CommentListEntry::SetHeader(const QString& userName, const QDateTime& postTime)
 {
     const QLocale locale(Runtime::Current().Text().Language());
-    header_ = Localisation::Format(QStringLiteral("{0} - {1}"),
-                                   {userName, locale.toString(postTime.date(), QStringLiteral("MMMM d yyyy"))});
+    header_ = Localisation::Format(QStringLiteral("{0} - {1}"), {userName, Dates::Long(postTime.date(), locale)});
     loadedHeader_ = true;
     emit changed();
 }

@@ -163,13 +163,21 @@ Card {
         RowLayout {
             spacing: Theme.spacing
             Layout.fillWidth: true
+            // The row never asks for more than the card: the likers' pictures give way first,
+            // then the comment count's text.
             LikesRow {
                 post: card.post
                 Layout.fillWidth: true
+                Layout.minimumWidth: Theme.touch
             }
             SecondaryButton {
                 objectName: "commentsButton"
                 visible: card.commentsButton
+                leftPadding: Theme.spacing
+                rightPadding: Theme.spacing
+                Layout.minimumWidth: Theme.touch
+                Layout.maximumWidth: implicitWidth
+                Layout.fillWidth: true
                 iconName: "chat_bubble_outline"
                 text: entry.commentCount
                 onClicked: entry.OpenComments()

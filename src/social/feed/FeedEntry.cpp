@@ -6,6 +6,7 @@
 #include "data/storage/StorageManager.h"
 #include "data/text/StringConversions.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 #include "review/picture/SessionTexture.h"
 
@@ -16,6 +17,15 @@
 QString SocialNumber(double value)
 {
     return QLocale(Runtime::Current().Text().Language()).toString(value, 'f', 1).remove(QRegularExpression("[.,]0$"));
+}
+
+QString FeedEntry::DetailsText(const QString& firearm, const QString& drill, const QString& gameMode)
+{
+    const auto named = [](QStringList parts) {
+        parts.removeIf([](const QString& part) { return part.trimmed().isEmpty(); });
+        return parts;
+    };
+    return named({named({firearm, drill}).join(QStringLiteral(", ")), gameMode}).join(QStringLiteral(",\n"));
 }
 
 void FeedEntry::SetPost(const QVariant& post)
@@ -119,13 +129,12 @@ void FeedEntry::HandlePostChange(const std::shared_ptr<FeedPost>& post)
 
     const QLocale locale(Runtime::Current().Text().Language());
     sessionName_ = post->name.value_or(QString());
-    details_ = Localisation::Format(QStringLiteral("{0}, {1},\n{2}"),
-                                    {post->firearm.value_or(QString()), post->drill.value_or(QString()),
-                                     StringConversions::ToString(post->gameMode, true)});
+    details_ = DetailsText(post->firearm.value_or(QString()), post->drill.value_or(QString()),
+                           StringConversions::ToString(post->gameMode, true));
     const QDateTime created = post->CreatedAt();
-    date_ = Localisation::Format(Localisation::Text("FEED.DATE"),
-                                 {locale.toString(created.date(), QStringLiteral("MMM d, yyyy")),
-                                  locale.toString(created.time(), QStringLiteral("hh:mm AP"))});
+    date_ = Localisation::Format(
+        Localisation::Text("FEED.DATE"),
+        {Dates::Long(created.date(), locale), locale.toString(created.time(), QStringLiteral("hh:mm AP"))});
     distance_ = QString::number(post->distance);
     distanceUnit_ = StringConversions::ToString(post->distanceUnit, false);
     score_ = SocialNumber(post->avgScore);

@@ -57,6 +57,9 @@ public:
     bool PostMissing() const { return postMissing_; }
     QString SessionName() const { return sessionName_; }
     QString Details() const { return details_; }
+    // The card's detail lines: the firearm and the drill, then the game mode, leaving out what
+    // the post does not name.
+    static QString DetailsText(const QString& firearm, const QString& drill, const QString& gameMode);
     QString Date() const { return date_; }
     QString Distance() const { return distance_; }
     QString DistanceUnit() const { return distanceUnit_; }

@@ -5,6 +5,8 @@
 #include "data/hub/DataManager.h"
 #include "data/records/UserProfile.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Localisation.h"
 #include "social/common/FeedPostHandle.h"
 
 #include <QDebug>
@@ -30,10 +32,10 @@ QString NotificationEntry::SenderID() const
 QString NotificationEntry::DateText(const QDateTime& at, const QDateTime& now, const QLocale& locale)
 {
     const QDateTime local = at.toLocalTime();
-    const QString day = local.date() == now.toLocalTime().date()
-                            ? QStringLiteral("Today")
-                            : locale.toString(local.date(), QStringLiteral("MMMM d, yyyy"));
-    return QStringLiteral("%1 at %2").arg(day, locale.toString(local.time(), QStringLiteral("h:mm AP")));
+    const QString day = local.date() == now.toLocalTime().date() ? Localisation::Text("NOTIFICATIONS.TODAY")
+                                                                 : Dates::Long(local.date(), locale);
+    return Localisation::Format(Localisation::Text("NOTIFICATIONS.DATE_AT"),
+                                {day, locale.toString(local.time(), QStringLiteral("h:mm AP"))});
 }
 
 bool NotificationEntry::Configure(const std::shared_ptr<Notification>& n, OpenProfile openProfile, OpenPost openPost,
