@@ -2,6 +2,7 @@
 
 #include "app/developer/DataClipboardInterface.h"
 #include "app/developer/DebugOptionsController.h"
+#include "data/hub/UserDocument.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
 
@@ -49,12 +50,12 @@ protected:
         t.Step();
     }
     // The guest copies as stored: what an import wrote, or failed to.
-    QString Stored() { return DataClipboardInterface::Export(); }
+    QString Stored() { return UserDocument::Export(); }
 };
 
 TEST_F(DeveloperTools, AnExportImportedLaterBringsEveryValueBackInItsOrder)
 {
-    const QString exported = DataClipboardInterface::Export();
+    const QString exported = UserDocument::Export();
     const QStringList folders = FolderNames();
     const QString profileId = Hub().UserData->Value()->id.value_or(QString());
 
@@ -66,7 +67,7 @@ TEST_F(DeveloperTools, AnExportImportedLaterBringsEveryValueBackInItsOrder)
     Hub().UserData->WriteChanges();
     ASSERT_NE(Stored(), exported);
 
-    EXPECT_EQ(DataClipboardInterface::Import(exported), std::nullopt);
+    EXPECT_EQ(UserDocument::Import(exported), std::nullopt);
     EXPECT_EQ(Hub().UserData->Value()->name, "Ada");
     EXPECT_EQ(Hub().UserData->Value()->id.value_or(QString()), profileId);
     EXPECT_EQ(FirearmNames(), QStringList({"Zeta", "Alpha", "Mid"}));
@@ -109,7 +110,7 @@ TEST_F(DeveloperTools, ABrokenOrIncompleteDocumentWritesNothingAndSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(DataClipboardInterface::Import(c.text), std::optional<QString>(c.reason));
+        EXPECT_EQ(UserDocument::Import(c.text), std::optional<QString>(c.reason));
         EXPECT_EQ(Stored(), before);
     }
 }

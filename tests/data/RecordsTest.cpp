@@ -139,6 +139,14 @@ TEST(Records, BadInputIsLoggedAndCostsOnlyItself)
              EXPECT_EQ(d.scoreCounts[1], 2);
          }},
         {R"({"secondsElapsed":99999999999})", 1, [](auto& d) { EXPECT_EQ(d.secondsElapsed, 0); }},
+        // Decimals beyond every whole type, and a whole decimal at the type's edge.
+        {R"({"secondsElapsed":8.8e75,"createdAt":-9.3e18,"score":2147483648.0,"distance":2147483647.0})", 3,
+         [](auto& d) {
+             EXPECT_EQ(d.secondsElapsed, 0);
+             EXPECT_EQ(d.createdAt, 0);
+             EXPECT_EQ(d.score, 0);
+             EXPECT_EQ(d.distance, 2147483647);
+         }},
         {R"({"averageRating":7})", 0, [](auto& d) { EXPECT_DOUBLE_EQ(d.averageRating, 7.0); }},
         {R"({"id":null,"userID":"u"})", 0,
          [](auto& d) {

@@ -72,9 +72,17 @@ Journey::~Journey()
 {
     Quit();
     Log::RemoveObserver(logObserver_);
+    for (const QString& fault : Faults())
+        ADD_FAILURE() << "The app reported: " << fault.toStdString();
+}
+
+QStringList Journey::Faults() const
+{
+    QStringList unexpected;
     for (const QString& fault : faults_)
         if (std::none_of(expected_.begin(), expected_.end(), [&](const QString& e) { return fault.contains(e); }))
-            ADD_FAILURE() << "The app reported: " << fault.toStdString();
+            unexpected << fault;
+    return unexpected;
 }
 
 bool Journey::Start()

@@ -74,6 +74,8 @@ public:
 
     // A warning or error that this story causes on purpose; it does not fail the journey.
     void ExpectLog(const QString& fragment) { expected_ << fragment; }
+    // What the app has reported so far that no ExpectLog excuses; each fails the journey at its end.
+    QStringList Faults() const;
 
     // Saves screens/[<screensFolder>/]<Screen>[.<state>].png beside the build.
     void Snapshot(const QString& state = {});

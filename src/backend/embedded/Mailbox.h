@@ -19,8 +19,20 @@ public:
     void Post(std::function<void()> work)
     {
         QMutexLocker lock(&mutex_);
-        if (receiver_)
-            QMetaObject::invokeMethod(receiver_, std::move(work), Qt::QueuedConnection);
+        if (!receiver_)
+            return;
+        // The answer passes through Qt's event queue, whose locking the thread sanitizer cannot
+        // see; the receiver passing the gate that the poster held while posting shows it the hand-off.
+        const QMutexLocker posting(gate_.get());
+        QMetaObject::invokeMethod(
+            receiver_,
+            [gate = gate_, work = std::move(work)] {
+                {
+                    const QMutexLocker passed(gate.get());
+                }
+                work();
+            },
+            Qt::QueuedConnection);
     }
     void Close()
     {
@@ -31,6 +43,7 @@ public:
 private:
     QMutex mutex_;
     QObject* receiver_;
+    std::shared_ptr<QMutex> gate_ = std::make_shared<QMutex>();
 };
 
 // A started promise, shared by the request and the answer that fulfils it on the main thread.

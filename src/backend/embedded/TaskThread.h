@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 
 namespace Backend {
 
 // A thread of its own that runs posted work in order; finishing runs what was posted, then ends.
-// For work that must stay on one thread, such as a SQLite connection.
+// For work that must stay on one thread, such as a SQLite connection. It waits on the standard
+// library's condition variable, which the thread sanitizer follows (Qt's is out of its sight).
 class TaskThread final : public QThread {
 public:
     explicit TaskThread(const QString& name) { setObjectName(name); }
@@ -18,16 +19,16 @@ public:
 
     void Post(std::function<void()> work)
     {
-        QMutexLocker lock(&mutex_);
+        const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(work));
-        wake_.wakeOne();
+        wake_.notify_one();
     }
     void Finish()
     {
         {
-            QMutexLocker lock(&mutex_);
+            const std::lock_guard lock(mutex_);
             stopping_ = true;
-            wake_.wakeOne();
+            wake_.notify_one();
         }
         if (isRunning())
             wait();
@@ -39,9 +40,8 @@ protected:
         for (;;) {
             std::function<void()> work;
             {
-                QMutexLocker lock(&mutex_);
-                while (queue_.empty() && !stopping_)
-                    wake_.wait(&mutex_);
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !queue_.empty() || stopping_; });
                 if (queue_.empty())
                     return;
                 work = std::move(queue_.front());
@@ -52,8 +52,8 @@ protected:
     }
 
 private:
-    QMutex mutex_;
-    QWaitCondition wake_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
 };

@@ -36,7 +36,7 @@ Worker::~Worker()
 
 void Worker::Post(Task task)
 {
-    QMutexLocker lock(&mutex_);
+    std::unique_lock lock(mutex_);
     if (ended_) {
         // Nothing will run it any more: it is answered as by a database that could not be opened.
         lock.unlock();
@@ -47,27 +47,26 @@ void Worker::Post(Task task)
         return;
     }
     queue_.push_back(std::move(task));
-    wake_.wakeOne();
+    wake_.notify_one();
 }
 
 void Worker::Finish()
 {
     {
-        QMutexLocker lock(&mutex_);
+        const std::lock_guard lock(mutex_);
         stopping_ = true;
-        wake_.wakeOne();
+        wake_.notify_one();
     }
     if (isRunning())
         wait();
-    QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     ended_ = true;
 }
 
 DependencyCheck Worker::OpenOutcome()
 {
-    QMutexLocker lock(&mutex_);
-    while (!opened_)
-        openDone_.wait(&mutex_);
+    std::unique_lock lock(mutex_);
+    openDone_.wait(lock, [this] { return opened_; });
     return open_;
 }
 
@@ -112,20 +111,22 @@ void Worker::run()
         }
     }
     {
-        QMutexLocker lock(&mutex_);
+        const std::lock_guard lock(mutex_);
         open_ = check;
         opened_ = true;
-        openDone_.wakeAll();
+        openDone_.notify_all();
     }
     for (;;) {
         std::deque<Task> tasks;
         {
-            QMutexLocker lock(&mutex_);
+            std::unique_lock lock(mutex_);
             // Listeners left behind by an unreachable store are read again now and then.
-            while (queue_.empty() && !stopping_)
-                if (!wake_.wait(&mutex_, core_ && core_->HasUnread() ? QDeadlineTimer(kRetryUnreadMs)
-                                                                     : QDeadlineTimer(QDeadlineTimer::Forever)))
+            while (queue_.empty() && !stopping_) {
+                if (!core_ || !core_->HasUnread())
+                    wake_.wait(lock);
+                else if (wake_.wait_for(lock, std::chrono::milliseconds(kRetryUnreadMs)) == std::cv_status::timeout)
                     break;
+            }
             if (queue_.empty() && stopping_) {
                 ended_ = true;
                 break;

@@ -4,13 +4,13 @@
 #include "backend/core/DatabaseCore.h"
 #include "backend/core/TreeStore.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace Backend {
@@ -47,14 +47,15 @@ private:
     int maxPages_;
     const AccessPolicy& policy_;
     std::function<void(QList<DatabaseCore::Delivery>)> deliver_;
-    QMutex mutex_;
-    QWaitCondition wake_;
+    // The standard library's, which the thread sanitizer follows (Qt's wait is out of its sight).
+    std::mutex mutex_;
+    std::condition_variable wake_;
     std::deque<Task> queue_;
     bool stopping_ = false;
     bool ended_ = false; // the thread takes no more work
     bool opened_ = false;
     DependencyCheck open_;
-    QWaitCondition openDone_;
+    std::condition_variable openDone_;
     std::unique_ptr<TreeStore> store_;
     std::unique_ptr<DatabaseCore> core_;
 };

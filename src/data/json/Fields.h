@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -195,8 +196,10 @@ bool ReadInteger(const Value& j, T& out, ReadContext& c, const char* member)
     // Some writers store whole numbers as decimals.
     if (j.is_number_float()) {
         const double d = j.get<double>();
-        if (d == double(std::int64_t(d)) && d >= double(std::numeric_limits<T>::min()) &&
-            d <= double(std::numeric_limits<T>::max())) {
+        // In range before whole: converting a double beyond the type is undefined. The bound above
+        // is one past the largest value, which is exact where the largest value itself rounds up.
+        if (d >= double(std::numeric_limits<T>::min()) && d < double(std::numeric_limits<T>::max()) + 1.0 &&
+            d == std::trunc(d)) {
             out = T(d);
             return true;
         }
