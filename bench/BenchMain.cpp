@@ -2,6 +2,7 @@
 // quorvalen-bench COMMAND ARGS...: runs a registered command instead.
 #include "Bench.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -55,8 +56,13 @@ int main(int argc, char** argv)
     const QString prefix = args.value(0);
     for (auto& m : Measurements()) {
         const QString own = QString::fromLatin1(m.prefix);
-        if (prefix.isEmpty() || own.startsWith(prefix) || prefix.startsWith(own))
-            m.run();
+        if (!prefix.isEmpty() && !own.startsWith(prefix) && !prefix.startsWith(own))
+            continue;
+        // How long each part takes goes to the log, for keeping the whole run short.
+        QElapsedTimer timer;
+        timer.start();
+        m.run();
+        std::fprintf(stderr, "bench: %s took %.0f s\n", m.prefix, double(timer.elapsed()) / 1000);
     }
     return 0;
 }

@@ -87,7 +87,9 @@ double BackendWritesPerSecond(int count, bool oneAtATime)
 double PageSeconds(int children)
 {
     QTemporaryDir dir;
-    auto client = MakeEmbeddedClient({dir.path()});
+    EmbeddedOptions options{dir.path()};
+    options.openAccess = true; // the figures of the store, not of the rules
+    auto client = MakeEmbeddedClient(options);
     Await(client->CheckDependencies());
     const Path feed("v2/Feed/Public/u1");
     QJsonObject all;

@@ -24,7 +24,13 @@ struct World {
     {
         runtime = std::make_unique<Runtime>(RuntimeOptions{dir.path(), &clock, false});
         const QString path = dir.path();
-        RegisterDataServices(*runtime, [path] { return Backend::MakeEmbeddedClient({path}); });
+        // The hub's own cost against what it holds: the user is named, not signed in, so the
+        // backend is opened without its rules.
+        RegisterDataServices(*runtime, [path] {
+            Backend::EmbeddedOptions options{path};
+            options.openAccess = true;
+            return Backend::MakeEmbeddedClient(options);
+        });
         Until([] { return FirebaseManager::Instance()->IsReady(); });
     }
     void Until(const std::function<bool()>& condition)

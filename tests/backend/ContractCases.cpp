@@ -578,3 +578,40 @@ TEST_P(BackendContract, AccessRulesTableOfWhoMayDoWhat)
     EXPECT_EQ(Await(db().Read(Query(Path("v2/UserData")).OrderByChild("name").EqualTo("Ann"))).status.error,
               Error::PermissionDenied);
 }
+
+// One update of every kind of path at once, as a store writes the rows of many together: each
+// lands as it would alone.
+TEST_P(BackendContract, AnUpdateOfManyKindsOfPathLandsAsEachWouldAlone)
+{
+    Write(db(), "m/gone", J(R"({"x":1})"));
+    Write(db(), "m/record", J(R"({"a":1,"b":2})"));
+    Write(db(), "m/branch", J(R"({"r1":{"v":1},"r2":{"v":2}})"));
+    Write(db(), "m/replaced", J(R"({"old":true})"));
+    Updates many{{"m/gone", QJsonValue()},
+                 {"m/record/b", J("3")},
+                 {"m/branch", J(R"({"v":9})")},
+                 {"m/replaced", J(R"({"new":true})")},
+                 {"m/split", J(R"({"s1":{"v":1},"s2":{"v":2}})")},
+                 {"m/deep/er/new", J(R"({"n":1})")}};
+    for (int i = 0; i < 300; ++i)
+        many.append({QStringLiteral("m/many/r%1").arg(i), QJsonObject{{"i", i}}});
+    const WriteResult r = Await(db().Update(Path(), many));
+    ASSERT_TRUE(r.status.IsOk()) << qPrintable(r.status.ToString());
+    QJsonObject expected = J(R"({"record":{"a":1,"b":3},"branch":{"v":9},"replaced":{"new":true},
+                                 "split":{"s1":{"v":1},"s2":{"v":2}},"deep":{"er":{"new":{"n":1}}}})")
+                               .toObject();
+    QJsonObject rows;
+    for (int i = 0; i < 300; ++i)
+        rows.insert(QStringLiteral("r%1").arg(i), QJsonObject{{"i", i}});
+    expected.insert("many", rows);
+    EXPECT_EQ(ReadValue(db(), "m"), QJsonValue(expected));
+    EXPECT_EQ(ReadValue(db(), "m/branch/r1"), QJsonValue());
+    EXPECT_EQ(Await(db().Read(Query(Path("m/many")).OrderByChild("i").LimitToLast(2))).snapshot.ChildrenCount(), 2);
+
+    // Removing all of a branch but one new member leaves just that member.
+    Updates emptied{{"m/many/fresh", J(R"({"i":-1})")}};
+    for (int i = 0; i < 300; ++i)
+        emptied.append({QStringLiteral("m/many/r%1").arg(i), QJsonValue()});
+    ASSERT_TRUE(Await(db().Update(Path(), emptied)).status.IsOk());
+    EXPECT_EQ(ReadValue(db(), "m/many"), J(R"({"fresh":{"i":-1}})"));
+}

@@ -423,3 +423,65 @@ TEST_P(BackendContract, SocialFiftyUsersLikesAndCommentsGiveExactCounts)
         EXPECT_TRUE(stored.value(uid).toBool()) << qPrintable(uid);
     EXPECT_EQ(ReadValue(db(), postNode + "/commentCount").toInteger(), kUsers);
 }
+
+// A multi-path update is one change: each of its paths is judged by what the whole update makes of
+// its record, and a refused one is told by the path the rules refused.
+TEST_P(BackendContract, SocialAnUpdateIsJudgedByWhatTheWholeOfItMakesOfEachRecord)
+{
+    Social social(Restart(true)); // one client per folder
+    const People p = social.Meet();
+    social.Follow();
+    social.As(p.poster);
+    ASSERT_TRUE(social.Publish("kept", kPublic, false).IsOk());
+    QObject context;
+    QList<QJsonValue> heard;
+    db().ListenValue(Path("v2/Posts/" + p.poster + "/kept"), &context,
+                     [&](const ValueEvent& e) { heard << e.snapshot.Value(); });
+    ASSERT_TRUE(SpinUntil([&] { return !heard.isEmpty(); }));
+
+    // A post and the follower's entry written member by member, as one update from the root.
+    const auto memberByMember = [&](const QString& id, const QJsonObject& post) {
+        Updates u;
+        for (auto it = post.begin(); it != post.end(); ++it)
+            u.append({"v2/Posts/" + p.poster + "/" + id + "/" + it.key(), it.value()});
+        const QJsonObject entry = Entry(id, p.poster);
+        for (auto it = entry.begin(); it != entry.end(); ++it)
+            u.append({"v2/Feed/Follow/" + p.follower + "/" + id + "/" + it.key(), it.value()});
+        return u;
+    };
+    ASSERT_TRUE(Update(db(), memberByMember("whole", Post("whole", p.poster, kPublic))).IsOk());
+    EXPECT_EQ(ReadValue(db(), "v2/Posts/" + p.poster + "/whole"), QJsonValue(Post("whole", p.poster, kPublic)));
+
+    // The same with a member that the whole record may not have: refused whole, by that record's
+    // path, and nothing of it stays, nor is anything else taken back.
+    QJsonObject counted = Post("counted", p.poster, kPublic);
+    counted["commentCount"] = 5;
+    QStringList refusedPaths;
+    QObject::connect(&client_->Line(), &Connectivity::writeRefused, &context,
+                     [&](const QString& path, const QString&) { refusedPaths << path; });
+    const Status status = Update(db(), memberByMember("counted", counted));
+    if (status.error == Error::PermissionDenied) {
+        refusedPaths << status.path;
+    } else {
+        ASSERT_TRUE(status.IsOk()) << qPrintable(status.ToString());
+        ASSERT_TRUE(SpinUntil([&] { return !refusedPaths.isEmpty(); }));
+        Drain(db());
+    }
+    ASSERT_EQ(refusedPaths.size(), 1);
+    EXPECT_TRUE(refusedPaths.first().startsWith("v2/Posts/" + p.poster + "/counted/"))
+        << qPrintable(refusedPaths.first());
+    EXPECT_EQ(ReadValue(db(), "v2/Posts/" + p.poster + "/counted"), QJsonValue());
+    EXPECT_EQ(heard.last(), QJsonValue(Post("kept", p.poster, kPublic)));
+    EXPECT_EQ(ReadValue(db(), "v2/Posts/" + p.poster + "/kept"), QJsonValue(Post("kept", p.poster, kPublic)));
+
+    // A like written as its two members: the caller's mark and the count that follows it.
+    social.As(p.follower);
+    const QString likes = "v2/PostLikes/whole";
+    social.ExpectRefused(
+        {{likes + "/userIDs/" + p.follower, true}, {likes + "/meta", QJsonObject{{"_id", "whole"}, {"likeCount", 2}}}},
+        "a like that counts twice");
+    ASSERT_TRUE(Update(db(), {{likes + "/userIDs/" + p.follower, true},
+                              {likes + "/meta", QJsonObject{{"_id", "whole"}, {"likeCount", 1}}}})
+                    .IsOk());
+    EXPECT_EQ(ReadValue(db(), likes + "/meta/likeCount"), QJsonValue(1));
+}

@@ -41,9 +41,15 @@ public:
     virtual ~AccessPolicy() = default;
     // A read or a listener of a query (a plain one is the node's whole value).
     virtual Status CanRead(const Identity& caller, const Query& query, const TreeView& tree) const = 0;
-    // A change of one path of a write to `newValue` (normalised; null removes).
+    // A change of one path of a write to `newValue` (normalised; null removes). `before` is the
+    // tree as the write found it, `after` the tree as the whole write leaves it: each path of a
+    // multi-path update is judged by what the whole update makes of its record, so a record
+    // written member by member is judged whole.
     virtual Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
-                            const TreeView& tree) const = 0;
+                            const TreeView& before, const TreeView& after) const = 0;
+    // The stored values that judging a write at `path` reads, which the core reads for all the
+    // paths of a commit at once rather than one by one.
+    virtual QList<Path> WriteReads(const Identity&, const Path&) const { return {}; }
     // Whether a write's judgement at `path` depends on other stored records (who follows whom), so
     // that only the holder of the whole tree can make it.
     virtual bool WriteDependsOnStore(const Path&) const { return false; }
@@ -73,7 +79,7 @@ public:
 class AllowEverything final : public AccessPolicy {
 public:
     Status CanRead(const Identity&, const Query&, const TreeView&) const override { return Status::Ok(); }
-    Status CanWrite(const Identity&, const Path&, const QJsonValue&, const TreeView&) const override
+    Status CanWrite(const Identity&, const Path&, const QJsonValue&, const TreeView&, const TreeView&) const override
     {
         return Status::Ok();
     }

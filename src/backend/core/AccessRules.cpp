@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <array>
+#include <vector>
 
 namespace Backend {
 
@@ -33,6 +34,8 @@ struct NodeRule {
     Social::ReadCheck readCheck = nullptr;
     Social::WriteCheck writeCheck = nullptr;
     bool keyed = true;
+    // What else in the store the write check reads, so that a commit reads it for all its paths at once.
+    Social::WriteReads writeReads = nullptr;
 };
 
 // clang-format off
@@ -59,7 +62,7 @@ const std::array kNodes = {
     NodeRule{"v2/Feed/Private/{uid}",          Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteOwnFeedEntry},
     NodeRule{"v2/Feed/Friends/{uid}",          Who::Rule,     Who::Rule,     {}, Social::ReadFriendsFeed, Social::WriteOwnFeedEntry},
     NodeRule{"v2/Feed/Public/{uid}",           Who::Rule,     Who::Rule,     {}, Social::ReadPublicFeed,  Social::WriteOwnFeedEntry},
-    NodeRule{"v2/Feed/Follow/{uid}",           Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteFollowFeedEntry},
+    NodeRule{"v2/Feed/Follow/{uid}",           Who::Owner,    Who::Rule,     {}, nullptr,                 Social::WriteFollowFeedEntry, true, Social::FollowFeedEntryReads},
     NodeRule{"v2/PostComments/{id}",           Who::Rule,     Who::Rule,     {}, Social::ReadOfPost,      Social::WriteComment},
     NodeRule{"v2/PostLikes/{id}",              Who::Rule,     Who::Rule,     {}, Social::ReadOfPost,      Social::WriteLikes, false},
     NodeRule{"v2/FollowData/{uid}",            Who::SignedIn, Who::Rule,     {}, nullptr,                 Social::WriteFollow},
@@ -119,15 +122,22 @@ Status Denied(const QString& what)
     return Status::Fail(Error::PermissionDenied, QStringLiteral("not allowed: ") + what);
 }
 
-QStringList PatternKeys(const char* pattern)
+// The keys of a node rule's pattern, split once: the rules are asked about every path of every write.
+const QStringList& PatternKeys(const NodeRule& rule)
 {
-    return QString::fromLatin1(pattern).split(QLatin1Char('/'));
+    static const std::vector<QStringList> split = [] {
+        std::vector<QStringList> keys;
+        for (const NodeRule& r : kNodes)
+            keys.push_back(QString::fromLatin1(r.pattern).split(QLatin1Char('/')));
+        return keys;
+    }();
+    return split[size_t(&rule - kNodes.data())];
 }
 
 // Whether the path lies at or below the rule's node; the keys its {uid} and {id} bind, in order.
 bool Covers(const NodeRule& rule, const Path& path, QStringList* bound)
 {
-    const QStringList keys = PatternKeys(rule.pattern);
+    const QStringList& keys = PatternKeys(rule);
     if (path.Depth() < keys.size())
         return false;
     bound->clear();
@@ -162,25 +172,33 @@ QJsonValue MemberOrNull(const QJsonObject& object, const QString& key)
     return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
 }
 
-// A write below a node with its own check: each record it changes, as it was and as it would be.
-bool RecordsAllowed(const NodeRule& rule, const Identity& caller, const QStringList& bound, const Path& path,
-                    const QJsonValue& newValue, const TreeView& tree)
+// The record of a rule's node that a write at `path` changes: the node itself when it is one
+// record, else the keyed record below it; none when the write is the whole node of records.
+std::optional<Path> RecordAt(const NodeRule& rule, const Path& path)
 {
-    const int depth = int(PatternKeys(rule.pattern).size());
+    const int depth = int(PatternKeys(rule).size());
+    if (rule.keyed && path.Depth() == depth)
+        return std::nullopt;
+    return Head(path, rule.keyed ? depth + 1 : depth);
+}
+
+// A write below a node with its own check: each record it changes, as it was and as the whole
+// write leaves it.
+bool RecordsAllowed(const NodeRule& rule, const Identity& caller, const QStringList& bound, const Path& path,
+                    const QJsonValue& newValue, const TreeView& beforeTree, const TreeView& afterTree)
+{
+    const int depth = int(PatternKeys(rule).size());
     auto allowed = [&](const QString& record, const QJsonValue& before, const QJsonValue& after) {
-        return before == after || rule.writeCheck({caller, bound, record, before, after, tree});
+        return before == after || rule.writeCheck({caller, bound, record, before, after, afterTree});
     };
-    if (!rule.keyed || path.Depth() > depth) {
-        const Path node = Head(path, rule.keyed ? depth + 1 : depth);
-        const QJsonValue before = tree.Value(node);
-        return allowed(rule.keyed ? path.Keys()[depth] : QString(), before,
-                       Json::SetAt(before, path.RelativeTo(node), newValue));
-    }
+    if (const std::optional<Path> record = RecordAt(rule, path))
+        return allowed(rule.keyed ? path.Keys()[depth] : QString(), beforeTree.Value(*record),
+                       afterTree.Value(*record));
     // The whole node of records at once.
     if (!newValue.isNull() && !newValue.isObject())
         return false;
-    const QJsonObject before = tree.Value(path).toObject();
-    const QJsonObject after = newValue.toObject();
+    const QJsonObject before = beforeTree.Value(path).toObject();
+    const QJsonObject after = afterTree.Value(path).toObject();
     QSet<QString> keys(before.keys().begin(), before.keys().end());
     for (const QString& key : after.keys())
         keys.insert(key);
@@ -273,15 +291,29 @@ Status AccessRules::CanRead(const Identity& caller, const Query& query, const Tr
 }
 
 Status AccessRules::CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
-                             const TreeView& tree) const
+                             const TreeView& before, const TreeView& after) const
 {
     QStringList bound;
     const NodeRule* rule = RuleFor(path, &bound);
     if (rule && rule->write == Who::Owner && IsOwner(caller, bound[0]))
         return Status::Ok();
-    if (rule && rule->write == Who::Rule && RecordsAllowed(*rule, caller, bound, path, newValue, tree))
+    if (rule && rule->write == Who::Rule && RecordsAllowed(*rule, caller, bound, path, newValue, before, after))
         return Status::Ok();
-    return Denied(QStringLiteral("write ") + path.ToString());
+    Status denied = Denied(QStringLiteral("write ") + path.ToString());
+    denied.path = path.ToString();
+    return denied;
+}
+
+QList<Path> AccessRules::WriteReads(const Identity& caller, const Path& path) const
+{
+    QStringList bound;
+    const NodeRule* rule = RuleFor(path, &bound);
+    if (!rule || rule->write != Who::Rule)
+        return {};
+    QList<Path> reads{RecordAt(*rule, path).value_or(path)};
+    if (rule->writeReads)
+        reads += rule->writeReads(caller, bound);
+    return reads;
 }
 
 bool AccessRules::WriteDependsOnStore(const Path& path) const
@@ -310,7 +342,7 @@ QJsonValue AccessRules::Project(const Identity& caller, const Path& path, const 
                 return true;
         return false;
     };
-    const int depth = int(PatternKeys(rule->pattern).size());
+    const int depth = int(PatternKeys(*rule).size());
     if (path.Depth() > depth)
         return hidden(path.Keys()[depth]) ? QJsonValue() : value;
     QJsonObject shown = value.toObject();

@@ -18,8 +18,9 @@ public:
     explicit AccessRules(WallClock clock = SystemClock()) : clock_(std::move(clock)) {}
 
     Status CanRead(const Identity& caller, const Query& query, const TreeView& tree) const override;
-    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
-                    const TreeView& tree) const override;
+    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue, const TreeView& before,
+                    const TreeView& after) const override;
+    QList<Path> WriteReads(const Identity& caller, const Path& path) const override;
     bool WriteDependsOnStore(const Path& path) const override;
     bool ReadDependsOnStore(const Path& path) const override;
     QJsonValue Project(const Identity& caller, const Path& path, const QJsonValue& value) const override;

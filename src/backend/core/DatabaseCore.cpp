@@ -1,5 +1,7 @@
 #include "backend/core/DatabaseCore.h"
 
+#include "backend/core/PathIndex.h"
+
 #include <algorithm>
 
 #include <QJsonDocument>
@@ -144,18 +146,16 @@ DatabaseCore::Prepared DatabaseCore::Prepare(const Write& write) const
     return p;
 }
 
-bool DatabaseCore::ApplyOne(const Write& write, Prepared& prepared, WriteOutcome& outcome, Status& status)
+bool DatabaseCore::Judge(const Write& write, const Prepared& prepared, const StoredView& stored, ChangedView& commit,
+                         WriteOutcome& outcome, Status& status) const
 {
-    // Another writer of the database may have applied the same id since it was looked for: in
-    // this commit's turn the write answers as it did there, and changes nothing.
-    if (Recorded(write, outcome)) {
-        prepared.changes.clear();
-        status = outcome.status;
-        return status.IsOk();
-    }
+    auto storeFailed = [&] {
+        status = stored.Failure();
+        return !status.IsOk();
+    };
     if (write.expected) {
-        QJsonValue current;
-        if (!store_.Read(write.base, current, status))
+        const QJsonValue current = commit.Value(write.base);
+        if (storeFailed())
             return false;
         if (current != *write.expected) {
             outcome.conflict = true;
@@ -163,36 +163,39 @@ bool DatabaseCore::ApplyOne(const Write& write, Prepared& prepared, WriteOutcome
             return true;
         }
     }
-    // The rules look at the tree as this commit has it so far: a follow accepted earlier in the
-    // same commit lets the posts that follow it into the new follower's feed.
+    // The rules look at the tree as this commit has it so far (a follow accepted earlier in the
+    // same commit lets the posts that follow it into the new follower's feed), and at each path
+    // by what the whole update makes of it.
     if (!write.asBackend) {
-        const StoreView view(store_);
+        ChangedView after(commit);
+        for (const Change& change : prepared.changes)
+            after.Add(change.path, change.value);
         for (const Change& change : prepared.changes) {
-            outcome.status = policy_.CanWrite(write.caller, change.path, change.value, view);
+            outcome.status = policy_.CanWrite(write.caller, change.path, change.value, commit, after);
             if (!outcome.status.IsOk())
-                return true;
+                break;
         }
+        if (storeFailed())
+            return false;
+        if (!outcome.status.IsOk())
+            return true;
     }
     for (const Change& change : prepared.changes)
-        if (!store_.Set(change.path, change.value, status))
-            return false;
+        commit.Add(change.path, change.value);
     if (write.expected)
         outcome.current = prepared.changes.first().value;
-    if (Idempotent(write))
-        return store_.RecordWrite(write.caller.uid, write.writeId, OutcomeText(outcome), status);
     return true;
 }
 
-bool DatabaseCore::Recorded(const Write& write, WriteOutcome& outcome)
+bool DatabaseCore::Recorded(const Write& write, const Kept& kept, WriteOutcome& outcome) const
 {
     if (!Idempotent(write))
         return false;
-    QByteArray text;
-    Status status;
-    if (!store_.RecordedWrite(write.caller.uid, write.writeId, text, status)) {
-        outcome.status = status;
+    if (!kept.status.IsOk()) {
+        outcome.status = kept.status;
         return true;
     }
+    const QByteArray text = kept.outcomes.value({write.caller.uid, write.writeId});
     if (text.isEmpty())
         return false;
     const QJsonObject object = QJsonDocument::fromJson(text).object();
@@ -210,9 +213,17 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     // A repeat within the list answers as the first of its id: (repeat, first).
     QList<QPair<qsizetype, qsizetype>> repeats;
     QHash<QPair<QString, QString>, qsizetype> firstOfId;
+    // The outcomes kept for the writes' ids, asked for all at once.
+    Kept kept;
+    QList<TreeStore::WriteKey> ids;
+    for (const Write& write : writes)
+        if (Idempotent(write))
+            ids.append({write.caller.uid, write.writeId});
+    if (!ids.isEmpty())
+        store_.RecordedWrites(ids, kept.outcomes, kept.status);
     for (qsizetype i = 0; i < writes.size(); ++i) {
         prepared.append(Prepared{});
-        if (Recorded(writes[i], outcomes[i]))
+        if (Recorded(writes[i], kept, outcomes[i]))
             continue;
         if (Idempotent(writes[i])) {
             const auto id = qMakePair(writes[i].caller.uid, writes[i].writeId);
@@ -241,19 +252,56 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
         if (applied(i))
             Follow(prepared[i].changes);
     };
+    // The writes judged in turn against the tree that those before them leave, then the rows of
+    // all that were allowed written at once and committed.
+    auto commitTogether = [&](const QList<qsizetype>& which, Status& status) {
+        if (!store_.Begin(status))
+            return false;
+        // Another writer of the database may have applied one of these ids since they were looked
+        // for: in this commit's turn such a write answers as it did there, and changes nothing.
+        Kept now;
+        QList<TreeStore::WriteKey> ids;
+        for (qsizetype i : which)
+            if (Idempotent(writes[i]))
+                ids.append({writes[i].caller.uid, writes[i].writeId});
+        if (!ids.isEmpty())
+            store_.RecordedWrites(ids, now.outcomes, now.status);
+        StoredView stored(store_);
+        QList<Path> reads;
+        for (qsizetype i : which)
+            if (!writes[i].asBackend)
+                for (const Change& change : prepared[i].changes)
+                    reads += policy_.WriteReads(writes[i].caller, change.path);
+        stored.Prefetch(reads);
+        ChangedView commit(stored);
+        QList<TreeStore::Change> changes;
+        QList<TreeStore::WriteRecord> records;
+        for (qsizetype i : which) {
+            outcomes[i] = {};
+            if (Recorded(writes[i], now, outcomes[i])) {
+                prepared[i].changes.clear();
+                continue;
+            }
+            if (!Judge(writes[i], prepared[i], stored, commit, outcomes[i], status)) {
+                store_.Rollback();
+                return false;
+            }
+            if (!applied(i))
+                continue;
+            for (const Change& change : prepared[i].changes)
+                changes.append({change.path, change.value});
+            if (Idempotent(writes[i]))
+                records.append({writes[i].caller.uid, writes[i].writeId, OutcomeText(outcomes[i])});
+        }
+        if (!store_.SetMany(changes, status) || !store_.RecordWrites(records, status)) {
+            store_.Rollback();
+            return false;
+        }
+        return store_.Commit(status);
+    };
     // All together first: one commit, one flush to disk.
     Status status;
-    bool together = store_.Begin(status);
-    for (qsizetype i : valid) {
-        if (!together)
-            break;
-        outcomes[i] = {};
-        together = ApplyOne(writes[i], prepared[i], outcomes[i], status);
-    }
-    if (together)
-        together = store_.Commit(status);
-    else
-        store_.Rollback();
+    const bool together = commitTogether(valid, status);
     if (together && heard == Heard::AsOne) {
         QList<Change> all;
         for (qsizetype i : valid)
@@ -274,13 +322,7 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     // One at a time, so that each write gets its own answer.
     for (qsizetype i : valid) {
         Status one;
-        outcomes[i] = {};
-        bool ok = store_.Begin(one) && ApplyOne(writes[i], prepared[i], outcomes[i], one);
-        if (ok)
-            ok = store_.Commit(one);
-        else
-            store_.Rollback();
-        if (ok) {
+        if (commitTogether({i}, one)) {
             follow(i);
         } else {
             outcomes[i] = {one, false, {}};
@@ -344,20 +386,8 @@ void DatabaseCore::Unlisten(quint64 id)
 QList<quint64> DatabaseCore::ListenersTouching(const QList<Path>& changed) const
 {
     QList<quint64> ids;
-    for (const Path& path : changed) {
-        // At the changed node or above it: each of its ancestors' texts, the root's ("") first.
-        QString at;
-        for (qsizetype i = 0; i <= path.Keys().size(); ++i) {
-            if (i > 0)
-                at += (i > 1 ? QStringLiteral("/") : QString()) + path.Keys()[i - 1];
-            if (const auto found = listenersAt_.find(at); found != listenersAt_.end())
-                ids += found->second;
-        }
-        // Below it: the texts that go on from its own, which sort together.
-        const QString below = path.Keys().isEmpty() ? QString() : at + QLatin1Char('/');
-        for (auto it = listenersAt_.lower_bound(below); it != listenersAt_.end() && it->first.startsWith(below); ++it)
-            ids += it->second;
-    }
+    for (const Path& path : changed)
+        ForEachTouching(listenersAt_, path, [&](const QList<quint64>& at) { ids += at; });
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/core/AccessPolicy.h"
+#include "backend/core/CommitViews.h"
 #include "backend/core/Identity.h"
 #include "backend/core/JsonTree.h"
 #include "backend/core/TreeStore.h"
@@ -96,10 +97,18 @@ private:
         Status status;
     };
     Prepared Prepare(const Write& write) const;
-    bool ApplyOne(const Write& write, Prepared& prepared, WriteOutcome& outcome, Status& status);
-    // Whether the write's id has an outcome kept (then in `outcome`), or the store failed to tell
-    // (then its failure is the outcome's status).
-    bool Recorded(const Write& write, WriteOutcome& outcome);
+    // Judges one write against the commit so far and, when it is allowed, lays its changes over
+    // `commit`; false when the store could not be read.
+    bool Judge(const Write& write, const Prepared& prepared, const StoredView& stored, ChangedView& commit,
+               WriteOutcome& outcome, Status& status) const;
+    // The outcomes kept for the ids of the writes at hand, or why they could not be read.
+    struct Kept {
+        QHash<TreeStore::WriteKey, QByteArray> outcomes;
+        Status status;
+    };
+    // Whether the write's id has an outcome kept (then in `outcome`), or the store could not say
+    // (its failure in `outcome`).
+    bool Recorded(const Write& write, const Kept& kept, WriteOutcome& outcome) const;
     void Follow(const QList<Change>& changes);
     void Show(quint64 id, Listener& l);
     void FollowValue(quint64 id, Listener& l);

@@ -272,6 +272,11 @@ bool PostgresStore::Read(const Path& path, QJsonValue& value, Status& status)
     return Again(status, [&] { return SqlTreeStore::Read(path, value, status); });
 }
 
+bool PostgresStore::ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status)
+{
+    return Again(status, [&] { return SqlTreeStore::ReadMany(paths, values, status); });
+}
+
 bool PostgresStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status)
 {
     return Again(status, [&] { return SqlTreeStore::Select(query, children, status); });
@@ -280,6 +285,11 @@ bool PostgresStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>
 bool PostgresStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
 {
     return Again(status, [&] { return SqlTreeStore::RecordedWrite(uid, writeId, outcome, status); });
+}
+
+bool PostgresStore::RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+{
+    return Again(status, [&] { return SqlTreeStore::RecordedWrites(ids, outcomes, status); });
 }
 
 bool PostgresStore::Begin(Status& status)
@@ -336,6 +346,20 @@ bool PostgresStore::Set(const Path& path, const QJsonValue& value, Status& statu
         return false;
     }
     changed_.append(path);
+    return true;
+}
+
+bool PostgresStore::SetMany(const QList<Change>& changes, Status& status)
+{
+    // SqlTreeStore::SetMany comes back here for what it sets one at a time.
+    const qsizetype before = changed_.size();
+    if (!SqlTreeStore::SetMany(changes, status)) {
+        link_.Failed();
+        return false;
+    }
+    changed_.resize(before);
+    for (const auto& change : changes)
+        changed_.append(change.first);
     return true;
 }
 

@@ -34,10 +34,13 @@ public:
     OpenOutcome Open(const QString& url, QString* message);
 
     bool Read(const Path& path, QJsonValue& value, Status& status) override;
+    bool ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status) override;
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) override;
     bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
+    bool RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status) override;
     bool Begin(Status& status) override;
     bool Set(const Path& path, const QJsonValue& value, Status& status) override;
+    bool SetMany(const QList<Change>& changes, Status& status) override;
     bool Commit(Status& status) override;
     void Rollback() override;
     void FollowOthers(Heard heard) override;

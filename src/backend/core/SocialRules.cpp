@@ -46,10 +46,13 @@ QString Text(const QJsonObject& object, const char* member)
 
 // Whether `follower` follows `followed`, accepted, as the followed user's record has it (only
 // they can set it to Yes).
+Path AcceptedAt(const QString& follower, const QString& followed)
+{
+    return Path(QStringLiteral("v2/FollowData/%1/%2/followedBy").arg(followed, follower));
+}
 bool Follows(const TreeView& tree, const QString& follower, const QString& followed)
 {
-    const Path record(QStringLiteral("v2/FollowData/%1/%2/followedBy").arg(followed, follower));
-    return State(tree.Value(record)) == kYes;
+    return State(tree.Value(AcceptedAt(follower, followed))) == kYes;
 }
 
 int ProfileVisibility(const TreeView& tree, const QString& user)
@@ -164,11 +167,13 @@ bool WritePost(const RecordChange& c)
     const QString& poster = c.bound[0];
     if (c.before.isNull()) {
         // A new post: the poster's own, under its id, with no comments yet, and an id that no
-        // other post has (comments and likes find their post by it).
+        // other post has (comments and likes find their post by it). The tree is the one the
+        // write leaves, so the post found by its id must be this one.
         const QJsonObject post = c.after.toObject();
+        const std::optional<Path> sameId = c.tree.Record(Path(QStringLiteral("v2/Posts")), c.record);
         return Is(c.caller, poster) && c.after.isObject() && Text(post, "userID") == poster &&
                Text(post, "_id") == c.record && post.value(QLatin1String("commentCount")).toInteger(0) == 0 &&
-               !c.tree.Record(Path(QStringLiteral("v2/Posts")), c.record);
+               (!sameId || *sameId == Path(QStringLiteral("v2/Posts")).Child(Path::FromKeys({poster, c.record})));
     }
     if (c.after.isNull())
         return Is(c.caller, poster);
@@ -198,6 +203,11 @@ bool WriteFollowFeedEntry(const RecordChange& c)
     const bool replacesAnother = !c.before.isNull() && Text(c.before.toObject(), "posterID") != c.caller.uid;
     return SignedIn(c.caller) && OwnEntry(c) && !replacesAnother &&
            (Is(c.caller, reader) || Follows(c.tree, reader, c.caller.uid));
+}
+
+QList<Path> FollowFeedEntryReads(const Identity& caller, const QStringList& bound)
+{
+    return {AcceptedAt(bound[0], caller.uid)};
 }
 
 bool WriteComment(const RecordChange& c)

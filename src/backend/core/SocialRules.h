@@ -29,6 +29,8 @@ struct RecordChange {
     const TreeView& tree;
 };
 using WriteCheck = bool (*)(const RecordChange&);
+// What a write check reads of the store besides the record it judges.
+using WriteReads = QList<Path> (*)(const Identity& caller, const QStringList& bound);
 
 // Reads.
 bool ReadPost(const ReadAsk& ask);        // v2/Posts/{poster}[/{post}]
@@ -40,10 +42,11 @@ bool ReadOfPost(const ReadAsk& ask);      // v2/PostComments/{post}, v2/PostLike
 bool WritePost(const RecordChange& change);            // v2/Posts/{poster}/{post}
 bool WriteOwnFeedEntry(const RecordChange& change);    // v2/Feed/{Private,Friends,Public}/{poster}/{post}
 bool WriteFollowFeedEntry(const RecordChange& change); // v2/Feed/Follow/{user}/{post}
-bool WriteComment(const RecordChange& change);         // v2/PostComments/{post}/{comment}
-bool WriteLikes(const RecordChange& change);           // v2/PostLikes/{post}
-bool WriteFollow(const RecordChange& change);          // v2/FollowData/{owner}/{other}
-bool WriteNotification(const RecordChange& change);    // v2/Notifications/{recipient}/{id}
+QList<Path> FollowFeedEntryReads(const Identity& caller, const QStringList& bound);
+bool WriteComment(const RecordChange& change);      // v2/PostComments/{post}/{comment}
+bool WriteLikes(const RecordChange& change);        // v2/PostLikes/{post}
+bool WriteFollow(const RecordChange& change);       // v2/FollowData/{owner}/{other}
+bool WriteNotification(const RecordChange& change); // v2/Notifications/{recipient}/{id}
 
 // A post's picture ("Post/{post}.jpg"): its name is the post's id, `owner` whoever first stored it.
 struct FileAsk {

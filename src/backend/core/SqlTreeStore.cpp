@@ -26,6 +26,66 @@ QString UpperBound(const QString& path)
     return path + QLatin1Char('0'); // '0' follows '/': every path below `path` sorts before this
 }
 
+// The path and every path above it, as texts, the root's ("") first.
+QStringList PathsDownTo(const Path& path)
+{
+    QStringList texts{QString()};
+    for (const QString& key : path.Keys())
+        texts.append(texts.size() == 1 ? key : texts.last() + QLatin1Char('/') + key);
+    return texts;
+}
+
+// The same for many paths, each text once.
+QStringList PathsDownTo(const QList<Path>& paths)
+{
+    QStringList texts;
+    QSet<QString> seen;
+    for (const Path& path : paths)
+        for (const QString& text : PathsDownTo(path))
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                texts.append(text);
+            }
+    return texts;
+}
+
+// Whether a value written at `path` is stored as branch rows and the rows of its members (an
+// object of objects), rather than whole in one row.
+bool Splits(const Path& path, const QJsonValue& value)
+{
+    if (!value.isObject() || path.Depth() >= Path::kMaxDepth - 1)
+        return false;
+    const QJsonObject object = value.toObject();
+    return std::all_of(object.begin(), object.end(), [](const QJsonValue& member) { return member.isObject(); });
+}
+
+// Many rows go to SQL in statements of a few lengths only, each prepared once: the most rows that
+// one statement takes, and the largest power of two up to what is left.
+constexpr qsizetype kMostRows = 128;
+qsizetype RowsAtOnce(qsizetype left)
+{
+    qsizetype n = 1;
+    while (n * 2 <= std::min(left, kMostRows))
+        n *= 2;
+    return n;
+}
+
+// Whether any of the paths lies within another (or is another).
+bool AnyOverlap(const QList<TreeStore::Change>& changes)
+{
+    QList<const Path*> sorted;
+    sorted.reserve(changes.size());
+    for (const auto& change : changes)
+        sorted.append(&change.first);
+    std::sort(sorted.begin(), sorted.end(), [](const Path* a, const Path* b) {
+        return std::lexicographical_compare(a->Keys().begin(), a->Keys().end(), b->Keys().begin(), b->Keys().end());
+    });
+    for (qsizetype i = 1; i < sorted.size(); ++i)
+        if (sorted[i]->IsWithin(*sorted[i - 1]))
+            return true;
+    return false;
+}
+
 QVariant BoundValue(const Json::SortValue& s)
 {
     if (s.rank == 3)
@@ -110,29 +170,60 @@ bool SqlTreeStore::ParseRow(const QString& path, const QByteArray& text, QJsonVa
     return true;
 }
 
+bool SqlTreeStore::SelectIn(const QString& sql, const QString& item, qsizetype count, const BindRow& bind,
+                            const std::function<void(const QSqlQuery&)>& found, Status& status)
+{
+    // Lists of a few lengths, the last one padded with its last item (found once all the same).
+    const int perItem = int(item.count(QLatin1Char('?')));
+    for (qsizetype from = 0; from < count;) {
+        const qsizetype left = count - from;
+        qsizetype length = 1;
+        while (length < std::min(left, kMostRows))
+            length *= 2;
+        QStringList items;
+        items.fill(item, length);
+        QSqlQuery& q = Prepared(sql.arg(items.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < length; ++i)
+            bind(q, int(i) * perItem, from + std::min(i, left - 1));
+        if (!Exec(q, status))
+            return false;
+        while (q.next())
+            found(q);
+        q.finish();
+        from += std::min(left, length);
+    }
+    return true;
+}
+
+bool SqlTreeStore::RowsAt(const QStringList& paths, QHash<QString, Row>& rows, Status& status)
+{
+    return SelectIn(
+        QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2)").arg(dialect_.valueOut, QStringLiteral("%1")),
+        QStringLiteral("?"), paths.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) { q.bindValue(first, Text(paths[i])); },
+        [&](const QSqlQuery& q) {
+            const QString path = q.value(0).toString();
+            rows.insert(path, Row{true, q.value(1).isNull(), path, q.value(1).toString().toUtf8()});
+        },
+        status);
+}
+
+SqlTreeStore::Row SqlTreeStore::Nearest(const Path& path, const QHash<QString, Row>& rows)
+{
+    const QStringList candidates = PathsDownTo(path);
+    for (qsizetype i = candidates.size() - 1; i >= 0; --i)
+        if (const auto it = rows.constFind(Text(candidates[i])); it != rows.constEnd())
+            return *it;
+    return Row{};
+}
+
 bool SqlTreeStore::NearestRow(const Path& path, Row& row, Status& status)
 {
     // The path and every path above it, asked at once: the deepest row there is the nearest.
-    QStringList candidates{QString()};
-    for (const QString& key : path.Keys())
-        candidates.append(candidates.size() == 1 ? key : candidates.last() + QLatin1Char('/') + key);
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), candidates.size());
-    QSqlQuery& q = Prepared(QStringLiteral("SELECT path, %1 FROM nodes WHERE path IN (%2) ORDER BY length(path) DESC "
-                                           "LIMIT 1")
-                                .arg(dialect_.valueOut, marks.join(QLatin1Char(','))));
-    for (qsizetype i = 0; i < candidates.size(); ++i)
-        q.bindValue(int(i), Text(candidates[i]));
-    if (!Exec(q, status))
+    QHash<QString, Row> rows;
+    if (!RowsAt(PathsDownTo(path), rows, status))
         return false;
-    row = Row{};
-    if (q.next()) {
-        row.exists = true;
-        row.path = q.value(0).toString();
-        row.branch = q.value(1).isNull();
-        row.text = q.value(1).toString().toUtf8();
-    }
-    q.finish();
+    row = Nearest(path, rows);
     return true;
 }
 
@@ -189,8 +280,28 @@ bool SqlTreeStore::ComposeBelow(const QString& path, QJsonValue& value, Status& 
 bool SqlTreeStore::Read(const Path& path, QJsonValue& value, Status& status)
 {
     Row row;
-    if (!NearestRow(path, row, status))
+    return NearestRow(path, row, status) && ValueFrom(path, row, value, status);
+}
+
+bool SqlTreeStore::ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status)
+{
+    // Every row at or above any of the paths, in a few statements: each path's nearest is among them.
+    QHash<QString, Row> rows;
+    if (!RowsAt(PathsDownTo(paths), rows, status))
         return false;
+    values.clear();
+    values.reserve(paths.size());
+    for (const Path& path : paths) {
+        QJsonValue value;
+        if (!ValueFrom(path, Nearest(path, rows), value, status))
+            return false;
+        values.append(value);
+    }
+    return true;
+}
+
+bool SqlTreeStore::ValueFrom(const Path& path, const Row& row, QJsonValue& value, Status& status)
+{
     value = QJsonValue::Null;
     if (!row.exists)
         return path.IsRoot() ? ComposeBelow(QString(), value, status) : true;
@@ -392,23 +503,62 @@ bool SqlTreeStore::Select(const Query& query, QList<QPair<QString, QJsonValue>>&
 
 bool SqlTreeStore::RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status)
 {
-    QSqlQuery& q = Prepared(QStringLiteral("SELECT outcome FROM writes WHERE uid = ? AND write_id = ?"));
-    q.bindValue(0, Text(uid));
-    q.bindValue(1, Text(writeId));
-    if (!Exec(q, status))
+    QHash<WriteKey, QByteArray> outcomes;
+    if (!RecordedWrites({{uid, writeId}}, outcomes, status))
         return false;
-    outcome = q.next() ? q.value(0).toString().toUtf8() : QByteArray();
-    q.finish();
+    outcome = outcomes.value({uid, writeId});
     return true;
+}
+
+bool SqlTreeStore::RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+{
+    return SelectIn(
+        QStringLiteral("SELECT uid, write_id, outcome FROM writes WHERE (uid, write_id) IN (VALUES %1)"),
+        QStringLiteral("(?, ?)"), ids.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) {
+            q.bindValue(first, Text(ids[i].first));
+            q.bindValue(first + 1, Text(ids[i].second));
+        },
+        [&](const QSqlQuery& q) {
+            outcomes.insert({q.value(0).toString(), q.value(1).toString()}, q.value(2).toString().toUtf8());
+        },
+        status);
 }
 
 bool SqlTreeStore::RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status)
 {
-    QSqlQuery& q = Prepared(QStringLiteral("INSERT INTO writes(uid, write_id, outcome) VALUES (?, ?, ?)"));
-    q.bindValue(0, Text(uid));
-    q.bindValue(1, Text(writeId));
-    q.bindValue(2, QString::fromUtf8(outcome));
-    return Exec(q, status);
+    return RecordWrites({{uid, writeId, outcome}}, status);
+}
+
+bool SqlTreeStore::RecordWrites(const QList<WriteRecord>& records, Status& status)
+{
+    return InsertRows(
+        QStringLiteral("INSERT INTO writes(uid, write_id, outcome) VALUES %1"), QStringLiteral("(?, ?, ?)"),
+        records.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) {
+            q.bindValue(first, Text(records[i].uid));
+            q.bindValue(first + 1, Text(records[i].writeId));
+            q.bindValue(first + 2, QString::fromUtf8(records[i].outcome));
+        },
+        status);
+}
+
+bool SqlTreeStore::InsertRows(const QString& sql, const QString& row, qsizetype count, const BindRow& bind,
+                              Status& status)
+{
+    const int perRow = int(row.count(QLatin1Char('?')));
+    for (qsizetype from = 0; from < count;) {
+        const qsizetype length = RowsAtOnce(count - from);
+        QStringList rows;
+        rows.fill(row, length);
+        QSqlQuery& q = Prepared(sql.arg(rows.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < length; ++i)
+            bind(q, int(i) * perRow, from + i);
+        if (!Exec(q, status))
+            return false;
+        from += length;
+    }
+    return true;
 }
 
 bool SqlTreeStore::Begin(Status& status)
@@ -496,13 +646,7 @@ bool SqlTreeStore::InsertSplit(const Path& path, const QJsonValue& value, bool p
 {
     if (value.isNull())
         return true;
-    bool split = value.isObject() && path.Depth() < Path::kMaxDepth - 1;
-    if (split) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end() && split; ++it)
-            split = it.value().isObject();
-    }
-    if (split || path.IsRoot()) {
+    if (Splits(path, value) || path.IsRoot()) {
         if (!path.IsRoot() && !EnsureBranches(path, !parentsKnown ? true : false, status))
             return false;
         if (!path.IsRoot() && parentsKnown) {
@@ -568,6 +712,77 @@ bool SqlTreeStore::Set(const Path& path, const QJsonValue& value, Status& status
     }
     // Nothing stored here yet (the nearest row, if any, is a branch above).
     return InsertSplit(path, value, false, status);
+}
+
+} // namespace Backend
+
+namespace Backend {
+
+bool SqlTreeStore::SetMany(const QList<Change>& changes, Status& status)
+{
+    // Paths that overlap are applied in turn, as they were given.
+    if (changes.size() < 2 || AnyOverlap(changes))
+        return TreeStore::SetMany(changes, status);
+    // A record stored whole where nothing is stored, or in place of a record stored whole, is one
+    // row of a statement for many, below branch rows ensured by one more; anything else (a
+    // removal, a value split into rows, a write inside a record) is set on its own. With no path
+    // within another, neither kind touches the other's rows, except branch rows that a removal
+    // prunes and the statement for many makes again.
+    QList<Path> paths;
+    paths.reserve(changes.size());
+    for (const auto& change : changes)
+        paths.append(change.first);
+    QHash<QString, Row> rows;
+    if (!RowsAt(PathsDownTo(paths), rows, status))
+        return false;
+    QList<qsizetype> whole;
+    QStringList branches;
+    QSet<QString> branchSet;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const auto& [path, value] = changes[i];
+        if (path.IsRoot() || value.isNull() || Splits(path, value)) {
+            if (!Set(path, value, status))
+                return false;
+            continue;
+        }
+        const Row row = Nearest(path, rows);
+        const QString text = path.ToString();
+        const bool free = !row.exists || (row.branch && row.path != text) || (!row.branch && row.path == text);
+        if (!free) {
+            if (!Set(path, value, status))
+                return false;
+            continue;
+        }
+        whole.append(i);
+        const QStringList above = PathsDownTo(path).mid(1, path.Depth() - 1);
+        for (const QString& branch : above)
+            if (!branchSet.contains(branch)) {
+                branchSet.insert(branch);
+                branches.append(branch);
+            }
+    }
+    const bool branched = InsertRows(
+        QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES %1 ON CONFLICT DO NOTHING"),
+        QStringLiteral("(?, ?, ?, NULL)"), branches.size(),
+        [&](QSqlQuery& q, int first, qsizetype i) {
+            const Path branch(branches[i]);
+            q.bindValue(first, Text(branches[i]));
+            q.bindValue(first + 1, Text(branch.Parent().ToString()));
+            q.bindValue(first + 2, Text(branch.Key()));
+        },
+        status);
+    return branched && InsertRows(
+                           QStringLiteral("INSERT INTO nodes(path, parent, key, value) VALUES %1 "
+                                          "ON CONFLICT (path) DO UPDATE SET value = excluded.value"),
+                           QStringLiteral("(?, ?, ?, %1)").arg(dialect_.valueIn), whole.size(),
+                           [&](QSqlQuery& q, int first, qsizetype i) {
+                               const auto& [path, value] = changes[whole[i]];
+                               q.bindValue(first, Text(path.ToString()));
+                               q.bindValue(first + 1, Text(path.Parent().ToString()));
+                               q.bindValue(first + 2, Text(path.Key()));
+                               q.bindValue(first + 3, Text(QString::fromUtf8(Json::ToText(value))));
+                           },
+                           status);
 }
 
 } // namespace Backend

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Backend {
@@ -27,12 +28,16 @@ public:
     bool IsOpen() const { return open_; }
 
     bool Read(const Path& path, QJsonValue& value, Status& status) override;
+    bool ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status) override;
     bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) override;
     bool FindRecord(const Path& table, const QString& key, std::optional<Path>& found, Status& status) override;
     bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) override;
     bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) override;
+    bool RecordWrites(const QList<WriteRecord>& records, Status& status) override;
+    bool RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status) override;
     bool Begin(Status& status) override;
     bool Set(const Path& path, const QJsonValue& value, Status& status) override;
+    bool SetMany(const QList<Change>& changes, Status& status) override;
     bool Commit(Status& status) override;
     void Rollback() override;
 
@@ -76,7 +81,21 @@ private:
         QString path;
         QByteArray text;
     };
+    // The rows stored at any of `paths` (texts), by path.
+    bool RowsAt(const QStringList& paths, QHash<QString, Row>& rows, Status& status);
+    // The deepest of `rows` at or above `path` (none when there is none).
+    static Row Nearest(const Path& path, const QHash<QString, Row>& rows);
     bool NearestRow(const Path& path, Row& row, Status& status);
+    // The value at `path`, whose nearest row is `row`.
+    bool ValueFrom(const Path& path, const Row& row, QJsonValue& value, Status& status);
+    // Rows inserted by `sql`, whose "%1" takes the rows' placeholders, `row` for each; `bind`
+    // binds row `i` from placeholder `first` on.
+    using BindRow = std::function<void(QSqlQuery& q, int first, qsizetype i)>;
+    bool InsertRows(const QString& sql, const QString& row, qsizetype count, const BindRow& bind, Status& status);
+    // Rows selected by `sql`, whose "%1" takes a list of `count` items, `item` for each; `found`
+    // is called with each row that comes back.
+    bool SelectIn(const QString& sql, const QString& item, qsizetype count, const BindRow& bind,
+                  const std::function<void(const QSqlQuery&)>& found, Status& status);
     bool ComposeBelow(const QString& path, QJsonValue& value, Status& status);
     bool DeleteSubtree(const QString& path, Status& status);
     bool Prune(Path path, Status& status);

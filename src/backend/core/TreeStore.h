@@ -4,6 +4,7 @@
 #include "backend/db/Query.h"
 #include "backend/db/Status.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
@@ -30,6 +31,19 @@ public:
 
     // A whole value (null when there is none).
     virtual bool Read(const Path& path, QJsonValue& value, Status& status) = 0;
+    // The values of many paths, in their order; a store may read them in fewer round trips.
+    virtual bool ReadMany(const QList<Path>& paths, QList<QJsonValue>& values, Status& status)
+    {
+        values.clear();
+        values.reserve(paths.size());
+        for (const Path& path : paths) {
+            QJsonValue value;
+            if (!Read(path, value, status))
+                return false;
+            values.append(value);
+        }
+        return true;
+    }
     // A query's children, in its order.
     virtual bool Select(const Query& query, QList<QPair<QString, QJsonValue>>& children, Status& status) = 0;
     // The record two levels below `table` whose key is `key`, whatever its first key (a post by
@@ -40,10 +54,45 @@ public:
     // in the commit of the write itself.
     virtual bool RecordedWrite(const QString& uid, const QString& writeId, QByteArray& outcome, Status& status) = 0;
     virtual bool RecordWrite(const QString& uid, const QString& writeId, const QByteArray& outcome, Status& status) = 0;
+    // The same for many ids at once, by (uid, write id); an id with none is left out.
+    using WriteKey = QPair<QString, QString>;
+    virtual bool RecordedWrites(const QList<WriteKey>& ids, QHash<WriteKey, QByteArray>& outcomes, Status& status)
+    {
+        for (const WriteKey& id : ids) {
+            QByteArray outcome;
+            if (!RecordedWrite(id.first, id.second, outcome, status))
+                return false;
+            if (!outcome.isEmpty())
+                outcomes.insert(id, outcome);
+        }
+        return true;
+    }
+    struct WriteRecord {
+        QString uid, writeId;
+        QByteArray outcome;
+    };
+    // Many at once, in a commit: a store may write them in fewer statements.
+    virtual bool RecordWrites(const QList<WriteRecord>& records, Status& status)
+    {
+        for (const WriteRecord& r : records)
+            if (!RecordWrite(r.uid, r.writeId, r.outcome, status))
+                return false;
+        return true;
+    }
 
     // Writes (inside Begin/Commit). `value` must be normalised already.
     virtual bool Begin(Status& status) = 0;
     virtual bool Set(const Path& path, const QJsonValue& value, Status& status) = 0;
+    // Many changes of one commit, as if set one after another; a store may write the rows of many
+    // in one statement.
+    using Change = QPair<Path, QJsonValue>;
+    virtual bool SetMany(const QList<Change>& changes, Status& status)
+    {
+        for (const auto& [path, value] : changes)
+            if (!Set(path, value, status))
+                return false;
+        return true;
+    }
     virtual bool Commit(Status& status) = 0;
     virtual void Rollback() = 0;
 

@@ -24,6 +24,9 @@ QString ErrorName(Error error);
 struct Status {
     Error error = Error::None;
     QString message; // for the log; empty on success
+    // A refused write: the path that the rules refused (that of a multi-path update is only where
+    // its paths start).
+    QString path = {};
 
     static Status Ok() { return {}; }
     static Status Fail(Error error, QString message) { return {error, std::move(message)}; }

@@ -154,6 +154,7 @@ QJsonObject Encode(const Status& status)
         return {};
     QJsonObject object{{QStringLiteral("error"), ErrorName(status.error)}};
     PutIfSet(object, "message", status.message);
+    PutIfSet(object, "path", status.path);
     return object;
 }
 
@@ -170,7 +171,7 @@ Status DecodeStatus(const QJsonValue& value)
     const QString message = Text(object, "message");
     for (const Error error : kErrors) {
         if (error != Error::None && name.toString() == ErrorName(error))
-            return Status::Fail(error, message);
+            return {error, message, Text(object, "path")};
     }
     return Status::Fail(Error::Unavailable, QStringLiteral("unknown error %1").arg(name.toString().left(40)));
 }

@@ -21,10 +21,15 @@ public:
             return Status::Ok();
         return rules_->CanRead(caller, query, tree);
     }
-    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue,
-                    const TreeView& tree) const override
+    Status CanWrite(const Identity& caller, const Path& path, const QJsonValue& newValue, const TreeView& before,
+                    const TreeView& after) const override
     {
-        return rules_->WriteDependsOnStore(path) ? Status::Ok() : rules_->CanWrite(caller, path, newValue, tree);
+        return rules_->WriteDependsOnStore(path) ? Status::Ok()
+                                                 : rules_->CanWrite(caller, path, newValue, before, after);
+    }
+    QList<Path> WriteReads(const Identity& caller, const Path& path) const override
+    {
+        return rules_->WriteDependsOnStore(path) ? QList<Path>() : rules_->WriteReads(caller, path);
     }
     QJsonValue Project(const Identity& caller, const Path& path, const QJsonValue& value) const override
     {

@@ -130,19 +130,31 @@ QJsonObject OutboxSender::WithServerAddresses(const QJsonObject& request) const
 
 void OutboxSender::Refused(const Outbox::Entry& entry, const Status& status)
 {
-    const QString path = entry.request.value(QLatin1String("path")).toString();
+    const QString base = entry.request.value(QLatin1String("path")).toString();
+    // A multi-path update's own path is only where its paths start (the root, often): the rules
+    // name the one they refused.
+    const QString path = status.path.isEmpty() ? base : status.path;
     qCritical().noquote() << "Backend: the server refused a kept write to" << path << status.ToString();
     emit line_.writeRefused(path, status.message);
     if (!entry.bytes.isNull() || !copy_.IsOpen())
         return;
-    // Taken back from the copy: what the server has there now, or nothing if it shows nothing.
-    const Query query{Path(path)};
-    session_.Request({{kOp, QStringLiteral("read")}, {QStringLiteral("query"), Wire::Encode(query)}},
-                     [this, query](const Status& read, const QJsonObject& reply) {
-                         if (read.error == Error::Unavailable)
-                             return;
-                         copy_.MirrorRead(query, read.IsOk() ? reply : QJsonObject{});
-                     });
+    // Taken back from the copy, each path that the write changed: what the server has there now,
+    // or nothing if it shows nothing. Never the update's own path, which may be the whole tree.
+    QList<Path> changed{Path(base)};
+    if (const auto updates = Wire::DecodeUpdates(entry.request.value(QLatin1String("updates")))) {
+        changed.clear();
+        for (const auto& [relative, value] : *updates)
+            changed.append(Path(base).Child(Path(relative)));
+    }
+    for (const Path& at : std::as_const(changed)) {
+        const Query query{at};
+        session_.Request({{kOp, QStringLiteral("read")}, {QStringLiteral("query"), Wire::Encode(query)}},
+                         [this, query](const Status& read, const QJsonObject& reply) {
+                             if (read.error == Error::Unavailable)
+                                 return;
+                             copy_.MirrorRead(query, read.IsOk() ? reply : QJsonObject{});
+                         });
+    }
 }
 
 } // namespace Backend
