@@ -133,11 +133,17 @@ bool Application::Start(QString& failure)
         runtime_->GetDevice().UseMicrophone(microphone.release());
     qInfo().noquote() << "Quorvalen" << QCoreApplication::applicationVersion() << "on" << dataDir;
 
-    for (const char* font : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
-                             "MaterialIcons-Regular.ttf"}) {
-        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font)) < 0)
-            qCritical() << "The font" << font << "could not be loaded";
-    }
+    // The fonts belong to the process, which may start the app more than once (a journey restarts
+    // it): added again, the same font leaves the font engines reading a face that is gone.
+    static const bool fontsAdded = [] {
+        for (const char* font : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
+                                 "MaterialIcons-Regular.ttf"}) {
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(font)) < 0)
+                qCritical() << "The font" << font << "could not be loaded";
+        }
+        return true;
+    }();
+    Q_UNUSED(fontsAdded);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     runtime_->SetEngine(engine_.get());
