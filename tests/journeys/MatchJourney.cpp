@@ -2,6 +2,7 @@
 #include "Journey.h"
 #include "RunSteps.h"
 
+#include "data/records/UserProfile.h"
 #include "platform/text/Localisation.h"
 
 #include <QQuickItem>
@@ -63,8 +64,11 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     ASSERT_TRUE(j.WaitUntil([&] { return j.Find("selectionStart")->isEnabled(); }, "start allowed"));
     j.Tap("selectionStart");
     ASSERT_TRUE(j.WaitForScreen("Compete-Standard"));
-    // The user is always the first player, under the profile's name.
-    const QString me = DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString());
+    // The user is always the first player, under the profile's name, which the screens show as a
+    // guest's in the app's language.
+    const QString stored =
+        DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString());
+    const QString me = UserProfile::ShownName(stored);
     ASSERT_FALSE(me.isEmpty());
     j.Wait(0.5);
     j.Snapshot(c.prefix + "warning");
@@ -119,7 +123,7 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     const auto& match = history->matches.back();
     EXPECT_EQ(match->templateID, duel->id);
     ASSERT_EQ(match->players.size(), 2u);
-    const std::vector<Expected> expected{{"Ben", {10, 10, 9}}, {me, {8, 8, 8}}};
+    const std::vector<Expected> expected{{"Ben", {10, 10, 9}}, {stored, {8, 8, 8}}};
     const std::vector<int> totals{39, 34};
     for (size_t p = 0; p < 2; ++p) {
         const auto& player = match->players[p];

@@ -127,8 +127,9 @@ TEST(Journey, ShellSmallSpanish)
     Journey j({.size = {360, 640}, .language = "es", .dataDir = data.path()});
     j.ExpectLog("The preference file was damaged");
     ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(j.PassFirstLaunch());
+    // Told at once, before the notice's time runs out on the first screens.
     EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("toast"); }, "the notice about the damaged settings"));
+    ASSERT_TRUE(j.PassFirstLaunch());
     EXPECT_TRUE(j.ShowsText("La seguridad, primero"));
     j.Snapshot("es-small");
     j.Tap("warningConfirm");

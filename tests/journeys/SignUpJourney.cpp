@@ -111,7 +111,7 @@ TEST(Journey, SignUp)
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
     EXPECT_FALSE(OverlayManager::Instance()->IsLoadingOverlayShown());
     EXPECT_TRUE(GuestCopiesStay(j));
-    j.Tap("continueAsGuest");
+    j.ContinueAsGuest();
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
 
     StartUpgrade(j, true);

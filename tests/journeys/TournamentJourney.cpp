@@ -1,6 +1,7 @@
 #include "BoardSteps.h"
 #include "CompeteSteps.h"
 
+#include "data/records/UserProfile.h"
 #include "vision/targets/BoardDesign.h"
 
 #include <QQuickItem>
@@ -190,7 +191,9 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     j.Tap("selectionStart");
 
     ASSERT_TRUE(j.WaitForScreen("Training-Multi-Circle"));
-    const QString me = DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString());
+    // The user's name as the screens show it: a guest's reads in the app's language.
+    const QString me = UserProfile::ShownName(
+        DataManager::Instance()->GetCurrentCompetition()->GetPlayers().at(0)->name.value_or(QString()));
     ASSERT_FALSE(me.isEmpty());
     if (j.IsShown("warningConfirm")) {
         j.Tap("warningConfirm");

@@ -349,14 +349,20 @@ void Journey::Snapshot(const QString& state)
         ADD_FAILURE() << "Could not save the picture " << path.toStdString();
 }
 
+void Journey::ContinueAsGuest()
+{
+    if (IsShown(QStringLiteral("languageContinue")))
+        Tap(QStringLiteral("languageContinue"));
+    while (IsShown(QStringLiteral("introNext")))
+        Tap(QStringLiteral("introNext"));
+    Tap(QStringLiteral("continueAsGuest"));
+}
+
 bool Journey::PassFirstLaunch()
 {
     if (!WaitForScreen(QStringLiteral("MenuInterface_LandingScreen")))
         return false;
-    Tap(QStringLiteral("languageContinue"));
-    while (IsShown(QStringLiteral("introNext")))
-        Tap(QStringLiteral("introNext"));
-    Tap(QStringLiteral("continueAsGuest"));
+    ContinueAsGuest();
     if (!WaitForScreen(QStringLiteral("MenuInterface_FirstLogin")))
         return false;
     Tap(QStringLiteral("firstLoginStart"));

@@ -80,6 +80,8 @@ public:
     // Saves screens/[<screensFolder>/]<Screen>[.<state>].png beside the build.
     void Snapshot(const QString& state = {});
 
+    // On the landing screen: past the language and the introduction, in as a guest.
+    void ContinueAsGuest();
     // The first launch on a new phone, the quick way: language, introduction, guest, first login.
     bool PassFirstLaunch();
 

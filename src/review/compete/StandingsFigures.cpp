@@ -1,5 +1,6 @@
 #include "review/compete/StandingsFigures.h"
 
+#include "session/compete/CompeteTexts.h"
 #include "session/compete/RankingsDisplayController.h"
 
 namespace StandingsFigures {
@@ -32,7 +33,7 @@ QVariantMap Card(const QString& title, const std::vector<PlayerStats>& stats,
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const PlayerStats& me = stats[size_t(i)];
         QVariantMap row = rows[i].toMap();
-        row[QStringLiteral("name")] = NameOf(me, players, profilePlayers);
+        row[QStringLiteral("name")] = CompeteTexts::PlayerName(NameOf(me, players, profilePlayers));
         row[QStringLiteral("points")] = me.totalPoints;
         row[QStringLiteral("wins")] = me.wins;
         rows[i] = row;

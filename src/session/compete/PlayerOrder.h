@@ -2,6 +2,7 @@
 
 #include "data/records/Compete.h"
 #include "platform/runtime/Component.h"
+#include "session/compete/CompeteTexts.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -23,8 +24,9 @@ public:
     bool areSwapped() const { return swapped; }
 
     // The names as shown: the first tile first.
-    QString PlayerOneName() const { return swapped ? two : one; }
-    QString PlayerTwoName() const { return swapped ? one : two; }
+    // As the screens show them: a guest's name reads in the app's language.
+    QString PlayerOneName() const { return CompeteTexts::PlayerName(swapped ? two : one); }
+    QString PlayerTwoName() const { return CompeteTexts::PlayerName(swapped ? one : two); }
 
 signals:
     void changed();
