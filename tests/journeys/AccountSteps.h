@@ -116,10 +116,16 @@ inline void DismissOutbox(Journey& j)
         j.Tap("outboxDismiss");
 }
 
-// The code of the last SMS the outbox kept.
+// The code of the last SMS the outbox kept; its notice stays shown.
+inline QString ShownCode(Journey& j)
+{
+    return TakeFromOutbox(j, "outboxCode");
+}
+
+// The same, and the notices dismissed.
 inline QString SentCode(Journey& j)
 {
-    const QString code = TakeFromOutbox(j, "outboxCode");
+    const QString code = ShownCode(j);
     DismissOutbox(j);
     return code;
 }
