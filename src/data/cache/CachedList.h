@@ -209,6 +209,14 @@ private:
         text += json;
     }
 
+    static bool StoresItsID(const Json::Value& stored, const QString& id)
+    {
+        for (const char* member : {"id", "_id"})
+            if (const auto found = stored.find(member); found != stored.end() && found->is_string())
+                return Json::ToQString(found->template get<std::string>()) == id;
+        return false;
+    }
+
     Ptr ReadMembers(const Json::Value& object, bool fromDatabase)
     {
         auto list = std::make_shared<Json::List<T>>();
@@ -222,6 +230,11 @@ private:
                 unreadable_[key] = it.value().dump();
                 continue;
             }
+            // Stored without a text id (left out, or a null that the tree drops), an element is known
+            // by its key, so that it keeps the one id it was given and what names it still finds it.
+            if constexpr (requires { element->SetID(key); })
+                if (!StoresItsID(it.value(), element->ID()))
+                    element->SetID(key);
             if (fromDatabase)
                 seen_.insert(element->ID());
             if (debug)
