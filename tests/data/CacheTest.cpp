@@ -127,6 +127,22 @@ TEST_F(CacheTest, AnElementStoredWithoutItsIdIsKnownByItsKeyAtEveryLoad)
     EXPECT_EQ(Result(Db().Read(node.Child(QStringLiteral("left")))).snapshot.Value()["id"].toString(), "left");
 }
 
+TEST_F(CacheTest, APushWhileTheFirstFetchIsUnderWayIsWritten)
+{
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    CachedList<Firearm> list;
+    list.SetName(QStringLiteral("Firearms"));
+    list.SetOrigin(Backend::Path(QStringLiteral("v2/UserFirearms")));
+    list._fallbackFactory = [] { return std::make_shared<Json::List<Firearm>>(); };
+    list.SetTableID(u1);
+    list.StartFetch();
+    ASSERT_FALSE(list.PeekValue());
+    EXPECT_TRUE(Result(list.Push(Gun(QStringLiteral("g1"), QStringLiteral("One")))));
+    ASSERT_TRUE(Until([&] { return list.FetchFinished(); }));
+    EXPECT_TRUE(Result(Db().Read(Backend::Path(QStringLiteral("v2/UserFirearms/") + u1 + QStringLiteral("/g1"))))
+                    .snapshot.Exists());
+}
+
 TEST_F(CacheTest, AValueThatCouldNotBeReadIsNeverWrittenOver)
 {
     const QString u1 = SignIn(QStringLiteral("u1"));

@@ -56,7 +56,7 @@ public:
         }
         qWarning().noquote() << QStringLiteral("%1: Pushing object of ID %2!\n%3")
                                     .arg(this->name_, element->ID(), Json::Pretty(*element));
-        this->Value()->push_back(element);
+        ListToAddTo()->push_back(element);
         if (this->IsFirebaseWriteOK()) {
             QFuture<bool> outcome = Answer(true);
             seen_.insert(element->ID());
@@ -74,7 +74,7 @@ public:
     // itself together with others; the caller notifies the listeners once that write is made.
     void AppendStaged(const Element& element)
     {
-        this->Value()->push_back(element);
+        ListToAddTo()->push_back(element);
         seen_.insert(element->ID());
     }
 
@@ -199,6 +199,15 @@ protected:
     }
 
 private:
+    // The list to append to. While the first fetch is under way there is none yet: the element
+    // waits in a list of its own, which the delivery then replaces.
+    Ptr ListToAddTo()
+    {
+        if (!this->Value())
+            this->value_ = std::make_shared<Json::List<T>>();
+        return this->value_;
+    }
+
     // `"id":json`, after a comma when the text has members already.
     static void AddMember(std::string& text, const QString& id, const std::string& json)
     {
