@@ -335,10 +335,15 @@ TEST(Records, SocialRecordsKeepNegatedTimesAndMirrors)
     EXPECT_EQ(mirror->followedBy, FollowData::State::Pending);
     EXPECT_EQ(mirror->ToOtherUser(QStringLiteral("B"))->followerOf, FollowData::State::Pending);
 
+    TestRuntime t;
     auto notification = Notification::New(QStringLiteral("s"), NotificationType::Unknown, std::nullopt);
     EXPECT_FALSE(notification->GetMessage(UserProfile()));
     notification->type = NotificationType::Comment_Recieved;
+    t.runtime().Text().SetLanguage("en");
     EXPECT_EQ(notification->GetMessage(UserProfile()), "Guest has commented on your post!");
+    // The row's text is the user's language, as the rest of the screen.
+    t.runtime().Text().SetLanguage("es");
+    EXPECT_EQ(notification->GetMessage(UserProfile()), "¡Guest ha comentado tu publicación!");
 }
 
 TEST(DisplayTexts, TermsOfTheCurrentLanguage)
