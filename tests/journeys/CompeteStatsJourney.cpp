@@ -85,7 +85,8 @@ TEST(Journey, CompeteStats)
     EXPECT_EQ(j.Text("lastMatchCard.value0"), "9 pts");
     EXPECT_EQ(j.Text("lastMatchCard.name1"), "Riley");
     EXPECT_EQ(j.Text("lastMatchCard.value1"), "0 pts");
-    EXPECT_EQ(j.Text("lastMatchCard.figures1"), "Avg .00  ·  .00 s a shot");
+    EXPECT_EQ(j.Text("lastMatchCard.avgScore1"), "Avg .00");
+    EXPECT_EQ(j.Text("lastMatchCard.avgTime1"), ".00 s a shot");
     EXPECT_TRUE(j.IsShown("lastMatchCard.fastest0"));
     EXPECT_FALSE(j.IsShown("lastMatchCard.fastest1")); // no hit, no fastest shot
     // The latest tournament: Sam's one win over the long name, which fits its row.
@@ -99,7 +100,8 @@ TEST(Journey, CompeteStats)
     EXPECT_EQ(j.Text("matchCard_0.name1"), "Riley");
     EXPECT_EQ(j.Text("matchCard_1.name0"), "Alex");
     EXPECT_EQ(j.Text("matchCard_1.value0"), "38 pts");
-    EXPECT_EQ(j.Text("matchCard_1.figures0"), "Avg 10.00  ·  2.00 s a shot");
+    EXPECT_EQ(j.Text("matchCard_1.avgScore0"), "Avg 10.00");
+    EXPECT_EQ(j.Text("matchCard_1.avgTime0"), "2.00 s a shot");
     EXPECT_TRUE(j.IsShown("matchCard_1.bulls0"));
     EXPECT_TRUE(j.IsShown("tournamentCard_0"));
     EXPECT_FALSE(j.IsShown("tournamentCard_1")); // the empty tournament shares its template
