@@ -45,8 +45,8 @@ TEST(Journey, Metrics)
     EXPECT_EQ(TextOf(j, "groupingCell7Label"), "50%");
     EXPECT_EQ(TextOf(j, "groupingCell10Label"), "0%");
     EXPECT_EQ(TextOf(j, "recordFastestDescription"), "PR fastest time - 0.52 sec");
-    EXPECT_EQ(TextOf(j, "recordBullsDescription"), "PR  - 3 scores of 5");
-    EXPECT_EQ(TextOf(j, "recordAvgScoreDescription"), "PR  - 9.2");
+    EXPECT_EQ(TextOf(j, "recordBullsDescription"), "PR - 3 scores of 5");
+    EXPECT_EQ(TextOf(j, "recordAvgScoreDescription"), "PR - 9.2");
     j.Snapshot("charts");
     j.Tap("groupingHelp");
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("About the shot grouping"); }, "the help"));
