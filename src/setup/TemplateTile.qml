@@ -62,10 +62,12 @@ Basic.AbstractButton {
                         spacing: Theme.spacing
                         visible: modelData.text !== ""
                         Icon { name: parent.modelData.icon; size: Theme.fontBody; color: Theme.textMuted }
+                        // Two lines at most, so that a tile of long names stays inside its cell.
                         Label {
                             text: parent.modelData.text
                             font.pixelSize: Theme.fontCaption
                             color: Theme.textMuted
+                            maximumLineCount: 2
                             Layout.fillWidth: true
                         }
                     }
