@@ -61,7 +61,13 @@ Basic.AbstractButton {
                         Layout.fillWidth: true
                         spacing: Theme.spacing
                         visible: modelData.text !== ""
-                        Icon { name: parent.modelData.icon; size: Theme.fontBody; color: Theme.textMuted }
+                        // Beside the first line: a setting that wraps keeps its icon at its start.
+                        Icon {
+                            name: parent.modelData.icon
+                            size: Theme.fontBody
+                            color: Theme.textMuted
+                            Layout.alignment: Qt.AlignTop
+                        }
                         // Two lines at most, so that a tile of long names stays inside its cell.
                         Label {
                             text: parent.modelData.text

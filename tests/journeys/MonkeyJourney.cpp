@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -218,17 +219,42 @@ private:
 
     QPointF Centre(QQuickItem* item) const { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 
-    // Whether a tap at the item's centre reaches it: nothing drawn above covers it there.
+    // Whether a tap at the item's centre reaches it: the topmost item there that takes a press is
+    // the item or inside it. An item that takes no press (a layer over every screen) lets it pass.
     bool OnTop(QQuickItem* item) const
     {
-        const QPointF at = Centre(item);
-        QQuickItem* top = Window()->contentItem();
-        while (QQuickItem* child = top->childAt(top->mapFromScene(at).x(), top->mapFromScene(at).y()))
-            top = child;
-        for (QQuickItem* above = top; above; above = above->parentItem())
-            if (above == item)
+        for (QQuickItem* taker = Receiver(Window()->contentItem(), Centre(item)); taker; taker = taker->parentItem())
+            if (taker == item)
                 return true;
         return false;
+    }
+
+    static bool TakesPresses(const QQuickItem* item)
+    {
+        if (item->acceptedMouseButtons() & Qt::LeftButton)
+            return true;
+        for (const QObject* child : item->children())
+            if (child->inherits("QQuickPointerHandler"))
+                return true;
+        return false;
+    }
+
+    // The item that a press at `at` (in the scene) goes to, as the window picks it: children
+    // before their parent, the higher z first, and among equals the later one.
+    static QQuickItem* Receiver(QQuickItem* item, QPointF at)
+    {
+        if (!item->isVisible() || !item->isEnabled())
+            return nullptr;
+        const QPointF local = item->mapFromScene(at);
+        if (item->clip() && !item->contains(local))
+            return nullptr;
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            if (QQuickItem* taker = Receiver(*child, at))
+                return taker;
+        return item->contains(local) && TakesPresses(item) ? item : nullptr;
     }
 
     // The shown ways out that a tap reaches.
@@ -416,7 +442,8 @@ private:
         same("firearms", before.firearms, after.firearms);
     }
 
-    // Whether the tab bar takes a tap: another tab opens.
+    // Whether the tab bar takes a tap: another tab opens. A tab under a panel is not tapped, for
+    // the tap would go to what covers it.
     bool AtATab()
     {
         const QString screen = j_.ActiveScreen();
@@ -425,7 +452,7 @@ private:
         const QString tab = screen == kTabScreens[0] ? QStringLiteral("tabProfile") : QStringLiteral("tabTrain");
         const QString other = screen == kTabScreens[0] ? kTabScreens[4] : kTabScreens[0];
         QQuickItem* item = j_.Find(tab);
-        if (!item)
+        if (!item || !OnTop(item))
             return false;
         Click(Centre(item));
         for (int i = 0; i < 60 && j_.ActiveScreen() != other; ++i)

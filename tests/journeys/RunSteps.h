@@ -141,6 +141,7 @@ inline bool PlaceTarget(Journey& j, const QString& paper = QStringLiteral("paper
     if (j.WaitUntil([&] { return j.IsShown("paperWhite") || j.IsShown("ring_10"); },
                     "the paper question or the rings") &&
         j.IsShown("paperWhite")) {
+        j.Snapshot("paper");
         j.Tap(paper);
         j.Tap("paperConfirm");
     }

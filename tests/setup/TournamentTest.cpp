@@ -210,3 +210,17 @@ TEST_F(Tournaments, TheListTheTileAndTheMenuFollowTheStoredTournaments)
     EXPECT_EQ(list.TournamentIds().size(), 1);
     EXPECT_EQ(Library()->GetMatchTemplates()->templates.size(), 4u); // its matches stay
 }
+
+TEST_F(Tournaments, ANewTournamentIsNamedInThePromptAndOpensInTheEditor)
+{
+    list.CreateNewTemplate();
+    ASSERT_TRUE(strings.IsShown());
+    EXPECT_FALSE(strings.CanApply()); // a blank name is refused
+    strings.SetEntry("  Club night ");
+    listItem.setVisible(false); // the list went meanwhile: the confirmed name still opens
+    strings.ConfirmEntry();
+    ASSERT_TRUE(editor.IsShown());
+    EXPECT_TRUE(editor.IsNew());
+    EXPECT_EQ(editor.Name(), "Club night");
+    EXPECT_TRUE(Library()->tournaments.empty()); // stored only when saved
+}

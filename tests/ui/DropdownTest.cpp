@@ -154,6 +154,7 @@ TEST_F(Drills, TheReadEndsAtTheMarkerAndAtTwentyWhereAddingStops)
     Make(marked);
     EXPECT_EQ(marked.CustomDrills(), QStringList{"One"});
     marked.AddAndSelectDrill("%^2"); // it would hide every drill after it
+    marked.AddAndSelectDrill("   ");
     EXPECT_EQ(marked.CustomDrills(), QStringList{"One"});
 
     t.runtime().Preferences().DeleteAll();
@@ -192,7 +193,7 @@ TEST_F(Drills, ChoosingAddReportsNoneTwiceAndAsksForAName)
     EXPECT_FALSE(popup.CanApply());
     EXPECT_EQ(popup.title, "New drill");
 
-    popup.SetEntry("Unload & Reload"); // the name of a built-in drill
+    popup.SetEntry(" Unload & Reload  "); // the name of a built-in drill, with spaces around it
     popup.ConfirmEntry();
     EXPECT_EQ(drills.Dropdown()->CurrentIndex(), 3); // the built-in entry
     EXPECT_EQ(Args(reported).back().toString(), "Unload & Reload");
@@ -248,7 +249,7 @@ TEST_F(Firearms, AddingOneStoresItSelectsItAndEveryDropdownListsIt)
     ASSERT_EQ(reported.count(), 2);
     EXPECT_TRUE(reported.at(0).at(0).isNull() && reported.at(1).at(0).isNull());
     ASSERT_TRUE(popup.IsShown());
-    popup.SetEntry("<i>CZ</i> 75");
+    popup.SetEntry("  <i>CZ</i> 75 ");
     popup.ConfirmEntry();
 
     ASSERT_TRUE(editor.Value());

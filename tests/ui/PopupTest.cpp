@@ -3,10 +3,12 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/text/Localisation.h"
 #include "ui/popups/BoolPopupController.h"
+#include "ui/popups/ConfirmationPopupController.h"
 #include "ui/popups/StringPopupController.h"
 #include "ui/popups/WarningPopupController.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,36 @@ TEST(Popups, OnlyTheLastActivationsCallbacksAnswer)
     EXPECT_EQ(heard, (std::vector<std::string>{"second yes"}));
     popup.Accept(); // hidden: its accept callback was dropped
     EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST(Popups, AnActivatorFillsTheOneButtonPopupAndHearsItsAnswer)
+{
+    TestRuntime t;
+    t.runtime().Text().SetLanguage("es");
+    QQuickItem panel;
+    ConfirmationPopupController popup;
+    popup.AttachTo(&panel);
+    ConfirmationPopupActivator activator;
+    activator.popup = &popup;
+    QSignalSpy confirmed(&activator, &ConfirmationPopupActivator::confirm);
+
+    activator.fallbackConfig = {{"title", "Saved"}, {"message", "Your run is stored."}};
+    activator.Activate();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(popup.title, "Saved");
+    EXPECT_EQ(popup.confirmText, "Yes"); // the plain default
+    popup.Accept();
+    EXPECT_EQ(confirmed.count(), 1);
+    EXPECT_FALSE(panel.isVisible());
+
+    activator.useFallback = false;
+    activator.localizedConfig = {{"title", "NO.SUCH.TERM"}};
+    activator.Activate();
+    EXPECT_EQ(popup.title, "Saved"); // an unknown term keeps the label
+    EXPECT_EQ(popup.confirmText, QString::fromUtf8("Sí"));
+    popup.Hide(); // closed without an answer
+    popup.Accept();
+    EXPECT_EQ(confirmed.count(), 1);
 }
 
 TEST(Popups, TextEntryAppliesOnlyWhatMayBeApplied)

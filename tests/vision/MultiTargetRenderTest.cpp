@@ -160,6 +160,31 @@ TEST(MultiTargetRender, ARecentShotSuppressesOnlyItsOwnSurroundingsAndOnlyForThe
     EXPECT_EQ(rig.camera.RecentHits().size(), 2u) << "the first is gone; the neighbour's window still runs";
 }
 
+TEST(MultiTargetRender, InADeveloperBuildAFingerLandingBesideAnotherIsAShotThere)
+{
+    BoardRig rig(true);
+    const QPointF first(350, 165), second(300, 100), third(500, 200);
+    rig.camera.TouchHits({first, second}); // the board is still being placed
+    rig.camera.SetMode(false);
+    rig.camera.TouchHits({second}); // one finger alone is no shot
+    EXPECT_TRUE(rig.hits.empty());
+    rig.camera.TouchHits({first, second, third});
+    if (!rig.camera.TakesTouchHits()) {
+        EXPECT_TRUE(rig.hits.empty());
+        return;
+    }
+    ASSERT_EQ(rig.hits.size(), 2u); // every finger after the first
+    const QPointF at = rig.camera.WorldToItem(rig.hits[0]->location.toPointF());
+    EXPECT_NEAR(at.x(), second.x(), 1e-3);
+    EXPECT_NEAR(at.y(), second.y(), 1e-3);
+    const QPointF marker = rig.camera.ShotPosition() - rig.hits[1]->location.toPointF();
+    EXPECT_LT(marker.manhattanLength(), 1e-5); // the marker is on the last
+
+    rig.t.Step(0.1);
+    rig.camera.TouchHits({first, second + QPointF(2, 0)}); // inside the dead zone of a recent one
+    EXPECT_EQ(rig.hits.size(), 2u);
+}
+
 TEST(BoardHitZones, CirclesScoreTheirRingsAndSilhouettesTheirBoxesThenTheOutline)
 {
     TargetOverlay circle{QStringLiteral("B2"), {2, 1, 0}, 0.5};

@@ -15,6 +15,7 @@ namespace {
 struct PaperRig {
     TestRuntime t;
     QQuickItem screen;
+    QQuickItem panel;
     SingleTargetSelectionPopupController popup;
     SingleTargetSelectionButton button;
     std::vector<int> raised;
@@ -30,7 +31,8 @@ struct PaperRig {
     {
         popup.componentComplete();
         button.componentComplete();
-        popup.AttachTo(&screen);
+        panel.setParentItem(&screen);
+        popup.AttachTo(&panel);
         button.AttachTo(&screen);
     }
     int Stored() const

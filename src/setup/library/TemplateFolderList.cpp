@@ -4,15 +4,6 @@
 
 #include <QQmlContext>
 
-namespace {
-
-void Write()
-{
-    DataManager::Instance()->Templates->WriteChanges();
-}
-
-} // namespace
-
 void TemplateFolderController::ShowEditPopup()
 {
     if (auto* popup = popups ? qobject_cast<FolderEditPopupController*>(popups->folderEdit.data()) : nullptr;
@@ -54,7 +45,7 @@ void FolderEditPopupController::RenameFolder()
         renameConfig,
         [folder](const QString& name) {
             folder->name = name.trimmed();
-            Write();
+            WriteLibrary();
         },
         folder->name.value_or(QString()), false);
     Hide();
@@ -81,7 +72,7 @@ void FolderEditPopupController::DeleteFolder()
                 folder->templates.clear();
             else
                 folders.erase(at);
-            Write();
+            WriteLibrary();
         },
         nullptr);
     Hide();
@@ -136,7 +127,7 @@ void CreateTemplateFolderButton::ClickHandler()
             if (!library)
                 return;
             library->folders.push_back(TemplateFolder::New(name.trimmed()));
-            Write();
+            WriteLibrary();
         },
         QString(), false);
 }

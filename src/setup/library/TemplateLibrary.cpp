@@ -3,20 +3,6 @@
 #include "data/hub/DataManager.h"
 #include "platform/text/Localisation.h"
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-void Write()
-{
-    DataManager::Instance()->Templates->WriteChanges();
-}
-
-} // namespace
-
 TemplateEditPopupController* TemplatePopupContainer::EditMenu() const
 {
     return qobject_cast<TemplateEditPopupController*>(templateEdit.data());
@@ -53,27 +39,29 @@ void TemplatePopupContainer::ConfirmAndEdit(const BoolPopupController::Localized
 
 // The folder view.
 
+namespace {
+
+void OpenNewTemplate(TemplatePopupContainer& hub, const QString& name)
+{
+    hub.OpenNew(name);
+}
+
+} // namespace
+
+TemplateFolderController::TemplateFolderController(QObject* parent)
+    : LibraryFolderView(QStringLiteral("SETUP.NEW_TITLE"), QStringLiteral("SETUP.NAME_PLACEHOLDER"), OpenNewTemplate,
+                        parent)
+{
+}
+
 void TemplateFolderController::OnEnable()
 {
     emit onLoadStart();
-    ids_.clear();
-    loaded_ = false;
-    emit tilesChanged();
-    listener_ = DataManager::Instance()->Templates->AddListener(
-        this, [this](const std::shared_ptr<UserTemplates>& templates) { HandleTemplates(templates); });
+    LibraryFolderView::OnEnable();
 }
 
-void TemplateFolderController::OnDisable()
+void TemplateFolderController::Show(const std::shared_ptr<UserTemplates>& templates)
 {
-    if (listener_)
-        DataManager::Instance()->Templates->RemoveListener(listener_);
-    listener_ = 0;
-}
-
-void TemplateFolderController::HandleTemplates(const std::shared_ptr<UserTemplates>& templates)
-{
-    if (!IsActive() || !templates)
-        return;
     if (ownFolder_)
         return ShowTiles();
     const auto slot = size_t(mode_);
@@ -85,7 +73,7 @@ void TemplateFolderController::HandleTemplates(const std::shared_ptr<UserTemplat
             mode_ == Constants::TemplateType::Matches ? QStringLiteral("Matches") : QStringLiteral("Templates");
         folders[slot] = TemplateFolder::New(QStringLiteral("My ") + kind);
         // The write delivers the fixed library to this handler again before it returns.
-        DataManager::Instance()->Templates->WriteChanges();
+        WriteLibrary();
         return;
     }
     folder_ = folders[slot];
@@ -94,13 +82,12 @@ void TemplateFolderController::HandleTemplates(const std::shared_ptr<UserTemplat
 
 void TemplateFolderController::ShowTiles()
 {
-    ids_.clear();
+    QStringList ids;
     if (folder_)
         for (const auto& session : folder_->templates)
             if (session)
-                ids_.push_back(session->ID());
-    loaded_ = true;
-    emit tilesChanged();
+                ids.push_back(session->ID());
+    ShowIds(std::move(ids));
     emit onLoadFinish();
 }
 
@@ -132,46 +119,17 @@ UserSessionPtr TemplateFolderController::Find(const QString& templateId) const
     return nullptr;
 }
 
-void TemplateFolderController::CreateNewTemplate()
-{
-    if (!popups || !popups->stringPrompt)
-        return;
-    QPointer<TemplatePopupContainer> hub = popups;
-    popups->stringPrompt->Activate(
-        StringPopupController::LocalizedConfig{titleText, placeholderText, buttonText},
-        [hub](const QString& name) {
-            if (hub)
-                hub->OpenNew(name.trimmed());
-        },
-        QString(), false);
-}
-
 // The tile.
 
-TemplateFolderEntry::TemplateFolderEntry(QObject* parent) : QObject(parent), display_(new DisplayTemplateDetails(this))
+TemplateFolderEntry::TemplateFolderEntry(QObject* parent)
+    : LibraryFolderEntry(parent),
+      display_(new DisplayTemplateDetails(this))
 {
-}
-
-void TemplateFolderEntry::SetFolderView(TemplateFolderController* view)
-{
-    if (folderView_)
-        disconnect(folderView_, nullptr, this, nullptr);
-    folderView_ = view;
-    if (view)
-        connect(view, &TemplateFolderController::tilesChanged, this, &TemplateFolderEntry::Reconfigure);
-    Reconfigure();
-}
-
-void TemplateFolderEntry::SetTemplateId(const QString& id)
-{
-    templateId_ = id;
-    Reconfigure();
 }
 
 void TemplateFolderEntry::Reconfigure()
 {
-    if (folderView_ && !templateId_.isEmpty())
-        Configure(folderView_->Find(templateId_), folderView_->Folder());
+    Configure(FolderView()->Find(EntryId()), FolderView()->Folder());
 }
 
 void TemplateFolderEntry::Configure(const UserSessionPtr& session, const std::shared_ptr<TemplateFolder>& parent)
@@ -259,7 +217,7 @@ void TemplateEditPopupController::Rename()
         renameConfig,
         [session](const QString& name) {
             session->name = name.trimmed();
-            Write();
+            WriteLibrary();
         },
         session->name, false);
     Hide();
@@ -277,9 +235,9 @@ void TemplateEditPopupController::Duplicate()
             auto copy = session->Copy();
             copy->name = name; // stored as entered
             parent->templates.push_back(copy);
-            Write();
+            WriteLibrary();
         },
-        Localisation::Format(Term(duplicateNameFormat), {session->name}), false);
+        Localisation::Format(LibraryTerm(duplicateNameFormat), {session->name}), false);
     Hide();
 }
 
@@ -293,7 +251,7 @@ void TemplateEditPopupController::Delete()
         deleteConfig,
         [session, parent] {
             std::erase(parent->templates, session);
-            Write();
+            WriteLibrary();
         },
         nullptr);
     Hide();

@@ -4,6 +4,7 @@
 #include "data/records/UserTemplates.h"
 #include "platform/runtime/Component.h"
 #include "setup/library/DisplayTemplateDetails.h"
+#include "setup/library/LibraryFolderView.h"
 #include "ui/popups/BoolPopupController.h"
 #include "ui/popups/PopupController.h"
 #include "ui/popups/StringPopupController.h"
@@ -60,35 +61,20 @@ public:
 // One kind's folder of templates, standing alone on its screen: the slot of the library that its
 // mode names, made when missing. Rebuilt from every delivery of the templates. A view given its
 // folder (the free folder list's) keeps that folder and makes no slot.
-class TemplateFolderController : public Component {
+class TemplateFolderController : public LibraryFolderView {
     Q_OBJECT
     Q_PROPERTY(int mode READ Mode WRITE SetMode)
     Q_PROPERTY(QString folderId READ FolderId WRITE SetFolderId NOTIFY tilesChanged)
     Q_PROPERTY(QString folderName READ FolderName NOTIFY tilesChanged)
-    Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
-    Q_PROPERTY(QStringList templateIds READ TemplateIds NOTIFY tilesChanged)
-    Q_PROPERTY(int count READ Count NOTIFY tilesChanged)
-    Q_PROPERTY(QString countText READ CountText NOTIFY tilesChanged)
-    Q_PROPERTY(bool loaded READ Loaded NOTIFY tilesChanged)
-    Q_PROPERTY(QString titleText MEMBER titleText)
-    Q_PROPERTY(QString placeholderText MEMBER placeholderText)
-    Q_PROPERTY(QString buttonText MEMBER buttonText)
+    Q_PROPERTY(QStringList templateIds READ Ids NOTIFY tilesChanged)
     QML_ELEMENT
 
 public:
-    using Component::Component;
-    QPointer<TemplatePopupContainer> popups;
-    // Terms of the new-template prompt.
-    QString titleText = QStringLiteral("SETUP.NEW_TITLE");
-    QString placeholderText = QStringLiteral("SETUP.NAME_PLACEHOLDER");
-    QString buttonText = QStringLiteral("SETUP.CREATE");
+    explicit TemplateFolderController(QObject* parent = nullptr);
 
     int Mode() const { return int(mode_); }
     void SetMode(int mode) { mode_ = Constants::TemplateType(mode); }
-    QStringList TemplateIds() const { return ids_; }
-    int Count() const { return int(ids_.size()); }
-    QString CountText() const { return QStringLiteral("(%1)").arg(ids_.size()); }
-    bool Loaded() const { return loaded_; }
+    QStringList TemplateIds() const { return Ids(); }
     std::shared_ptr<TemplateFolder> Folder() const { return folder_; }
     QString FolderId() const { return folder_ ? folder_->folderId.value_or(QString()) : QString(); }
     // The folder of this id in the library.
@@ -97,21 +83,18 @@ public:
     UserSessionPtr Find(const QString& templateId) const;
 
     void Configure(const std::shared_ptr<TemplateFolder>& folder, TemplatePopupContainer* hub);
-    void HandleTemplates(const std::shared_ptr<UserTemplates>& templates);
-    Q_INVOKABLE void CreateNewTemplate();
 #ifdef QUORVALEN_DEVELOPER
     // Opens the folder popup of the hub for this folder.
     Q_INVOKABLE void ShowEditPopup();
 #endif
 
 signals:
-    void tilesChanged();
     void onLoadStart();
     void onLoadFinish();
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
+    void Show(const std::shared_ptr<UserTemplates>& templates) override;
 
 private:
     void ShowTiles();
@@ -119,13 +102,10 @@ private:
     Constants::TemplateType mode_ = Constants::TemplateType::Templates;
     std::shared_ptr<TemplateFolder> folder_;
     bool ownFolder_ = false; // configured with its folder
-    QStringList ids_;
-    int listener_ = 0;
-    bool loaded_ = false;
 };
 
 // One tile: a template's details, its details button and its edit button.
-class TemplateFolderEntry : public QObject {
+class TemplateFolderEntry : public LibraryFolderEntry {
     Q_OBJECT
     Q_PROPERTY(TemplateFolderController* folderView READ FolderView WRITE SetFolderView)
     Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
@@ -137,24 +117,21 @@ public:
     explicit TemplateFolderEntry(QObject* parent = nullptr);
     QPointer<TemplatePopupContainer> popups;
 
-    TemplateFolderController* FolderView() const { return folderView_; }
-    // The tile shows its template again on every delivery of the folder.
-    void SetFolderView(TemplateFolderController* view);
-
-    QString TemplateId() const { return templateId_; }
-    void SetTemplateId(const QString& id);
+    TemplateFolderController* FolderView() const { return static_cast<TemplateFolderController*>(View()); }
+    void SetFolderView(TemplateFolderController* view) { Follow(view); }
+    QString TemplateId() const { return EntryId(); }
+    void SetTemplateId(const QString& id) { SetEntryId(id); }
     DisplayTemplateDetails* Display() const { return display_; }
     void Configure(const UserSessionPtr& session, const std::shared_ptr<TemplateFolder>& parent);
 
     Q_INVOKABLE void Edit();
     Q_INVOKABLE void Details();
 
-private:
-    void Reconfigure();
+protected:
+    void Reconfigure() override;
 
+private:
     DisplayTemplateDetails* display_;
-    QPointer<TemplateFolderController> folderView_;
-    QString templateId_;
     UserSessionPtr template_;
     std::shared_ptr<TemplateFolder> templateParent_;
 };

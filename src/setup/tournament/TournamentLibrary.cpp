@@ -9,19 +9,9 @@
 
 namespace {
 
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-void Write()
-{
-    DataManager::Instance()->Templates->WriteChanges();
-}
-
 QString CreatedText(const QString& formatTerm, const Compete::TournamentTemplate& t)
 {
-    return Term(formatTerm) + Dates::Long(t.CreatedAt().date(), QLocale());
+    return LibraryTerm(formatTerm) + Dates::Long(t.CreatedAt().date(), QLocale());
 }
 
 void OpenEditor(TemplatePopupContainer* popups, const QString& tournamentId)
@@ -34,30 +24,25 @@ void OpenEditor(TemplatePopupContainer* popups, const QString& tournamentId)
 
 // The list.
 
-void TournamentFolderController::OnEnable()
+TournamentFolderController::TournamentFolderController(QObject* parent)
+    : LibraryFolderView(
+          QStringLiteral("TOURNAMENT.NEW_TITLE"), QStringLiteral("TOURNAMENT.NAME_PLACEHOLDER"),
+          [](TemplatePopupContainer& hub, const QString& name) {
+              if (hub.tournamentEditor)
+                  QMetaObject::invokeMethod(hub.tournamentEditor, "ActivateNew", Q_ARG(QString, name));
+          },
+          parent)
 {
-    listener_ = DataManager::Instance()->Templates->AddListener(
-        this, [this](const std::shared_ptr<UserTemplates>& templates) { HandleTemplates(templates); });
 }
 
-void TournamentFolderController::OnDisable()
+void TournamentFolderController::Show(const std::shared_ptr<UserTemplates>& templates)
 {
-    if (listener_)
-        DataManager::Instance()->Templates->RemoveListener(listener_);
-    listener_ = 0;
-}
-
-void TournamentFolderController::HandleTemplates(const std::shared_ptr<UserTemplates>& templates)
-{
-    if (!IsActive() || !templates)
-        return;
     library_ = templates;
-    ids_.clear();
+    QStringList ids;
     for (const auto& t : templates->tournaments)
         if (t)
-            ids_.push_back(t->ID());
-    loaded_ = true;
-    emit tilesChanged();
+            ids.push_back(t->ID());
+    ShowIds(std::move(ids));
 }
 
 TournamentTemplatePtr TournamentFolderController::Find(const QString& id) const
@@ -69,42 +54,11 @@ TournamentTemplatePtr TournamentFolderController::Find(const QString& id) const
     return nullptr;
 }
 
-void TournamentFolderController::CreateNewTemplate()
-{
-    if (!popups || !popups->stringPrompt)
-        return;
-    QPointer<TemplatePopupContainer> hub = popups;
-    popups->stringPrompt->Activate(
-        StringPopupController::LocalizedConfig{titleText, placeholderText, buttonText},
-        [hub](const QString& name) {
-            if (hub && hub->tournamentEditor)
-                QMetaObject::invokeMethod(hub->tournamentEditor, "ActivateNew", Q_ARG(QString, name.trimmed()));
-        },
-        QString(), false);
-}
-
 // The tile.
-
-void TournamentFolderEntry::SetFolderView(TournamentFolderController* view)
-{
-    if (folderView_)
-        disconnect(folderView_, nullptr, this, nullptr);
-    folderView_ = view;
-    if (view)
-        connect(view, &TournamentFolderController::tilesChanged, this, &TournamentFolderEntry::Reconfigure);
-    Reconfigure();
-}
-
-void TournamentFolderEntry::SetTournamentId(const QString& id)
-{
-    id_ = id;
-    Reconfigure();
-}
 
 void TournamentFolderEntry::Reconfigure()
 {
-    if (folderView_ && !id_.isEmpty())
-        Configure(folderView_->Find(id_));
+    Configure(FolderView()->Find(EntryId()));
 }
 
 void TournamentFolderEntry::Configure(const TournamentTemplatePtr& tournament)
@@ -203,7 +157,7 @@ void TournamentEditPopupController::Rename()
         renameConfig,
         [tournament](const QString& name) {
             tournament->name = name.trimmed();
-            Write();
+            WriteLibrary();
         },
         tournament->name.value_or(QString()), false);
     Hide();
@@ -220,9 +174,9 @@ void TournamentEditPopupController::Duplicate()
             auto copy = Compete::TournamentTemplate::Duplicate(*tournament);
             copy->name = name.trimmed();
             DataManager::Instance()->Templates->Value()->tournaments.push_back(copy);
-            Write();
+            WriteLibrary();
         },
-        Localisation::Format(Term(duplicateNameFormat), {tournament->name.value_or(QString())}), false);
+        Localisation::Format(LibraryTerm(duplicateNameFormat), {tournament->name.value_or(QString())}), false);
     Hide();
 }
 
@@ -235,7 +189,7 @@ void TournamentEditPopupController::Delete()
         deleteConfig,
         [tournament] {
             std::erase(DataManager::Instance()->Templates->Value()->tournaments, tournament);
-            Write();
+            WriteLibrary();
         },
         nullptr);
     Hide();

@@ -7,48 +7,26 @@
 #include <QtQml/qqmlregistration.h>
 
 // The list of tournament templates, one tile each, rebuilt from every delivery of the templates.
-class TournamentFolderController : public Component {
+class TournamentFolderController : public LibraryFolderView {
     Q_OBJECT
-    Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
-    Q_PROPERTY(QStringList tournamentIds READ TournamentIds NOTIFY tilesChanged)
-    Q_PROPERTY(int count READ Count NOTIFY tilesChanged)
-    Q_PROPERTY(QString countText READ CountText NOTIFY tilesChanged)
-    Q_PROPERTY(bool loaded READ Loaded NOTIFY tilesChanged)
+    Q_PROPERTY(QStringList tournamentIds READ Ids NOTIFY tilesChanged)
     QML_ELEMENT
 
 public:
-    using Component::Component;
-    QPointer<TemplatePopupContainer> popups;
-    // Terms of the new-tournament prompt.
-    QString titleText = QStringLiteral("TOURNAMENT.NEW_TITLE");
-    QString placeholderText = QStringLiteral("TOURNAMENT.NAME_PLACEHOLDER");
-    QString buttonText = QStringLiteral("SETUP.CREATE");
+    explicit TournamentFolderController(QObject* parent = nullptr);
 
-    QStringList TournamentIds() const { return ids_; }
-    int Count() const { return int(ids_.size()); }
-    QString CountText() const { return QStringLiteral("(%1)").arg(ids_.size()); }
-    bool Loaded() const { return loaded_; }
+    QStringList TournamentIds() const { return Ids(); }
     TournamentTemplatePtr Find(const QString& id) const;
 
-    void HandleTemplates(const std::shared_ptr<UserTemplates>& templates);
-    Q_INVOKABLE void CreateNewTemplate();
-
-signals:
-    void tilesChanged();
-
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Show(const std::shared_ptr<UserTemplates>& templates) override;
 
 private:
     std::shared_ptr<UserTemplates> library_;
-    QStringList ids_;
-    int listener_ = 0;
-    bool loaded_ = false;
 };
 
 // One tournament's tile: its name, creation date and numbered match previews.
-class TournamentFolderEntry : public QObject {
+class TournamentFolderEntry : public LibraryFolderEntry {
     Q_OBJECT
     Q_PROPERTY(TournamentFolderController* folderView READ FolderView WRITE SetFolderView)
     Q_PROPERTY(TemplatePopupContainer* popups MEMBER popups)
@@ -60,14 +38,14 @@ class TournamentFolderEntry : public QObject {
     QML_ELEMENT
 
 public:
-    using QObject::QObject;
+    using LibraryFolderEntry::LibraryFolderEntry;
     QPointer<TemplatePopupContainer> popups;
     QString createdFormatText = QStringLiteral("SETUP.CREATED");
 
-    TournamentFolderController* FolderView() const { return folderView_; }
-    void SetFolderView(TournamentFolderController* view);
-    QString TournamentId() const { return id_; }
-    void SetTournamentId(const QString& id);
+    TournamentFolderController* FolderView() const { return static_cast<TournamentFolderController*>(View()); }
+    void SetFolderView(TournamentFolderController* view) { Follow(view); }
+    QString TournamentId() const { return EntryId(); }
+    void SetTournamentId(const QString& id) { SetEntryId(id); }
     void Configure(const TournamentTemplatePtr& tournament);
 
     QString Name() const { return name_; }
@@ -81,10 +59,11 @@ public:
 signals:
     void shown();
 
+protected:
+    void Reconfigure() override;
+
 private:
-    void Reconfigure();
-    QPointer<TournamentFolderController> folderView_;
-    QString id_, name_, date_;
+    QString name_, date_;
     QStringList previews_;
     TournamentTemplatePtr template_;
 };

@@ -21,19 +21,24 @@ void ConfirmationPopupController::Activate(const LocalizedConfig& c, Callback ac
     Activate(std::move(accept), Resolve(c.title), Resolve(c.message), Resolve(c.confirm));
 }
 
+namespace {
+// Plain texts and terms come from QML in the same shape; a missing confirm keeps the default.
+template <typename Config>
+Config FromMap(const QVariantMap& map)
+{
+    Config config{PopupController::Text(map, "title"), PopupController::Text(map, "message")};
+    if (auto confirm = PopupController::Text(map, "confirm"))
+        config.confirm = confirm;
+    return config;
+}
+} // namespace
+
 void ConfirmationPopupController::activate(const QVariantMap& c, const QJSValue& accept)
 {
-    if (c.value(QStringLiteral("localized")).toBool()) {
-        LocalizedConfig config{Text(c, "title"), Text(c, "message")};
-        if (auto confirm = Text(c, "confirm"))
-            config.confirm = confirm;
-        Activate(config, Wrap(accept));
-        return;
-    }
-    Config config{Text(c, "title"), Text(c, "message")};
-    if (auto confirm = Text(c, "confirm"))
-        config.confirm = confirm;
-    Activate(config, Wrap(accept));
+    if (c.value(QStringLiteral("localized")).toBool())
+        Activate(FromMap<LocalizedConfig>(c), Wrap(accept));
+    else
+        Activate(FromMap<Config>(c), Wrap(accept));
 }
 
 void ConfirmationPopupController::Accept()
@@ -47,19 +52,14 @@ void ConfirmationPopupActivator::Activate()
 {
     if (!popup)
         return;
-    const QVariantMap& config = useFallback ? fallbackConfig : localizedConfig;
-    using Popup = ConfirmationPopupController;
     QPointer<ConfirmationPopupActivator> self(this);
     auto raise = [self] {
         if (self)
             emit self->confirm();
     };
+    using Popup = ConfirmationPopupController;
     if (useFallback)
-        popup->Activate(Popup::Config{Popup::Text(config, "title"), Popup::Text(config, "message"),
-                                      Popup::Text(config, "confirm").value_or(QStringLiteral("Yes"))},
-                        raise);
+        popup->Activate(FromMap<Popup::Config>(fallbackConfig), raise);
     else
-        popup->Activate(Popup::LocalizedConfig{Popup::Text(config, "title"), Popup::Text(config, "message"),
-                                               Popup::Text(config, "confirm").value_or(QStringLiteral("COMMON.YES"))},
-                        raise);
+        popup->Activate(FromMap<Popup::LocalizedConfig>(localizedConfig), raise);
 }

@@ -103,8 +103,12 @@ void DrillDropdown::HandleValueChanged(int index)
     Raise();
 }
 
-void DrillDropdown::AddAndSelectDrill(const QString& name)
+void DrillDropdown::AddAndSelectDrill(const QString& typed)
 {
+    // A name typed with spaces around it would never match the same drill chosen again.
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return;
     if (loaded_ >= limit) {
         qWarning().noquote()
             << QStringLiteral("DrillDropdown: already %1 custom drills, not adding \"%2\"").arg(limit).arg(name);

@@ -88,7 +88,11 @@ void FirearmDropdown::HandleValueChanged(int index)
 
 void FirearmDropdown::AddFirearm(const QString& name)
 {
-    const FirearmPtr firearm = Firearm::New(name);
+    // Named as the profile's firearm list names one.
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    const FirearmPtr firearm = Firearm::New(trimmed);
     auto* cache = DataManager::Instance()->Firearms;
     cache->Push(firearm);
     HandleFirearms(cache->Value());

@@ -205,15 +205,17 @@ cv::Point2d CameraDriver::ToShown(cv::Point2d pixel) const
 cv::Point3d CameraDriver::PixelToWorld(double x, double y) const
 {
     const cv::Point2d shown = ToShown({x, y});
-    const double flipped = ShownSize().height - shown.y;
-    const cv::Point3d s = mainCamera.WorldToScreenPoint(bottomLeft);
-    return mainCamera.ScreenToWorldPoint({s.x + float(shown.x) * scaleX, s.y + float(flipped) * scaleY, s.z});
+    return mainCamera.PictureToWorld(bottomLeft, scaleX, scaleY, ShownSize().height, shown.x, shown.y);
 }
 
 HitPointer CameraDriver::MakeShot(cv::Point2d dot)
 {
     lastDot_ = dot;
-    const cv::Point3d world = PixelToWorld(dot.x, dot.y);
+    return MakeShotAt(PixelToWorld(dot.x, dot.y));
+}
+
+HitPointer CameraDriver::MakeShotAt(const cv::Point3d& world)
+{
     shotPosition_ = {world.x, world.y, shotPosition_.z};
     shotShown_ = true;
     emit shotMoved();

@@ -104,6 +104,8 @@ protected:
 
     // Moves the marker to the dot and makes the shot.
     HitPointer MakeShot(cv::Point2d dot);
+    // The same at a world point.
+    HitPointer MakeShotAt(const cv::Point3d& world);
     void ApplyZoom();
     void StopCamera();
     // The view shows the pictures turned a quarter clockwise: a phone held with its top to the right

@@ -1,5 +1,6 @@
 #include "vision/drivers/MultiTargetRender.h"
 
+#include "platform/runtime/Runtime.h"
 #include "platform/text/Localisation.h"
 #include "vision/camera/CameraSource.h"
 
@@ -84,6 +85,22 @@ void MultiTargetRender::TryTriggerHitEvent(const HitPointer& hit, double radius)
     }
     recentHits.push_back({at, now, radius});
     emit hitDetected(hit);
+}
+
+bool MultiTargetRender::TakesTouchHits() const
+{
+    return Runtime::Current().IsDeveloperBuild();
+}
+
+void MultiTargetRender::TouchHits(const QVariantList& itemPoints)
+{
+    if (!TakesTouchHits() || !running || calibration || itemPoints.size() < 2)
+        return;
+    for (qsizetype i = 1; i < itemPoints.size(); ++i) {
+        const QPointF screen = ItemToScreen(itemPoints[i].toPointF());
+        const cv::Point3d world = MainCamera().ScreenToWorldPoint({screen.x(), screen.y(), 0});
+        TryTriggerHitEvent(MakeShotAt(world), shotDeadzoneDebugRadius);
+    }
 }
 
 void MultiTargetRender::TakePicture()

@@ -22,6 +22,7 @@ class MultiTargetRender : public CameraDriver {
     Q_PROPERTY(PictureOutcome pictureOutcome READ Outcome NOTIFY pictureTaken)
     Q_PROPERTY(QString pictureHint READ PictureHint NOTIFY pictureTaken)
     Q_PROPERTY(bool boardFound READ BoardFound NOTIFY pictureTaken)
+    Q_PROPERTY(bool takesTouchHits READ TakesTouchHits CONSTANT)
     QML_ELEMENT
 
 public:
@@ -50,6 +51,11 @@ public:
     Q_INVOKABLE void OnSliderValueChange(double percent);
     // Raises the hit unless it is close to a recent one; `radius` is in world units.
     void TryTriggerHitEvent(const HitPointer& hit, double radius);
+    // Developer builds, for a board without a laser: with two fingers or more down, as one lands,
+    // every finger after the first is a shot where it touches. Points are in the view's item
+    // coordinates.
+    Q_INVOKABLE void TouchHits(const QVariantList& itemPoints);
+    bool TakesTouchHits() const;
 
     bool CircleTargets() const { return circleTargets; }
     MultiTargetManipulator* CurrentManipulator() const;

@@ -18,6 +18,11 @@ public:
     cv::Point3d ScreenToWorldPoint(const cv::Point3d& screen) const;
     // Screen pixels per world unit.
     double Unit() const { return unit_; }
+    // The world point of pixel (x, y), y down, of a picture `height` pixels high whose bottom-left
+    // corner lies at `bottomLeft`, with `scaleX` and `scaleY` screen pixels per picture pixel. Shots
+    // and overlays are both placed through it, so a shot lands where the overlay shows its target.
+    cv::Point3d PictureToWorld(const cv::Point3d& bottomLeft, float scaleX, float scaleY, double height, double x,
+                               double y) const;
 
 private:
     cv::Point2d centre_{0, 0};

@@ -19,10 +19,8 @@ void TargetManipulator::AutoTarget(const std::optional<TargetInfo>& info, float 
     Q_UNUSED(image)
     if (!info || !autoTargetMode || !mainCamera)
         return;
-    const double flipped = textureHeight - info->center.y;
-    const cv::Point3d s = mainCamera->WorldToScreenPoint(bottomLeft);
     const cv::Point3d world =
-        mainCamera->ScreenToWorldPoint({s.x + info->center.x * scaleX, s.y + flipped * scaleY, s.z});
+        mainCamera->PictureToWorld(bottomLeft, scaleX, scaleY, textureHeight, info->center.x, info->center.y);
     position_ = {world.x, world.y, position_.z};
     const double screenRadius = scaleToOuterRing * info->radius * scaleX;
     const double worldRadius =

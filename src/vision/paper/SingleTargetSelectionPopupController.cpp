@@ -7,14 +7,7 @@ void SingleTargetSelectionPopupController::Activate(std::optional<SingleTargetTy
         SetSelection(*initType);
     else
         ClearSelection();
-    shown_ = true;
-    emit shownChanged();
-}
-
-void SingleTargetSelectionPopupController::Hide()
-{
-    shown_ = false;
-    emit shownChanged();
+    ShowPanel();
 }
 
 void SingleTargetSelectionPopupController::SetSelection(SingleTargetType type)

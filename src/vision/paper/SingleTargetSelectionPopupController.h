@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Component.h"
+#include "ui/popups/PopupController.h"
 #include "vision/targets/SingleTargetType.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -9,22 +9,20 @@
 #include <optional>
 
 // The popup that chooses the paper: two exclusive toggles and a confirm button that works only with
-// a choice made.
-class SingleTargetSelectionPopupController : public Component {
+// a choice made. Its callback lasts until the next activation.
+class SingleTargetSelectionPopupController : public PopupController {
     Q_OBJECT
     Q_PROPERTY(bool whiteSelected READ IsWhiteSelected NOTIFY selectionChanged)
     Q_PROPERTY(bool greySelected READ IsGreySelected NOTIFY selectionChanged)
     Q_PROPERTY(bool confirmEnabled READ IsConfirmEnabled NOTIFY selectionChanged)
-    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
     QML_ELEMENT
 
 public:
     using Callback = std::function<void(SingleTargetType)>;
-    using Component::Component;
+    using PopupController::PopupController;
 
     void Activate(std::optional<SingleTargetType> initType, Callback callback);
     Q_INVOKABLE void Confirm();
-    Q_INVOKABLE void Hide();
     // A toggle switched by the user; the group keeps at most one on, and none only while allowed.
     Q_INVOKABLE void Toggle(int type, bool on);
 
@@ -35,17 +33,17 @@ public:
     bool IsWhiteSelected() const { return white_; }
     bool IsGreySelected() const { return grey_; }
     bool IsConfirmEnabled() const { return GetSelected().has_value(); }
-    bool IsShown() const { return shown_; }
 
 signals:
     void close();
     void selectionChanged();
-    void shownChanged();
+
+protected:
+    void DropCallbacks() override {}
 
 private:
     Callback callback;
     bool white_ = false;
     bool grey_ = false;
     bool allowSwitchOff_ = true;
-    bool shown_ = false;
 };

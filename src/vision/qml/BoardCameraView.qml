@@ -102,6 +102,25 @@ Item {
             enabled: view.driver !== null && view.driver.simulated
             onClicked: mouse => view.driver.FireAt(Qt.point(mouse.x, mouse.y))
         }
+        // Developer builds: a finger landing while another is down is a shot where it lands.
+        MultiPointTouchArea {
+            anchors.fill: parent
+            mouseEnabled: false
+            enabled: view.driver !== null && view.driver.takesTouchHits
+            property bool landed: false
+            onPressed: landed = true
+            onTouchUpdated: points => {
+                if (!landed)
+                    return
+                landed = false
+                const down = []
+                for (let i = 0; i < points.length; ++i) {
+                    if (points[i].pressed)
+                        down.push(Qt.point(points[i].x, points[i].y))
+                }
+                view.driver.TouchHits(down)
+            }
+        }
 
         Rectangle {
             id: simulatedLabel

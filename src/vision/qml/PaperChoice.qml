@@ -18,6 +18,7 @@ Item {
     }
     SingleTargetSelectionPopupController {
         id: popupController
+        item: popupPanel
         onClose: Hide()
     }
     SecondaryButton {
@@ -35,7 +36,6 @@ Item {
     PopupPanel {
         id: popupPanel
         title: qsTrId("CAMERA.PAPER_TITLE")
-        visible: popupController.shown
         onDismissed: popupController.Hide()
         Label {
             text: qsTrId("CAMERA.PAPER_QUESTION")
