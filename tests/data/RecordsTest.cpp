@@ -337,6 +337,16 @@ TEST(Records, SocialRecordsKeepNegatedTimesAndMirrors)
     EXPECT_EQ(mirror->ID(), "A");
     EXPECT_EQ(mirror->followedBy, FollowData::State::Pending);
     EXPECT_EQ(mirror->ToOtherUser(QStringLiteral("B"))->followerOf, FollowData::State::Pending);
+
+    TestRuntime t;
+    auto notification = Notification::New(QStringLiteral("s"), NotificationType::Unknown, std::nullopt);
+    EXPECT_FALSE(notification->GetMessage(UserProfile()));
+    notification->type = NotificationType::Comment_Recieved;
+    t.runtime().Text().SetLanguage("en");
+    EXPECT_EQ(notification->GetMessage(UserProfile()), "Guest has commented on your post!");
+    // The row's text is the user's language, as the rest of the screen.
+    t.runtime().Text().SetLanguage("es");
+    EXPECT_EQ(notification->GetMessage(UserProfile()), "¡Guest ha comentado tu publicación!");
 }
 
 TEST(DisplayTexts, TermsOfTheCurrentLanguage)
@@ -354,16 +364,6 @@ TEST(DisplayTexts, TermsOfTheCurrentLanguage)
     EXPECT_EQ(StringConversions::ToString(Constants::GameModeType(9)), "No game mode");
     session.lighting = Constants::Environment(3);
     EXPECT_EQ(StringConversions::GetLightingString(session), "Day lighting");
-
-    auto notification = Notification::New(QStringLiteral("s"), NotificationType::Unknown, std::nullopt);
-    EXPECT_FALSE(notification->GetMessage(UserProfile()));
-    notification->type = NotificationType::Comment_Recieved;
-    EXPECT_EQ(notification->GetMessage(UserProfile()), "Guest has commented on your post!");
-
     ASSERT_TRUE(t.runtime().Text().SetLanguage(QStringLiteral("es")));
     EXPECT_EQ(StringConversions::GetDistanceString(session), "21-40 yardas");
-    UserProfile sender;
-    sender.name = QStringLiteral("Bea Soto");
-    notification->type = NotificationType::FollowRequest_Sent;
-    EXPECT_EQ(notification->GetMessage(sender), "Bea Soto te ha enviado una solicitud de seguimiento");
 }

@@ -7,6 +7,7 @@
 
 #include "data/hub/DataManager.h"
 #include "data/hub/Lookups.h"
+#include "platform/text/Localisation.h"
 
 #include <QDebug>
 
