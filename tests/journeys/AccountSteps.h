@@ -5,6 +5,7 @@
 
 #include "ProfileSteps.h"
 #include "accounts/auth/LoginManager.h"
+#include "platform/text/Localisation.h"
 #include "ui/popups/OverlayManager.h"
 
 #include <QElapsedTimer>
@@ -169,14 +170,15 @@ inline void PassAccountDetails(Journey& j, const QString& firearm, bool snapshot
     if (snapshots)
         j.Snapshot("picture");
     j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.ShowsText("Watch the tutorial?"); },
-                    "the next step") &&
+    // In the app's language.
+    const QString tutorial = Localisation::Text("DETAILS.TUTORIAL_TITLE");
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.ShowsText(tutorial); }, "the next step") &&
         j.IsShown("detailsSuggestions")) {
         if (snapshots)
             j.Snapshot("suggestions");
         Next(j);
     }
-    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Watch the tutorial?"); }, "the tutorial offer"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText(tutorial); }, "the tutorial offer"));
     if (snapshots)
         j.Snapshot("tutorial");
     j.Tap("detailsSkip");

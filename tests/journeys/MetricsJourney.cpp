@@ -45,8 +45,8 @@ TEST(Journey, Metrics)
     EXPECT_EQ(j.Text("groupingCell7Label"), "50%");
     EXPECT_EQ(j.Text("groupingCell10Label"), "0%");
     EXPECT_EQ(j.Text("recordFastestDescription"), "PR fastest time - 0.52 sec");
-    EXPECT_EQ(j.Text("recordBullsDescription"), "PR  - 3 scores of 5");
-    EXPECT_EQ(j.Text("recordAvgScoreDescription"), "PR  - 9.2");
+    EXPECT_EQ(j.Text("recordBullsDescription"), "PR - 3 scores of 5");
+    EXPECT_EQ(j.Text("recordAvgScoreDescription"), "PR - 9.2");
     j.Snapshot("charts");
     j.Tap("groupingHelp");
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("About the shot grouping"); }, "the help"));

@@ -12,20 +12,6 @@ using competeSteps::OpenCompete;
 
 namespace {
 
-// One match on the board, free for all: each shot is a player's hit on their own half, at the
-// given share of the target's radius from its centre (0 is a ten, 0.42 an eight).
-void PlayBoardMatch(Journey& j, const BoardSpots& spots, const std::vector<std::pair<int, double>>& shots)
-{
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0") && !j.IsShown("countdown") && !j.IsShown("victory"); },
-                            "the shooting"));
-    j.Wait(0.5);
-    for (size_t s = 0; s < shots.size(); ++s) {
-        const auto& [player, share] = shots[s];
-        const QStringList half = CircleHalf(player);
-        Shoot(j, OnTarget(spots, half[int(s % size_t(half.size()))], share), 0.6);
-    }
-}
-
 QStringList RowNames(Journey& j)
 {
     QStringList names;

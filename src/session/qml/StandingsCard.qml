@@ -78,8 +78,11 @@ Rectangle {
                         color: Theme.playerColor(row.modelData.player ?? 0)
                         font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
+                        // A long name takes a second line before it is cut; a word too long for
+                        // a narrow panel breaks rather than runs under the points.
+                        wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         Layout.fillWidth: true
                     }
                     // The badges won, then the averages: below the name, so that it keeps its room.
