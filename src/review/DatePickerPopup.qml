@@ -67,8 +67,9 @@ PopupPanel {
             required property var model
             readonly property bool chosen: picker.selectedDate.getTime() === model.date.getTime()
             objectName: model.month === grid.month ? "day" + model.day : ""
+            // As wide as its day's name above it.
             implicitHeight: Theme.touch * 0.8
-            implicitWidth: Theme.touch * 0.8
+            implicitWidth: (grid.availableWidth - 6 * grid.spacing) / 7
             radius: Theme.radiusSmall
             color: chosen ? Theme.accent : "transparent"
             Label {

@@ -9,6 +9,8 @@ Item {
     id: page
     // A run's details read as a view of their own: the tab hides its page switch meanwhile.
     readonly property bool covered: details.visible
+    // Where the popups stand: the whole screen, so that a tall calendar fits a small phone.
+    property Item popupHost: page
 
     // The list views' base is a template, whose type the linter cannot see.
     // qmllint disable type property
@@ -268,7 +270,7 @@ Item {
     // qmllint enable unqualified
 
     HistoryDetails { id: details; anchors.fill: parent; z: 10 }
-    DatePickerPopup { id: datePopup }
-    RangePickerPopup { id: rangePopup }
-    BoolPopup { id: confirm; objectName: "deletePopup" }
+    DatePickerPopup { id: datePopup; parent: page.popupHost }
+    RangePickerPopup { id: rangePopup; parent: page.popupHost }
+    BoolPopup { id: confirm; objectName: "deletePopup"; parent: page.popupHost }
 }

@@ -45,7 +45,7 @@ TabScreen {
             Layout.fillWidth: true
             Layout.fillHeight: true
             MetricsTemplatesPage { id: templates; anchors.fill: parent; visible: progress.page === 0 }
-            HistoryPage { id: history; anchors.fill: parent; visible: progress.page === 1 }
+            HistoryPage { id: history; anchors.fill: parent; visible: progress.page === 1; popupHost: progress }
         }
     }
 }
