@@ -183,9 +183,9 @@ T* FindComponent(QObject* root)
 }
 
 // The app on a fresh install, its camera the paced one. In real time, the camera delivers 30
-// pictures a second and the app draws its own frames; stepped, the app's clock moves a frame at a
-// time, a picture every other frame, as fast as the app handles them (at most four times as fast as
-// the world, as a journey goes, for the backend works on a thread of its own in real time).
+// pictures a second and the app draws its own frames; stepped, the app's clock moves a frame of
+// 1/30 s at a time with a picture in each, as fast as the app handles them (at most four times as
+// fast as the world, as a journey goes, for the backend works on a thread of its own in real time).
 class RunRig {
 public:
     enum class Pace { RealTime, Stepped };
@@ -301,16 +301,16 @@ public:
     std::vector<double> latencies;
 
 private:
-    // One frame of 1/60 s on the stepped clock, with a camera picture every other one.
+    // One frame of the camera's interval on the stepped clock, with its picture.
     void Frame()
     {
         do
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
-        while (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < 1'000'000'000 / 240);
+        while (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < 1'000'000'000 / 120);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sinceFrame_.start();
-        clock_.Advance(1.0 / 60.0);
-        if (camera_ && (++frames_ % 2) == 0)
+        clock_.Advance(1.0 / 30.0);
+        if (camera_)
             camera_->NextPicture();
         app_->GetRuntime().Frames().Tick();
     }
@@ -319,7 +319,6 @@ private:
     ManualClock clock_;
     bool stepped_ = false;
     QElapsedTimer sinceFrame_;
-    quint64 frames_ = 0;
     std::unique_ptr<Application> app_;
     PacedCamera* camera_ = nullptr;
 };
