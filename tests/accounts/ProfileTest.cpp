@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QUrlQuery>
 
+#include <ctime>
+
 namespace {
 
 ResultPointer Made(const QDateTime& at, int shots, int seconds = 0)
@@ -59,6 +61,23 @@ TEST_F(WeeklyProgress, EachResultFallsInItsWeekAndOnlyThisWeekAddsTime)
         EXPECT_EQ(weeks.trainingTime, c.addsTime ? "1.5h" : "0h");
         EXPECT_EQ(weeks.shotsFired, c.week == 0 ? "7" : "0");
     }
+}
+
+TEST_F(WeeklyProgress, AWeekInWhichTheClockMovedOnStillHasSevenDays)
+{
+    // Central European time: the clocks went on an hour on Sunday 26 March 2023, in the week of 20 March.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    ASSERT_EQ(QDateTime(QDate(2023, 3, 27), QTime(12, 0)).offsetFromUtc(), 7200);
+    // The Sunday night before that week is in the week of 13 March, two before the last.
+    const auto weeks = panel.Compute({Made(QDateTime(QDate(2023, 3, 19), QTime(23, 30)), 7)});
+    EXPECT_EQ(weeks.counts, (std::vector<float>{7, 0, 0, 0}));
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 TEST_F(WeeklyProgress, FiguresLabelsAndAnEmptyHistory)

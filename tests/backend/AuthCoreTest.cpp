@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Backend;
 
 namespace {
@@ -315,6 +317,48 @@ TEST_P(AuthCoreTest, ACallThatFindsTheDatabaseConnectionGoneAnswersUnavailableAn
     const AuthCore::Outcome again = core.Resume(made.token);
     EXPECT_TRUE(again.result.IsOk()) << qPrintable(again.result.message);
     EXPECT_EQ(again.identity.uid, made.identity.uid);
+}
+
+// A back-off or a code that cannot be read is the store's failure, not a refusal: the device asks
+// again rather than telling the user to wait or that the code was wrong.
+TEST_P(AuthCoreTest, ABackOffOrCodeThatCannotBeReadForALostConnectionAnswersUnavailable)
+{
+    if (!OnPostgres())
+        GTEST_SKIP() << "a file has no connection to lose";
+    NewAccount("kit@example.com");
+    const std::pair<QString, QString> sent = Code("+15551234567");
+    const QString id = sent.first, code = sent.second;
+    struct Answer {
+        AuthError error;
+        Error status;
+    };
+    struct Case {
+        const char* call;
+        std::function<Answer()> make;
+    };
+    const auto of = [](const AuthResult& r) { return Answer{r.error, r.status.error}; };
+    const Case cases[] = {
+        {"password sign-in",
+         [&] { return of(core.SignIn(Credential::Email("kit@example.com", "secret-pass")).result); }},
+        {"code sign-in", [&] { return of(core.SignIn(Credential::Phone(id, code)).result); }},
+        {"password reset", [&] { return of(core.SendPasswordReset("kit@example.com")); }},
+        {"code request",
+         [&] {
+             const CodeRequest r = core.SendPhoneCode("+15557654321");
+             return Answer{r.error, r.error == AuthError::Backend ? Error::Unavailable : Error::None};
+         }},
+    };
+    for (const Case& c : cases) {
+        TestPostgres::CutConnections(database, true);
+        if (const Answer first = c.make(); first.error != AuthError::None) {
+            EXPECT_EQ(first.error, AuthError::Backend) << c.call;
+            EXPECT_EQ(first.status, Error::Unavailable) << c.call;
+        }
+        EXPECT_TRUE(core.IsEmailRegistered("kit@example.com").IsOk()) << c.call; // connected again
+    }
+    core.TakeMessages();
+    // Nothing was spent: the code still signs in.
+    EXPECT_TRUE(core.SignIn(Credential::Phone(id, code)).result.IsOk());
 }
 
 TEST_P(AuthCoreTest, ProvidersAnswerNotConfiguredWithoutSettings)

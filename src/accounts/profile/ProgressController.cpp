@@ -40,7 +40,6 @@ ProgressController::Weeks ProgressController::Compute(const std::vector<ResultPo
 
     std::vector<float> counts(size_t(weeks), 0.0f);
     qint64 seconds = 0;
-    constexpr qint64 DayMs = 24LL * 3600 * 1000;
     for (const ResultPointer& result : results) {
         if (!result)
             continue;
@@ -49,7 +48,11 @@ ProgressController::Weeks ProgressController::Compute(const std::vector<ResultPo
         if (made > weekStart) {
             seconds += result->secondsElapsed;
         } else {
-            index = int(made.msecsTo(weekStart) / DayMs / 7) + 1;
+            // Whole days as the clock on the wall counts them, so that a week in which the clock
+            // moved still has seven of them.
+            const QDateTime local = made.toLocalTime();
+            const qint64 wholeDays = local.date().daysTo(day) - (local.time() > QTime(0, 0) ? 1 : 0);
+            index = int(wholeDays / 7) + 1;
         }
         if (index < weeks)
             counts[size_t(index)] += float(result->noOfShots);

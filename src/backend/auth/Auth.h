@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace Backend {
 
 // Provider ids, as stored with an account and as the app asks for them.
@@ -90,6 +92,19 @@ struct EmailCheck {
     bool registered = false;
     bool IsOk() const { return error == AuthError::None; }
 };
+
+// What a call answers when it could not be made: the store or the link to the server failed, as
+// `status` says (only an AuthResult carries it on).
+template <typename T>
+T BackendFailure(const Status& status)
+{
+    T r;
+    r.error = AuthError::Backend;
+    r.message = status.message;
+    if constexpr (std::is_same_v<T, AuthResult>)
+        r.status = status;
+    return r;
+}
 
 // A text that the backend sends to a person: an SMS code, a password-reset or a verification
 // link. The hosted form hands it to its gateway; the embedded form keeps it on the machine and

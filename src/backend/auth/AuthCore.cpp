@@ -260,6 +260,11 @@ AuthCore::Outcome AuthCore::Broken() const
     return {StoreFailed(), {}, false, {}};
 }
 
+AuthCore::Outcome AuthCore::CodeRefused(AuthError error) const
+{
+    return error == AuthError::Backend ? Broken() : FailOutcome(error, QStringLiteral("the code was not accepted"));
+}
+
 AuthResult AuthCore::StoreFailed() const
 {
     AuthResult r = Fail(AuthError::Backend, lost_ ? QStringLiteral("the accounts cannot be reached")
@@ -448,7 +453,10 @@ AuthCore::Outcome AuthCore::PasswordSignIn(const Credential& credential, Account
     if (!IsEmail(credential.email))
         return FailOutcome(AuthError::InvalidEmail, QStringLiteral("not an e-mail address"));
     const QString key = QStringLiteral("signin:") + EmailKey(credential.email);
-    if (Blocked(key, kSignInFailures))
+    bool blocked = false;
+    if (!Blocked(key, kSignInFailures, blocked))
+        return Broken();
+    if (blocked)
         return FailOutcome(AuthError::TooManyAttempts, QStringLiteral("too many failed sign-ins; wait"));
     bool found = false;
     if (!LoadAccount(QStringLiteral("email_key"), EmailKey(credential.email), account, found))
@@ -472,7 +480,7 @@ AuthCore::Outcome AuthCore::SignIn(const Credential& credential)
     if (credential.provider == QLatin1String(Provider::kPhone)) {
         QString number;
         if (const AuthError e = SpendCode(credential, number); e != AuthError::None)
-            return FailOutcome(e, QStringLiteral("the code was not accepted"));
+            return CodeRefused(e);
         Account account;
         bool found = false;
         if (!LoadAccount(QStringLiteral("phone"), number, account, found))
@@ -581,7 +589,7 @@ AuthCore::Outcome AuthCore::Reauthenticate(const QString& token, const Credentia
         } else if (credential.provider == QLatin1String(Provider::kPhone)) {
             QString number;
             if (const AuthError e = SpendCode(credential, number); e != AuthError::None)
-                return FailOutcome(e, QStringLiteral("the code was not accepted"));
+                return CodeRefused(e);
             proved = number == account.phone;
         } else {
             const ProviderVerifier::Outcome checked = VerifyProvider(credential);
@@ -671,7 +679,7 @@ AuthCore::Outcome AuthCore::SetPhone(Account& account, const SignInRow& row, con
 {
     QString number;
     if (const AuthError e = SpendCode(phone, number); e != AuthError::None)
-        return FailOutcome(e, QStringLiteral("the code was not accepted"));
+        return CodeRefused(e);
     bool taken = false;
     if (!HeldByAnother(QStringLiteral("phone"), number, account.uid, taken))
         return Broken();
@@ -706,7 +714,7 @@ AuthCore::Outcome AuthCore::ConfirmPhoneNumber(const QString& token, const Crede
     return WithSignIn(token, [&](Account& account, SignInRow& row) -> Outcome {
         QString number;
         if (const AuthError e = SpendCode(phone, number); e != AuthError::None)
-            return FailOutcome(e, QStringLiteral("the code was not accepted"));
+            return CodeRefused(e);
         row.phone = number;
         row.phoneMs = clock_();
         QSqlQuery& q = Sql(QStringLiteral("UPDATE signins SET phone = ?, phone_ms = ? WHERE token_hash = ?"));
@@ -798,7 +806,13 @@ CodeRequest AuthCore::SendPhoneCode(const QString& phoneNumber)
     }
     const QString key = QStringLiteral("sms:") + phoneNumber;
     const Backoff& backoff = kRequests;
-    if (Blocked(key, backoff)) {
+    bool blocked = false;
+    if (!Blocked(key, backoff, blocked)) {
+        request.error = AuthError::Backend;
+        request.message = QStringLiteral("the accounts store failed");
+        return request;
+    }
+    if (blocked) {
         request.error = AuthError::TooManyAttempts;
         request.message = QStringLiteral("too many codes asked for this number; wait");
         return request;
@@ -910,7 +924,10 @@ AuthResult AuthCore::SendPasswordReset(const QString& email)
         return Fail(AuthError::InvalidEmail, QStringLiteral("not an e-mail address"));
     const QString key = QStringLiteral("mail:") + EmailKey(email);
     const Backoff& backoff = kRequests;
-    if (Blocked(key, backoff))
+    bool blocked = false;
+    if (!Blocked(key, backoff, blocked))
+        return StoreFailed();
+    if (blocked)
         return Fail(AuthError::TooManyAttempts, QStringLiteral("too many mails asked for this address; wait"));
     Note(key, backoff);
     Account account;
@@ -1077,19 +1094,19 @@ bool AuthCore::IsEmail(const QString& email)
 
 // ---- Back-offs -----------------------------------------------------------------------------------
 
-bool AuthCore::Blocked(const QString& key, const Backoff& backoff)
+bool AuthCore::Blocked(const QString& key, const Backoff& backoff, bool& blocked)
 {
     QSqlQuery& q = Sql(QStringLiteral("SELECT until_ms, last_ms FROM backoffs WHERE key = ?"));
     q.bindValue(0, key);
     if (!Exec(q))
-        return true; // a store that cannot say lets nobody through
-    bool blocked = false;
+        return false;
+    blocked = false;
     if (q.next()) {
         const qint64 now = clock_();
         blocked = now < q.value(0).toLongLong() && now - q.value(1).toLongLong() <= backoff.forgetMs;
     }
     q.finish();
-    return blocked;
+    return true;
 }
 
 void AuthCore::Note(const QString& key, const Backoff& backoff)

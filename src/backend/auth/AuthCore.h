@@ -126,7 +126,8 @@ private:
     bool Commit();
     void Rollback();
     AuthResult StoreFailed() const;
-    Outcome Broken() const; // the store failed
+    Outcome Broken() const;                     // the store failed
+    Outcome CodeRefused(AuthError error) const; // what SpendCode's error answers
 
     // Whether an account other than `uid` has this e-mail key or number; false when the store failed.
     bool HeldByAnother(const QString& where, const QVariant& value, const QString& uid, bool& held);
@@ -151,7 +152,9 @@ private:
     AuthError SpendLink(const QString& code, int kind, QString& uid, QString& email);
     void Send(OutgoingMessage message);
 
-    bool Blocked(const QString& key, const Backoff& backoff);
+    // Whether the back-off holds the key back now; false when the store cannot say, which is
+    // neither a yes nor a no.
+    bool Blocked(const QString& key, const Backoff& backoff, bool& blocked);
     void Note(const QString& key, const Backoff& backoff);
     void Forget(const QString& key);
 

@@ -1,25 +1,18 @@
 #include "backend/embedded/EmbeddedAuth.h"
 
 #include "backend/auth/DeviceCalls.h"
-#include "backend/auth/Secrets.h"
+#include "backend/auth/DeviceToken.h"
 #include "backend/core/PostgresConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Backend {
 
 namespace {
 
-constexpr char kTokenFile[] = "signin.token";
 constexpr char kAccountsFile[] = "accounts.db";
 
 // One connection per accounts file in this process, as for the tree's file.
@@ -29,19 +22,15 @@ QSet<QString> openFiles;
 template <typename T>
 T Unavailable()
 {
-    T r;
-    r.error = AuthError::Backend;
-    r.message = QStringLiteral("the accounts store is not open");
-    if constexpr (std::is_same_v<T, AuthResult>)
-        r.status = Status::Fail(Error::Unavailable, r.message);
-    return r;
+    return BackendFailure<T>(Status::Fail(Error::Unavailable, QStringLiteral("the accounts store is not open")));
 }
 
 } // namespace
 
 struct EmbeddedAuth::State {
     std::unique_ptr<AuthCore> core;
-    QString accountsFile, tokenFile;
+    QString accountsFile;
+    DeviceToken tokenFile;
     QString token; // this device's sign-in; never leaves this thread but for its file
     bool registered = false;
 
@@ -57,7 +46,7 @@ struct EmbeddedAuth::State {
     {
         if (!o.token.isEmpty()) {
             token = o.token;
-            if (!Secrets::WriteOwnerOnlyFile(tokenFile, token.toLatin1()))
+            if (!tokenFile.Keep(token))
                 qWarning().noquote() << "Backend accounts: the sign-in could not be kept for the next start";
         }
         if (o.signedOut)
@@ -66,7 +55,7 @@ struct EmbeddedAuth::State {
     void Drop()
     {
         token.clear();
-        QFile::remove(tokenFile);
+        tokenFile.Keep({});
     }
 };
 
@@ -80,7 +69,7 @@ EmbeddedAuth::EmbeddedAuth(const QString& dataDir, const QString& database, Wall
 {
     const QDir dir(dataDir);
     state_->accountsFile = database.isEmpty() ? dir.absoluteFilePath(QString::fromLatin1(kAccountsFile)) : database;
-    state_->tokenFile = dir.absoluteFilePath(QString::fromLatin1(kTokenFile));
+    state_->tokenFile = DeviceToken(dataDir);
     state_->core = std::make_unique<AuthCore>(std::move(clock), std::move(providers));
     thread_.start();
 }
@@ -115,11 +104,7 @@ QFuture<DependencyCheck> EmbeddedAuth::Start()
             state->core.reset();
             check = {DependencyStatus::DatabaseUnavailable, QStringLiteral("accounts: ") + problem};
         } else {
-            QFile file(state->tokenFile);
-            if (file.open(QIODevice::ReadOnly)) {
-                ::fchmod(file.handle(), 0600);
-                const QString token = QString::fromLatin1(file.readAll().trimmed());
-                file.close();
+            if (const QString token = state->tokenFile.Read(); !token.isEmpty()) {
                 kept = state->core->Resume(token);
                 if (kept.result.IsOk())
                     state->token = token;

@@ -1,18 +1,15 @@
 #include "backend/remote/RemoteAuth.h"
 
-#include "backend/auth/Secrets.h"
+#include "backend/auth/DeviceToken.h"
 #include "backend/embedded/Mailbox.h"
 #include "backend/protocol/Wire.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
 
 namespace Backend {
 
 namespace {
-constexpr char kTokenFile[] = "signin.token";
 constexpr char kUserKey[] = "user";
 const QString kOp = QStringLiteral("op");
 } // namespace
@@ -21,10 +18,8 @@ RemoteAuth::RemoteAuth(RemoteSession& session, Outbox& outbox) : session_(sessio
 
 void RemoteAuth::Load(const QString& dataDir)
 {
-    tokenFile_ = QDir(dataDir).absoluteFilePath(QString::fromLatin1(kTokenFile));
-    QFile file(tokenFile_);
-    if (file.open(QIODevice::ReadOnly))
-        token_ = QString::fromLatin1(file.readAll().trimmed());
+    tokenFile_ = DeviceToken(dataDir);
+    token_ = tokenFile_.Read();
     const QJsonObject kept = QJsonDocument::fromJson(outbox_.Kept(QString::fromLatin1(kUserKey))).object();
     if (!token_.isEmpty() && !kept.isEmpty())
         user_ = Wire::DecodeUser(kept);
@@ -65,11 +60,7 @@ void RemoteAuth::SignedOutElsewhere()
 void RemoteAuth::KeepToken(const QString& token)
 {
     token_ = token;
-    if (token.isEmpty()) {
-        QFile::remove(tokenFile_);
-        return;
-    }
-    if (!Secrets::WriteOwnerOnlyFile(tokenFile_, token.toLatin1()))
+    if (!tokenFile_.Keep(token) && !token.isEmpty())
         qWarning() << "Remote: cannot keep the sign-in on this device";
 }
 
@@ -95,18 +86,17 @@ void RemoteAuth::SignOut()
 }
 
 template <typename T>
-QFuture<T> RemoteAuth::Call(const QString& name, QJsonObject arguments, std::function<T(const QJsonObject&)> decode,
-                            std::function<T(const Status&)> fail)
+QFuture<T> RemoteAuth::Call(const QString& name, QJsonObject arguments, std::function<T(const QJsonObject&)> decode)
 {
     auto promise = NewPromise<T>();
     if (!session_.IsUsable() || !session_.IsReady()) {
-        session_.Post([promise, fail] { Fulfil(promise, fail(RemoteSession::Offline())); });
+        session_.Post([promise] { Fulfil(promise, BackendFailure<T>(RemoteSession::Offline())); });
         return promise->future();
     }
     arguments.insert(kOp, QStringLiteral("auth"));
     arguments.insert(QStringLiteral("call"), name);
     ++callsUnderWay_;
-    session_.Request(arguments, [this, promise, decode, fail](const Status& status, const QJsonObject& reply) {
+    session_.Request(arguments, [this, promise, decode](const Status& status, const QJsonObject& reply) {
         // Whatever waited for the call goes on once its identity is known here too.
         const auto done = qScopeGuard([this] {
             if (--callsUnderWay_ == 0)
@@ -114,7 +104,7 @@ QFuture<T> RemoteAuth::Call(const QString& name, QJsonObject arguments, std::fun
                     work();
         });
         if (!status.IsOk()) {
-            Fulfil(promise, fail(status));
+            Fulfil(promise, BackendFailure<T>(status));
             return;
         }
         const QString token = reply.value(QLatin1String("token")).toString();
@@ -133,11 +123,7 @@ QFuture<T> RemoteAuth::Call(const QString& name, QJsonObject arguments, std::fun
 
 QFuture<AuthResult> RemoteAuth::Call(const QString& name, QJsonObject arguments)
 {
-    return Call<AuthResult>(
-        name, std::move(arguments), [](const QJsonObject& r) { return Wire::DecodeAuthResult(r); },
-        [](const Status& s) {
-            return AuthResult{AuthError::Backend, s.message, s, {}};
-        });
+    return Call<AuthResult>(name, std::move(arguments), &Wire::DecodeAuthResult);
 }
 
 QFuture<AuthResult> RemoteAuth::CreateUser(const QString& email, const QString& password)
@@ -184,12 +170,8 @@ QFuture<AuthResult> RemoteAuth::ConfirmPhoneNumber(const Credential& phone)
 }
 QFuture<CodeRequest> RemoteAuth::SendPhoneCode(const QString& phoneNumber)
 {
-    return Call<CodeRequest>(
-        QStringLiteral("SendPhoneCode"), {{QStringLiteral("phoneNumber"), phoneNumber}},
-        [](const QJsonObject& r) { return Wire::DecodeCodeRequest(r); },
-        [](const Status& s) {
-            return CodeRequest{AuthError::Backend, s.message, {}, 0};
-        });
+    return Call<CodeRequest>(QStringLiteral("SendPhoneCode"), {{QStringLiteral("phoneNumber"), phoneNumber}},
+                             &Wire::DecodeCodeRequest);
 }
 QFuture<AuthResult> RemoteAuth::SendPasswordReset(const QString& email)
 {
@@ -210,12 +192,8 @@ QFuture<AuthResult> RemoteAuth::ApplyEmailVerification(const QString& linkCode)
 }
 QFuture<EmailCheck> RemoteAuth::IsEmailRegistered(const QString& email)
 {
-    return Call<EmailCheck>(
-        QStringLiteral("IsEmailRegistered"), {{QStringLiteral("email"), email}},
-        [](const QJsonObject& r) { return Wire::DecodeEmailCheck(r); },
-        [](const Status& s) {
-            return EmailCheck{AuthError::Backend, s.message, false};
-        });
+    return Call<EmailCheck>(QStringLiteral("IsEmailRegistered"), {{QStringLiteral("email"), email}},
+                            &Wire::DecodeEmailCheck);
 }
 
 } // namespace Backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/auth/Auth.h"
+#include "backend/auth/DeviceToken.h"
 #include "backend/core/Identity.h"
 #include "backend/remote/Outbox.h"
 #include "backend/remote/RemoteSession.h"
@@ -66,8 +67,7 @@ public:
 
 private:
     template <typename T>
-    QFuture<T> Call(const QString& name, QJsonObject arguments, std::function<T(const QJsonObject&)> decode,
-                    std::function<T(const Status&)> fail);
+    QFuture<T> Call(const QString& name, QJsonObject arguments, std::function<T(const QJsonObject&)> decode);
     QFuture<AuthResult> Call(const QString& name, QJsonObject arguments);
     void SetUser(const AuthUser& user);
     void KeepToken(const QString& token);
@@ -77,7 +77,7 @@ private:
     Hooks hooks_;
     AuthUser user_;
     QString token_;
-    QString tokenFile_;
+    DeviceToken tokenFile_;
     int callsUnderWay_ = 0;
     std::vector<std::function<void()>> afterCalls_;
 };

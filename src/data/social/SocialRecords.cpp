@@ -1,10 +1,13 @@
 #include "data/social/SocialRecords.h"
 
+#include "platform/text/Localisation.h"
+
 #include "data/records/UserProfile.h"
 #include "data/runs/TrainingSession.h"
 
 #include "data/hub/DataManager.h"
 #include "data/hub/Lookups.h"
+#include "platform/text/Localisation.h"
 
 #include <QDebug>
 
@@ -196,14 +199,14 @@ std::shared_ptr<Notification> Notification::New(NotificationType type, const std
 
 std::optional<QString> Notification::GetMessage(const UserProfile& senderProfile) const
 {
+    const char* term = nullptr;
     switch (type) {
-    case NotificationType::FollowRequest_Sent:
-        return QStringLiteral("%1 has sent a follow request").arg(senderProfile.name);
-    case NotificationType::FollowRequest_Accepted:
-        return QStringLiteral("%1 accepted your follow request!").arg(senderProfile.name);
-    case NotificationType::Comment_Recieved:
-        return QStringLiteral("%1 has commented on your post!").arg(senderProfile.name);
+    case NotificationType::FollowRequest_Sent: term = "NOTIFICATIONS.FOLLOW_REQUEST_SENT"; break;
+    case NotificationType::FollowRequest_Accepted: term = "NOTIFICATIONS.FOLLOW_REQUEST_ACCEPTED"; break;
+    case NotificationType::Comment_Recieved: term = "NOTIFICATIONS.COMMENT_RECEIVED"; break;
     case NotificationType::Unknown: break;
     }
-    return std::nullopt;
+    if (!term)
+        return std::nullopt;
+    return Localisation::Format(Localisation::Text(term), {senderProfile.name});
 }
