@@ -54,12 +54,15 @@ QQuickItem* FindShown(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose)
+std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose, Clock* clock)
 {
     AppOptions options;
     options.dataDir = dataDir;
     options.verbose = verbose;
-    auto app = std::make_unique<Application>(options);
+    Application::Extras extras;
+    extras.clock = clock;
+    extras.automaticFrames = clock == nullptr;
+    auto app = std::make_unique<Application>(options, extras);
     QString failure;
     if (!app->Start(failure)) {
         qCritical().noquote() << failure;

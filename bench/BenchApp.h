@@ -10,6 +10,7 @@
 #include <vector>
 
 class Application;
+class Clock;
 class QQuickItem;
 
 namespace Bench {
@@ -25,8 +26,9 @@ void PumpFor(int ms);
 // The first shown item of that name below `item`, or none.
 QQuickItem* FindShown(QQuickItem* item, const QString& name);
 
-// The app on this data folder, started; none, with the reason logged, when it could not start.
-std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose = false);
+// The app on this data folder, started; none, with the reason logged, when it could not start. With
+// a clock, the app's frames come only when its frame loop is ticked, on that clock, as in a journey.
+std::unique_ptr<Application> StartApp(const QString& dataDir, bool verbose = false, Clock* clock = nullptr);
 
 // Leaves in `dir` what a returning guest's phone holds: a finished first login, a profile with the
 // single-target kit, and whatever `fill` stores through the data hub it is given.

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 
 #include <cstdio>
 #include <map>
@@ -44,6 +45,11 @@ int RegisterCommand(const char* name, Command command)
 
 } // namespace Bench
 
+namespace {
+// The child's argument before a measurement's exact prefix: run that one alone, in this process.
+constexpr auto OneMeasurement = "--measurement";
+} // namespace
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -53,16 +59,31 @@ int main(int argc, char** argv)
         if (it != Commands().end())
             return it->second(args.mid(1));
     }
+    if (args.value(0) == QLatin1String(OneMeasurement)) {
+        for (auto& m : Measurements())
+            if (QLatin1String(m.prefix) == args.value(1))
+                m.run();
+        return 0;
+    }
     const QString prefix = args.value(0);
+    int failed = 0;
     for (auto& m : Measurements()) {
         const QString own = QString::fromLatin1(m.prefix);
         if (!prefix.isEmpty() && !own.startsWith(prefix) && !prefix.startsWith(own))
             continue;
-        // How long each part takes goes to the log, for keeping the whole run short.
+        // Each measurement in a process of its own, so that the memory, threads and caches that one
+        // leaves behind do not weigh on the next; its lines go straight to ours.
         QElapsedTimer timer;
         timer.start();
-        m.run();
-        std::fprintf(stderr, "bench: %s took %.0f s\n", m.prefix, double(timer.elapsed()) / 1000);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OneMeasurement), own});
+        const bool ended = child.waitForFinished(-1);
+        const bool ok = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        failed += ok ? 0 : 1;
+        // How long each part takes goes to the log, for keeping the whole run short.
+        std::fprintf(stderr, "bench: %s took %.0f s%s\n", m.prefix, double(timer.elapsed()) / 1000,
+                     ok ? "" : " and failed");
     }
-    return 0;
+    return failed ? 1 : 0;
 }

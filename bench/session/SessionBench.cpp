@@ -9,6 +9,8 @@
 #include "data/hub/DataManager.h"
 #include "data/records/UserSession.h"
 #include "platform/device/Device.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Runtime.h"
 #include "session/engine/CalibrationStarter.h"
 #include "session/engine/SessionManager.h"
@@ -50,8 +52,9 @@ QVideoFrame ToFrame(const cv::Mat& rgba)
 class PacedCamera final : public CameraSource {
 public:
     // Prerendered, the pictures cost nothing to deliver, for timing; rendered as they go, the
-    // camera holds no more than a phone's would, for memory.
-    PacedCamera(QObject* parent, bool prerendered) : CameraSource(parent)
+    // camera holds no more than a phone's would, for memory. Without its timer, the caller delivers
+    // each picture with NextPicture().
+    PacedCamera(QObject* parent, bool prerendered, bool onTimer) : CameraSource(parent), onTimer_(onTimer)
     {
         if (!prerendered) {
             live_ = std::make_unique<RangeScene>(SimulatedRange::DefaultView(SingleTargetType::White));
@@ -82,7 +85,8 @@ public:
     void Start() override
     {
         SetStarted(true);
-        timer_.start();
+        if (onTimer_)
+            timer_.start();
     }
     void Stop() override
     {
@@ -95,6 +99,12 @@ public:
     qint64 ArrivedAt() const { return arrivedAt_; }
 
     static inline QElapsedTimer clock;
+
+    void NextPicture()
+    {
+        if (IsStarted())
+            Next();
+    }
 
 private:
     void StartTimer()
@@ -135,6 +145,7 @@ private:
     qsizetype shot_ = 0;
     qsizetype next_ = 0;
     qint64 arrivedAt_ = 0;
+    bool onTimer_ = true;
     std::unique_ptr<RangeScene> live_;
     cv::Mat picture_;
     cv::RNG rng_{11};
@@ -171,32 +182,64 @@ T* FindComponent(QObject* root)
     return nullptr;
 }
 
-// The app on a fresh install, its camera the paced one.
+// The app on a fresh install, its camera the paced one. In real time, the camera delivers 30
+// pictures a second and the app draws its own frames; stepped, the app's clock moves a frame of
+// 1/30 s at a time with a picture in each, as fast as the app handles them (at most four times as
+// fast as the world, as a journey goes, for the backend works on a thread of its own in real time).
 class RunRig {
 public:
-    explicit RunRig(bool prerendered)
+    enum class Pace { RealTime, Stepped };
+
+    RunRig(bool prerendered, Pace pace) : stepped_(pace == Pace::Stepped)
     {
         PacedCamera::clock.start();
-        app_ = Bench::StartApp(data_.path(), qEnvironmentVariableIsSet("QUORVALEN_VERBOSE"));
+        app_ =
+            Bench::StartApp(data_.path(), qEnvironmentVariableIsSet("QUORVALEN_VERBOSE"), stepped_ ? &clock_ : nullptr);
         if (!app_)
             return;
         app_->Window()->resize(390, 844);
         CameraService::Get().SetFactory(
-            [this, prerendered](QObject* parent) { return camera_ = new PacedCamera(parent, prerendered); });
+            [this, prerendered](QObject* parent) { return camera_ = new PacedCamera(parent, prerendered, !stepped_); });
         QObject::connect(
             &app_->GetRuntime().GetDevice().GetAudioPlayer(), &AudioPlayer::started, [this](const QString& clip) {
                 if (clip == QLatin1String("gunshot") && camera_)
                     latencies.push_back(double(PacedCamera::clock.nsecsElapsed() - camera_->ArrivedAt()) / 1e6);
             });
         // The first-launch pages may stay: a run needs no account.
-        Bench::Pump(
-            [] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_LandingScreen"); });
+        Until([] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_LandingScreen"); });
         auto* hub = DataManager::Instance();
         if (auto profile = hub->UserData_Value())
             profile->trainingSettings.countdownTimer = 0;
     }
 
     bool Ready() const { return app_ != nullptr; }
+
+    // Runs the app until `done` holds, for at most 20 s of real time; false on the limit.
+    bool Until(const std::function<bool()>& done)
+    {
+        if (!stepped_)
+            return Bench::Pump(done);
+        QElapsedTimer limit;
+        limit.start();
+        while (!done()) {
+            if (limit.elapsed() > 20000)
+                return false;
+            Frame();
+        }
+        return true;
+    }
+
+    // Lets `seconds` pass on the app's clock.
+    void Wait(double seconds)
+    {
+        if (!stepped_) {
+            Bench::PumpFor(int(seconds * 1000));
+            return;
+        }
+        const double end = clock_.Now() + seconds;
+        while (clock_.Now() < end - 1e-9)
+            Frame();
+    }
 
     std::shared_ptr<UserSession> Template(Constants::SessionType type, int shots, float minutes)
     {
@@ -215,23 +258,23 @@ public:
         CalibrationStarter starter;
         starter.StartFromTemplate(tmpl);
         SessionManager* engine = nullptr;
-        Bench::Pump([&] {
+        Until([&] {
             engine = FindComponent<SessionManager>(app_->Window()->contentItem());
             return engine && engine->Locating() && camera_ && camera_->Sequence() > 0;
         });
         if (!engine || !camera_)
             return false;
         engine->EndCalibration();
-        Bench::Pump([&] { return engine->InSession(); });
+        Until([&] { return engine->InSession(); });
         // The detector learns the scene from its first pictures, as it does during a countdown.
-        Bench::PumpFor(1000);
+        Wait(1.0);
         shoot(*camera_);
-        Bench::Pump(
+        Until(
             [] { return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingHistory"); });
         const bool ended = UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingHistory");
         UIManager::Instance()->LoadUIScreen(QStringLiteral("MenuInterface_TrainingTemplates"), std::function<void()>(),
                                             false);
-        Bench::Pump([] {
+        Until([] {
             return UIManager::Instance()->ActiveScreenName() == QLatin1String("MenuInterface_TrainingTemplates");
         });
         camera_ = nullptr;
@@ -242,30 +285,47 @@ public:
     double SettledMb()
     {
         app_->GetRuntime().Engine()->collectGarbage();
-        Bench::PumpFor(500);
+        Wait(0.5);
         return ResidentMb();
+    }
+
+    // Shots 0.6 s apart, past the detector's shot delay.
+    void ShootEvery600Ms(PacedCamera& camera, int shots)
+    {
+        for (int i = 0; i < shots; ++i) {
+            camera.Shoot();
+            Wait(0.6);
+        }
     }
 
     std::vector<double> latencies;
 
 private:
+    // One frame of the camera's interval on the stepped clock, with its picture.
+    void Frame()
+    {
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 2);
+        while (sinceFrame_.isValid() && sinceFrame_.nsecsElapsed() < 1'000'000'000 / 120);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sinceFrame_.start();
+        clock_.Advance(1.0 / 30.0);
+        if (camera_)
+            camera_->NextPicture();
+        app_->GetRuntime().Frames().Tick();
+    }
+
     QTemporaryDir data_;
+    ManualClock clock_;
+    bool stepped_ = false;
+    QElapsedTimer sinceFrame_;
     std::unique_ptr<Application> app_;
     PacedCamera* camera_ = nullptr;
 };
 
-// Shots 0.6 s apart, past the detector's shot delay.
-void ShootEvery600Ms(PacedCamera& camera, int shots)
-{
-    for (int i = 0; i < shots; ++i) {
-        camera.Shoot();
-        Bench::PumpFor(600);
-    }
-}
-
 void ShotLatency()
 {
-    RunRig rig(true);
+    RunRig rig(true, RunRig::Pace::RealTime);
     if (!rig.Ready())
         return;
     // A minute of shooting: the time limit ends the run.
@@ -276,7 +336,7 @@ void ShotLatency()
         minute.start();
         while (minute.elapsed() < 59000) {
             camera.Shoot();
-            Bench::PumpFor(600);
+            rig.Wait(0.6);
         }
         droppedAfter = camera.Dropped();
     });
@@ -290,7 +350,7 @@ QUORVALEN_MEASUREMENT("session.shot_latency", ShotLatency);
 
 void Memory()
 {
-    RunRig rig(false);
+    RunRig rig(false, RunRig::Pace::Stepped);
     if (!rig.Ready())
         return;
     const auto tmpl = rig.Template(Constants::SessionType::Shot, 3, 0);
@@ -299,7 +359,7 @@ void Memory()
     double at10 = -1;
     int ended = 0;
     for (int run = 1; run <= runs; ++run) {
-        ended += rig.Run(tmpl, [](PacedCamera& camera) { ShootEvery600Ms(camera, 3); }) ? 1 : 0;
+        ended += rig.Run(tmpl, [&](PacedCamera& camera) { rig.ShootEvery600Ms(camera, 3); }) ? 1 : 0;
         if (run == 10)
             at10 = rig.SettledMb();
     }

@@ -7,6 +7,8 @@
 
 #include <opencv2/core/utility.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr int ViewsPerBoard = 300;
@@ -38,48 +40,58 @@ Outcome Judge(const RangeScene& scene, const BoardDesign::Board& board, const st
     return outcome;
 }
 
+// The outcome of view `index` of the set of `shown` boards, located as `asked` for.
+Outcome Locate(MultiTargetDetection& detection, int set, int index, BoardDesign::Kind shown, BoardDesign::Kind asked,
+               double* ms = nullptr)
+{
+    cv::RNG rng = ViewRng(set, index);
+    const BenchView view = MakeBoardView(shown, rng);
+    cv::Mat picture;
+    RenderView(view, picture, rng);
+    const long long start = Ticks();
+    Outcome outcome = Outcome::Failed;
+    try {
+        const auto& result = detection.DetectMultiTarget(picture, asked == BoardDesign::Kind::Circles);
+        if (ms)
+            *ms += MillisecondsSince(start);
+        // The other board where this one is asked for: any success is wrong.
+        outcome = shown == asked ? Judge(*view.scene, BoardDesign::Get(asked), result) : Outcome::Wrong;
+    } catch (const BoardNotFound&) {
+        if (ms)
+            *ms += MillisecondsSince(start);
+    }
+    return outcome;
+}
+
+// Views whose locate is timed, serially once the counting is done: every tenth of the set.
+constexpr int TimedEvery = 10;
+
 void Boards()
 {
     cv::setNumThreads(1);
-    int wrong = 0;
+    std::atomic<int> wrong{0};
     for (const auto kind : {BoardDesign::Kind::Circles, BoardDesign::Kind::Silhouettes}) {
         const bool circles = kind == BoardDesign::Kind::Circles;
-        const BoardDesign::Board& board = BoardDesign::Get(kind);
-        cv::RNG rng(circles ? 303 : 404);
-        int found = 0;
-        double ms = 0;
-        cv::Mat picture;
-        MultiTargetDetection detection;
-        for (int i = 0; i < ViewsPerBoard; ++i) {
-            const BenchView view = MakeBoardView(kind, rng);
-            RenderView(view, picture, rng);
-            const long long start = Ticks();
-            Outcome outcome = Outcome::Failed;
-            try {
-                const auto& result = detection.DetectMultiTarget(picture, circles);
-                ms += MillisecondsSince(start);
-                outcome = Judge(*view.scene, board, result);
-            } catch (const BoardNotFound&) {
-                ms += MillisecondsSince(start);
-            }
+        const auto other = circles ? BoardDesign::Kind::Silhouettes : BoardDesign::Kind::Circles;
+        const int set = circles ? 303 : 404, otherSet = set + 1;
+        std::atomic<int> found{0};
+        ForEachInParallel(ViewsPerBoard + OtherBoardViews, [&](int i, int) {
+            MultiTargetDetection detection;
+            const Outcome outcome = i < ViewsPerBoard ? Locate(detection, set, i, kind, kind)
+                                                      : Locate(detection, otherSet, i - ViewsPerBoard, other, kind);
             found += outcome == Outcome::InPlace;
             wrong += outcome == Outcome::Wrong;
-        }
-        // The other board where this one is asked for: any success is wrong.
-        const auto other = circles ? BoardDesign::Kind::Silhouettes : BoardDesign::Kind::Circles;
-        for (int i = 0; i < OtherBoardViews; ++i) {
-            const BenchView view = MakeBoardView(other, rng);
-            RenderView(view, picture, rng);
-            try {
-                detection.DetectMultiTarget(picture, circles);
-                ++wrong;
-            } catch (const BoardNotFound&) {
-            }
-        }
+        });
         const QString name = circles ? QStringLiteral("circles") : QStringLiteral("silhouettes");
         Bench::Report(QStringLiteral("vision.%1_found").arg(name), 100.0 * found / ViewsPerBoard, QStringLiteral("%"));
-        if (circles)
-            Bench::Report(QStringLiteral("vision.board_locate"), ms / ViewsPerBoard, QStringLiteral("ms"));
+        if (!circles)
+            continue;
+        double ms = 0;
+        int timed = 0;
+        MultiTargetDetection detection;
+        for (int i = 0; i < ViewsPerBoard; i += TimedEvery, ++timed)
+            Locate(detection, set, i, kind, kind, &ms);
+        Bench::Report(QStringLiteral("vision.board_locate"), ms / timed, QStringLiteral("ms"));
     }
     Bench::Report(QStringLiteral("vision.board_wrong"), wrong, QStringLiteral("views"));
 }

@@ -3,7 +3,12 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -56,12 +61,41 @@ BenchView MakeBoardView(BoardDesign::Kind kind, cv::RNG& rng)
 
 void RenderView(const BenchView& view, cv::Mat& out, cv::RNG& rng, const std::optional<LaserDot>& dot)
 {
-    view.scene->Render(out, rng, dot);
+    RenderView(*view.scene, view.jpegQuality, out, rng, dot);
+}
+
+void RenderView(const RangeScene& scene, int jpegQuality, cv::Mat& out, cv::RNG& rng,
+                const std::optional<LaserDot>& dot)
+{
+    scene.Render(out, rng, dot);
     std::vector<uchar> bytes;
     cv::Mat bgr;
     cv::cvtColor(out, bgr, cv::COLOR_RGBA2BGR);
-    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, view.jpegQuality});
+    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, jpegQuality});
     cv::cvtColor(cv::imdecode(bytes, cv::IMREAD_COLOR), out, cv::COLOR_BGR2RGBA);
+}
+
+cv::RNG ViewRng(int set, int index)
+{
+    return cv::RNG(uint64(set) * 1'000'003u + uint64(index) + 1);
+}
+
+int ParallelWorkers()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+void ForEachInParallel(int count, const std::function<void(int index, int worker)>& each)
+{
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads(size_t(std::max(1, std::min(count, ParallelWorkers()))));
+    for (size_t w = 0; w < threads.size(); ++w)
+        threads[w] = std::thread([&, w] {
+            for (int i = next++; i < count; i = next++)
+                each(i, int(w));
+        });
+    for (std::thread& t : threads)
+        t.join();
 }
 
 long long Ticks()
