@@ -1,5 +1,7 @@
 #include "AccountSteps.h"
+#include "CompeteSteps.h"
 #include "Journey.h"
+#include "RunSteps.h"
 
 #include "data/hub/DataManager.h"
 
@@ -175,8 +177,8 @@ private:
     // How far the walk went, for a long run's figures.
     void Report() const
     {
-        std::printf("Monkey seed %llu: %d steps, %d shots, %d restarts, %d ways out, %zu screens\n",
-                    static_cast<unsigned long long>(plan_.seed), std::min(step_, plan_.steps), shots_, restarts_,
+        std::printf("Monkey seed %llu: %d steps, %d runs begun, %d shots, %d restarts, %d ways out, %zu screens\n",
+                    static_cast<unsigned long long>(plan_.seed), std::min(step_, plan_.steps), runs_, shots_, restarts_,
                     waysOut_, screens_.size());
         std::fflush(stdout);
     }
@@ -286,8 +288,10 @@ private:
             TypeSomething();
         else if (roll < 82)
             Back();
-        else if (roll < 97)
+        else if (roll < 96)
             Shoot();
+        else if (roll < 97)
+            StartARun();
         else if (roll < 98)
             LetTimePass();
         else
@@ -375,6 +379,47 @@ private:
         Note(QStringLiteral("shot at %1,%2").arg(at.x() / area->width()).arg(at.y() / area->height()));
         Click(area->mapToScene(at));
         j_.Wait(0.1 + random_.bounded(1.0));
+    }
+
+    // Now and then a run or a match begun as a user begins one, from a tab: random taps alone
+    // never get a template ready. The walk goes on from the range, shooting or leaving at random.
+    void StartARun()
+    {
+        if (!FindsAWayOut())
+            return;
+        const int number = ++runs_;
+        if (random_.bounded(3) == 0) {
+            Note(QStringLiteral("scripted match %1").arg(number));
+            const auto match =
+                AddMatchTemplate(QStringLiteral("Monkey match %1").arg(number), Constants::TargetType::Single,
+                                 [](UserSession& t) { t.sessionShotCount = 3; });
+            if (!StartMatchRun(j_, match, LocalPlayers({QStringLiteral("Ann"), QStringLiteral("Bo")}),
+                               QStringLiteral("Compete-Standard")))
+                return;
+        } else {
+            Note(QStringLiteral("scripted run %1").arg(number));
+            j_.Tap("tabTrain");
+            if (!j_.WaitForScreen(kTabScreens[0]) ||
+                !OpenNewSingleTarget(j_, QStringLiteral("Monkey run %1").arg(number),
+                                     QStringLiteral("Monkey arm %1").arg(number)))
+                return;
+            j_.Tap("lengthShots");
+            PickOption(j_, "lengthShotCount", 1);
+            if (!AddDrill(j_, QStringLiteral("Monkey drill %1").arg(number)))
+                return;
+            j_.Tap("editorStart");
+            if (!j_.WaitForScreen(QStringLiteral("Training-Standard")))
+                return;
+        }
+        if (!PlaceTarget(j_))
+            return;
+        const Rings rings = ReadRings(j_);
+        j_.Tap("confirmTarget");
+        j_.WaitUntil([&] { return !j_.IsShown("countdown"); }, "the end of the countdown");
+        for (int shot = int(random_.bounded(3)); shot > 0 && j_.IsShown("cameraPicture"); --shot) {
+            ++shots_;
+            ::Shoot(j_, rings.InRing(4 + int(random_.bounded(7))), 1.0);
+        }
     }
 
     void LetTimePass()
@@ -502,7 +547,7 @@ private:
     QRandomGenerator random_;
     int step_ = 0;
     bool failed_ = false;
-    int shots_ = 0, restarts_ = 0, waysOut_ = 0;
+    int shots_ = 0, restarts_ = 0, waysOut_ = 0, runs_ = 0;
     std::set<QString> screens_;
     std::deque<QString> last_;
 };
