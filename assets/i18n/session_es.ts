@@ -37,7 +37,7 @@
     <message id="MEDALS.THIRD"><source>3rd </source><translation>3.º </translation></message>
     <message id="MEDALS.FASTEST_TIME"><source>fastest time</source><translation>tiempo más rápido</translation></message>
     <message id="MEDALS.SEC"><source> sec</source><translation> s</translation></message>
-    <message id="MEDALS.SCORES_OF"><source> scores of </source><translation> puntuaciones de </translation></message>
+    <message id="MEDALS.SCORES_OF"><source> scores of </source><translation> de </translation></message>
     <message id="MEDALS.CONSEC_BULLS"><source>Most tens in a row</source><translation>Más dieces seguidos</translation></message>
     <message id="MEDALS.AVG_SCORE"><source>Best average score</source><translation>Mejor puntuación media</translation></message>
     <message id="MEDALS.AVG_TIME"><source>Best average shot time</source><translation>Mejor tiempo medio de disparo</translation></message>

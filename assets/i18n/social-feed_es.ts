@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="FEED.FOLLOWING"><source>Following</source><translation>Siguiendo</translation></message>
-    <message id="FEED.MY_POSTS"><source>My posts</source><translation>Mis posts</translation></message>
+    <message id="FEED.MY_POSTS"><source>My posts</source><translation>Mis publicaciones</translation></message>
     <message id="FEED.FIND_FRIENDS"><source>Find friends</source><translation>Buscar amigos</translation></message>
     <message id="FEED.NOTIFICATIONS"><source>Notifications</source><translation>Notificaciones</translation></message>
     <message id="FEED.FOLLOWING_EMPTY_MESSAGE"><source>Follow other shooters and their runs will show up here.</source><translation>Sigue a otros tiradores y aquí aparecerán sus sesiones.</translation></message>

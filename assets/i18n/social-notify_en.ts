@@ -10,6 +10,9 @@
     <message id="NOTIFICATIONS.UNREAD"><source>Unread</source><translation>Unread</translation></message>
     <message id="NOTIFICATIONS.TODAY"><source>Today</source><translation>Today</translation></message>
     <message id="NOTIFICATIONS.DATE_AT"><source>{0} at {1}</source><translation>{0} at {1}</translation></message>
+    <message id="NOTIFICATIONS.GO_TO_POST"><source>Go to Post</source><translation>Go to Post</translation></message>
+    <message id="NOTIFICATIONS.ACCEPT"><source>Accept</source><translation>Accept</translation></message>
+    <message id="NOTIFICATIONS.ACCEPTED"><source>Accepted!</source><translation>Accepted!</translation></message>
     <message id="NOTIFICATIONS.FOLLOW_REQUEST_SENT"><source>{0} has sent a follow request</source><translation>{0} has sent a follow request</translation></message>
     <message id="NOTIFICATIONS.FOLLOW_REQUEST_ACCEPTED"><source>{0} accepted your follow request!</source><translation>{0} accepted your follow request!</translation></message>
     <message id="NOTIFICATIONS.COMMENT_RECEIVED"><source>{0} has commented on your post!</source><translation>{0} has commented on your post!</translation></message>

@@ -42,9 +42,12 @@ PopupPanel {
     // qmllint disable type unqualified
     DayOfWeekRow {
         locale: Qt.locale(Localisation.language)
+        spacing: grid.spacing
         Layout.fillWidth: true
+        // Each day's name over its column of the month.
         delegate: Label {
             required property string shortName
+            width: (grid.width - 6 * grid.spacing) / 7
             text: shortName
             color: Theme.textMuted
             font.pixelSize: Theme.fontCaption

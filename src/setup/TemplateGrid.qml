@@ -16,7 +16,8 @@ GridView {
     signal picked(string templateId)
     clip: true
     cellWidth: width / 2
-    cellHeight: Theme.touch * 4
+    // Room for a name of three lines and settings of two.
+    cellHeight: Theme.touch * 4.5
     model: ids
     // The header and the tiles read the grid by id.
     // qmllint disable unqualified

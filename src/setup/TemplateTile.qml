@@ -68,10 +68,12 @@ Basic.AbstractButton {
                             color: Theme.textMuted
                             Layout.alignment: Qt.AlignTop
                         }
+                        // Two lines at most, so that a tile of long names stays inside its cell.
                         Label {
                             text: parent.modelData.text
                             font.pixelSize: Theme.fontCaption
                             color: Theme.textMuted
+                            maximumLineCount: 2
                             Layout.fillWidth: true
                         }
                     }

@@ -33,6 +33,9 @@ struct BackendForm {
     // What the form needs is there (a database server); the cases are skipped when it is not.
     std::function<bool()> available = [] { return true; };
     Factory makeListener = nullptr;
+    // Whether the listener hears every value in turn; through another server's change feed it
+    // may hear only the latest of values that came faster than the feed was read.
+    bool listenerHearsEveryValue = true;
 };
 
 inline void PrintTo(const BackendForm& form, std::ostream* os)

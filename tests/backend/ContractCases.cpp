@@ -260,12 +260,23 @@ TEST_P(BackendContract, ValueListenersHearEveryChangeAndEndWithTheirContext)
     Write(db(), "v2/UserTemplates/u1/folders", J(R"([{"name":"A"}])")); // the same value: not heard
     Write(db(), "v2", J(R"({"UserTemplates":{"u1":{"x":1}}})"));        // above
     Await(db().Remove(Path("v2/UserTemplates/u1/x")));                  // gone
-    ASSERT_TRUE(SpinUntil([&] { return heard.size() >= 4; }));
+    const QList<QJsonValue> values = {J(R"({"folders":[{"name":"A"}]})"),
+                                      J(R"({"folders":[{"name":"A"}],"tournaments":[1]})"), J(R"({"x":1})"),
+                                      QJsonValue()};
+    ASSERT_TRUE(SpinUntil([&] { return heard.last() == values.last(); }));
     Drain(listener());
-    ASSERT_EQ(heard.size(), 4);
-    EXPECT_EQ(heard[1], J(R"({"folders":[{"name":"A"}],"tournaments":[1]})"));
-    EXPECT_EQ(heard[2], J(R"({"x":1})"));
-    EXPECT_EQ(heard[3], QJsonValue());
+    if (GetParam().listenerHearsEveryValue) {
+        EXPECT_EQ(heard, values);
+    } else {
+        // Never a value twice, none that was not stored, and in the order they were stored.
+        qsizetype next = 0;
+        for (const QJsonValue& value : heard) {
+            while (next < values.size() && values[next] != value)
+                ++next;
+            EXPECT_LT(next++, values.size()) << "heard out of turn or never stored";
+        }
+    }
+    const qsizetype heardBefore = heard.size();
 
     context.reset();
     EXPECT_FALSE(sub.IsActive());
@@ -279,7 +290,7 @@ TEST_P(BackendContract, ValueListenersHearEveryChangeAndEndWithTheirContext)
     QList<QJsonValue> last;
     listener().ListenValue(Path("x"), &other, [&](const ValueEvent& e) { last << e.snapshot.Value(); });
     ASSERT_TRUE(SpinUntil([&] { return !last.isEmpty() && last.last() == J("1"); }));
-    EXPECT_EQ(heard.size(), 4);
+    EXPECT_EQ(heard.size(), heardBefore);
     EXPECT_EQ(count, 0);
 }
 

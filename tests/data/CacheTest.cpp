@@ -97,6 +97,52 @@ TEST_F(CacheTest, AWholeListWriteTouchesOnlyTheElementsItHasSeen)
     EXPECT_TRUE(stored.snapshot.HasChild(QStringLiteral("g9")));
 }
 
+TEST_F(CacheTest, AnElementStoredWithoutItsIdIsKnownByItsKeyAtEveryLoad)
+{
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    const Backend::Path node(QStringLiteral("v2/UserFirearms/") + u1);
+    ASSERT_TRUE(Result(Db().SetRawJson(node, R"({"left":{"name":"No id"},"nulled":{"name":"Null","id":null},)"
+                                             R"("wrong":{"name":"Number","id":7},"own":{"name":"Own","id":"own"}})"))
+                    .status.IsOk());
+    auto load = [&] {
+        CachedList<Firearm> list;
+        list.SetName(QStringLiteral("Firearms"));
+        list.SetOrigin(Backend::Path(QStringLiteral("v2/UserFirearms")));
+        list._listenForRemoteUpdates = false;
+        list.SetTableID(u1);
+        list.StartFetch();
+        EXPECT_TRUE(Until([&] { return list.FetchFinished(); }));
+        QStringList ids;
+        for (const auto& gun : *list.PeekValue())
+            ids.append(gun->ID());
+        ids.sort();
+        EXPECT_TRUE(Result(list.WriteChanges()));
+        return ids;
+    };
+    const QStringList expected{"left", "nulled", "own", "wrong"};
+    EXPECT_EQ(load(), expected);
+    // Written back, each is still one element at its own key.
+    EXPECT_EQ(load(), expected);
+    EXPECT_EQ(Result(Db().Read(node)).snapshot.Children().size(), 4);
+    EXPECT_EQ(Result(Db().Read(node.Child(QStringLiteral("left")))).snapshot.Value()["id"].toString(), "left");
+}
+
+TEST_F(CacheTest, APushWhileTheFirstFetchIsUnderWayIsWritten)
+{
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    CachedList<Firearm> list;
+    list.SetName(QStringLiteral("Firearms"));
+    list.SetOrigin(Backend::Path(QStringLiteral("v2/UserFirearms")));
+    list._fallbackFactory = [] { return std::make_shared<Json::List<Firearm>>(); };
+    list.SetTableID(u1);
+    list.StartFetch();
+    ASSERT_FALSE(list.PeekValue());
+    EXPECT_TRUE(Result(list.Push(Gun(QStringLiteral("g1"), QStringLiteral("One")))));
+    ASSERT_TRUE(Until([&] { return list.FetchFinished(); }));
+    EXPECT_TRUE(Result(Db().Read(Backend::Path(QStringLiteral("v2/UserFirearms/") + u1 + QStringLiteral("/g1"))))
+                    .snapshot.Exists());
+}
+
 TEST_F(CacheTest, AValueThatCouldNotBeReadIsNeverWrittenOver)
 {
     const QString u1 = SignIn(QStringLiteral("u1"));

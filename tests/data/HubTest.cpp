@@ -124,6 +124,23 @@ TEST_F(HubTest, GuardsLogAndWriteNothing)
     EXPECT_FALSE(t.runtime().Preferences().HasKey(QStringLiteral("v2/CompeteHistory")));
 }
 
+TEST_F(HubTest, ACompetitionEndedBeforeTheHistoryArrivesStaysOpenUntilItDoes)
+{
+    Ready();
+    const QString u1 = SignIn(QStringLiteral("u1"));
+    Hub().SetUserID(u1);
+    auto match = Hub().NewMatch(UserSession::New(u1));
+    match->tournament->matches.push_back(Compete::Match::New(*UserSession::New(u1), {}));
+    ASSERT_FALSE(Hub().CompeteHistory->FetchFinished());
+    EXPECT_FALSE(Result(Hub().EndCompetition()));
+    EXPECT_TRUE(match->active);
+
+    ASSERT_TRUE(Until([&] { return Hub().CompeteHistory->FetchFinished(); }));
+    EXPECT_TRUE(Result(Hub().EndCompetition()));
+    EXPECT_FALSE(match->active);
+    EXPECT_EQ(Hub().CompeteHistory->Value()->matches.size(), 1u);
+}
+
 TEST_F(HubTest, ChangingTheUserRefetchesAndRestartsTheLoad)
 {
     const QString u1 = LoadUser(QStringLiteral("u1"));

@@ -217,9 +217,6 @@ TEST(Records, CopyMakesARunOfItsTemplate)
     EXPECT_EQ(run->postName, "");
     EXPECT_TRUE(run->top3AvgShotScores.empty());
     EXPECT_EQ(run->shotTimer, tmpl->shotTimer);
-    EXPECT_EQ(run->shotTimer.ToString(), "3 shots/2-5 sec Delay");
-    EXPECT_EQ(run->shotTimer.ToString(true), "3 shots\n2-5 sec Delay");
-    EXPECT_EQ(UserSession::ShotTimer::Disabled().ToString(), "None");
     auto result = MatchPlayerDetails::New(*run);
     EXPECT_EQ(result->distance, 40);
     EXPECT_EQ(result->userSessionID, run->id);
@@ -364,6 +361,13 @@ TEST(DisplayTexts, TermsOfTheCurrentLanguage)
     EXPECT_EQ(StringConversions::ToString(Constants::GameModeType(9)), "No game mode");
     session.lighting = Constants::Environment(3);
     EXPECT_EQ(StringConversions::GetLightingString(session), "Day lighting");
+    const auto timer = UserSession::ShotTimer::Enabled(3, 2, 5);
+    EXPECT_EQ(timer.ToString(), "3 shots/2-5 sec Delay");
+    EXPECT_EQ(timer.ToString(true), "3 shots\n2-5 sec Delay");
+    EXPECT_EQ(UserSession::ShotTimer::Enabled(1, 0, 3).ToString(), "1 shot/0-3 sec Delay");
+    EXPECT_EQ(UserSession::ShotTimer::Disabled().ToString(), "None");
     ASSERT_TRUE(t.runtime().Text().SetLanguage(QStringLiteral("es")));
     EXPECT_EQ(StringConversions::GetDistanceString(session), "21-40 yardas");
+    EXPECT_EQ(timer.ToString(), "3 disparos/2-5 s de espera");
+    EXPECT_EQ(UserSession::ShotTimer::Disabled().ToString(), "Ninguno");
 }

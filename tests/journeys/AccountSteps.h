@@ -5,6 +5,7 @@
 
 #include "ProfileSteps.h"
 #include "accounts/auth/LoginManager.h"
+#include "platform/text/Localisation.h"
 #include "ui/popups/OverlayManager.h"
 
 #include <QElapsedTimer>
@@ -116,10 +117,16 @@ inline void DismissOutbox(Journey& j)
         j.Tap("outboxDismiss");
 }
 
-// The code of the last SMS the outbox kept.
+// The code of the last SMS the outbox kept; its notice stays shown.
+inline QString ShownCode(Journey& j)
+{
+    return TakeFromOutbox(j, "outboxCode");
+}
+
+// The same, and the notices dismissed.
 inline QString SentCode(Journey& j)
 {
-    const QString code = TakeFromOutbox(j, "outboxCode");
+    const QString code = ShownCode(j);
     DismissOutbox(j);
     return code;
 }
@@ -163,14 +170,15 @@ inline void PassAccountDetails(Journey& j, const QString& firearm, bool snapshot
     if (snapshots)
         j.Snapshot("picture");
     j.Tap("detailsSkip");
-    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.ShowsText("Watch the tutorial?"); },
-                    "the next step") &&
+    // In the app's language.
+    const QString tutorial = Localisation::Text("DETAILS.TUTORIAL_TITLE");
+    if (j.WaitUntil([&] { return j.IsShown("detailsSuggestions") || j.ShowsText(tutorial); }, "the next step") &&
         j.IsShown("detailsSuggestions")) {
         if (snapshots)
             j.Snapshot("suggestions");
         Next(j);
     }
-    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Watch the tutorial?"); }, "the tutorial offer"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText(tutorial); }, "the tutorial offer"));
     if (snapshots)
         j.Snapshot("tutorial");
     j.Tap("detailsSkip");

@@ -15,9 +15,9 @@ namespace {
 // The targets of a player's half that the call on that half names: by letter, number or colour.
 QStringList Called(Journey& j, int player)
 {
-    const QString text = ShownText(j, QStringLiteral("callText_%1").arg(player));
-    const QString type = ShownText(j, QStringLiteral("callType_%1").arg(player));
-    const QString colour = ShownText(j, QStringLiteral("callColour_%1").arg(player));
+    const QString text = j.Text(QStringLiteral("callText_%1").arg(player));
+    const QString type = j.Text(QStringLiteral("callType_%1").arg(player));
+    const QString colour = j.Text(QStringLiteral("callColour_%1").arg(player));
     const auto is = [&](const char* term) { return type == Localisation::Text(term).toUpper(); };
     QStringList names;
     for (const auto& target : BoardDesign::Circles().targets) {
@@ -42,8 +42,8 @@ QString NotCalled(int player, const QStringList& called)
 
 bool Calls(Journey& j, const QString& word)
 {
-    return ShownText(j, "callWord_0") == Localisation::Text(word.toUtf8().constData()) &&
-           ShownText(j, "callWord_1") == Localisation::Text(word.toUtf8().constData());
+    return j.Text("callWord_0") == Localisation::Text(word.toUtf8().constData()) &&
+           j.Text("callWord_1") == Localisation::Text(word.toUtf8().constData());
 }
 
 // A match of two FIRE calls of one shot each, on the circle board in this mode: Ana hits her
@@ -69,7 +69,7 @@ void PlayMatch(Journey& j, const QString& mode, const QString& state)
     const BoardSpots spots = ReadBoard(j, names);
     // Ana takes the left half.
     j.Tap("swapOrder");
-    EXPECT_EQ(ShownText(j, "orderName_0"), "Ana");
+    EXPECT_EQ(j.Text("orderName_0"), "Ana");
     j.Snapshot(state + "order");
     j.Tap("confirmTarget");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the countdown"));
@@ -77,7 +77,7 @@ void PlayMatch(Journey& j, const QString& mode, const QString& state)
     j.Snapshot(state + "countdown");
 
     for (int call = 0; call < 2; ++call) {
-        ASSERT_TRUE(j.WaitUntil([&] { return Calls(j, "TRAINING.READY") && !ShownText(j, "callText_1").isEmpty(); },
+        ASSERT_TRUE(j.WaitUntil([&] { return Calls(j, "TRAINING.READY") && !j.Text("callText_1").isEmpty(); },
                                 "READY on both halves"));
         if (call == 0)
             j.Snapshot(state + "ready");
@@ -85,8 +85,8 @@ void PlayMatch(Journey& j, const QString& mode, const QString& state)
         const double fire = j.Clock().Now();
         const QStringList ana = Called(j, 0);
         const QStringList ben = Called(j, 1);
-        ASSERT_FALSE(ana.isEmpty()) << ShownText(j, "callText_0").toStdString();
-        ASSERT_FALSE(ben.isEmpty()) << ShownText(j, "callText_1").toStdString();
+        ASSERT_FALSE(ana.isEmpty()) << j.Text("callText_0").toStdString();
+        ASSERT_FALSE(ben.isEmpty()) << j.Text("callText_1").toStdString();
         j.Wait(1.8 - (j.Clock().Now() - fire));
         Shoot(j, OnTarget(spots, call == 0 ? ana.front() : NotCalled(0, ana)), 0.3);
         Shoot(j, OnTarget(spots, ben.front(), call == 0 ? 0.0 : 0.42), 0.3);
@@ -97,7 +97,7 @@ void PlayMatch(Journey& j, const QString& mode, const QString& state)
         }
     }
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the victory"));
-    EXPECT_EQ(ShownText(j, "victoryText"), Localisation::Text("COMPETE.VICTORY_FORMAT").replace("{0}", "Ben"));
+    EXPECT_EQ(j.Text("victoryText"), Localisation::Text("COMPETE.VICTORY_FORMAT").replace("{0}", "Ben"));
     j.Snapshot(state + "victory");
     // A single match on a board is stored after its victory.
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
@@ -173,8 +173,8 @@ TEST_P(BoardMatch, EachHitIsTheShotOfTheOwnerOfItsTargetJudgedAgainstTheirOwnCal
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0"); }, "the shooting"));
     // The first silhouette stands on the left half: Ana's.
     Shoot(j, spots.at(silhouettes.front()), 0.5);
-    EXPECT_TRUE(j.WaitUntil([&] { return !ShownText(j, "halfScore_0").isEmpty(); }, "Ana's last score"));
-    EXPECT_TRUE(ShownText(j, "halfScore_1").isEmpty());
+    EXPECT_TRUE(j.WaitUntil([&] { return !j.Text("halfScore_0").isEmpty(); }, "Ana's last score"));
+    EXPECT_TRUE(j.Text("halfScore_1").isEmpty());
     j.Snapshot(c.prefix + "humanoid.shooting");
     j.Tap("stopRun");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("popupYes"); }, "the question"));

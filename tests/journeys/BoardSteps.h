@@ -108,6 +108,24 @@ inline QPointF OnTarget(const BoardSpots& spots, const QString& name, double sha
     return spots.at(name) + QPointF(share * spots.at(name + QStringLiteral("/r")).x(), 0);
 }
 
+// One match on the circle board, free for all: each shot is a player's hit on their own half, at
+// the given share of the target's radius from its centre (0 is a ten, 0.42 an eight); with a
+// `state`, a picture after the first shot.
+inline void PlayBoardMatch(Journey& j, const BoardSpots& spots, const std::vector<std::pair<int, double>>& shots,
+                           const QString& state = {})
+{
+    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0") && !j.IsShown("countdown") && !j.IsShown("victory"); },
+                            "the shooting"));
+    j.Wait(0.5);
+    for (size_t s = 0; s < shots.size(); ++s) {
+        const auto& [player, share] = shots[s];
+        const QStringList half = CircleHalf(player);
+        Shoot(j, OnTarget(spots, half[int(s % size_t(half.size()))], share), 0.6);
+        if (s == 0 && !state.isEmpty())
+            j.Snapshot(state);
+    }
+}
+
 // The locating step: a picture taken zoomed in fails and says what to try; zoomed out, it finds the
 // board, and the start unlocks.
 inline bool LocateBoard(Journey& j, const QString& prefix)

@@ -14,15 +14,15 @@ namespace {
 // The targets that a call on the screen names: by letter, by number or by colour.
 QStringList Called(Journey& j)
 {
-    const QString text = ShownText(j, "modeCallText");
-    const QString type = ShownText(j, "modeCallType");
+    const QString text = j.Text("modeCallText");
+    const QString type = j.Text("modeCallType");
     QStringList names;
     for (const auto& target : BoardDesign::Circles().targets) {
         const auto is = [&](const char* term) { return type == Localisation::Text(term).toUpper(); };
         const bool byLetter = type.isEmpty() || is("BOARD.TYPE_LETTER");
         if ((byLetter && target.name.front() == text.front()) ||
             (is("BOARD.TYPE_NUMBER") && target.name.mid(1) == text.mid(1)) ||
-            (is("BOARD.TYPE_COLOR") && ShownText(j, "modeCallColour") == Localisation::Text(target.colourTerm)))
+            (is("BOARD.TYPE_COLOR") && j.Text("modeCallColour") == Localisation::Text(target.colourTerm)))
             names << target.name;
     }
     return names;
@@ -43,30 +43,29 @@ void ShootCalls(Journey& j, const BoardSpots& spots, const QString& state)
     for (int call = 0; call < 3; ++call) {
         ASSERT_TRUE(j.WaitUntil(
             [&] {
-                return ShownText(j, "modeCallWord") == Localisation::Text("TRAINING.READY") &&
-                       !ShownText(j, "modeCallText").isEmpty();
+                return j.Text("modeCallWord") == Localisation::Text("TRAINING.READY") &&
+                       !j.Text("modeCallText").isEmpty();
             },
             "a call"));
         if (call == 0)
             j.Snapshot(state + QStringLiteral("ready"));
-        ASSERT_TRUE(
-            j.WaitUntil([&] { return ShownText(j, "modeCallWord") == Localisation::Text("TRAINING.FIRE"); }, "FIRE"));
+        ASSERT_TRUE(j.WaitUntil([&] { return j.Text("modeCallWord") == Localisation::Text("TRAINING.FIRE"); }, "FIRE"));
         const QStringList called = Called(j);
-        ASSERT_FALSE(called.isEmpty()) << ShownText(j, "modeCallText").toStdString();
+        ASSERT_FALSE(called.isEmpty()) << j.Text("modeCallText").toStdString();
         if (call == 0)
             j.Snapshot(state + QStringLiteral("fire"));
         Shoot(j, OnTarget(spots, called.front()), 1.0);
-        EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "boardLastScore") == QStringLiteral("10"); },
-                                "10 on the called target"));
+        EXPECT_TRUE(
+            j.WaitUntil([&] { return j.Text("boardLastScore") == QStringLiteral("10"); }, "10 on the called target"));
         if (call == 0)
             j.Snapshot(state + QStringLiteral("points"));
         Shoot(j, OnTarget(spots, AnotherThan(called)), 1.0);
         EXPECT_TRUE(
-            j.WaitUntil([&] { return ShownText(j, "boardLastScore") == QStringLiteral("0"); }, "0 on another target"));
+            j.WaitUntil([&] { return j.Text("boardLastScore") == QStringLiteral("0"); }, "0 on another target"));
         Shoot(j, OnTarget(spots, called.front(), 0.42), 1.0);
         // The last shot ends the run: its score is checked where it is stored.
         if (call < 2)
-            EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "boardLastScore") == QStringLiteral("8"); },
+            EXPECT_TRUE(j.WaitUntil([&] { return j.Text("boardLastScore") == QStringLiteral("8"); },
                                     "8 in the called target's ring"));
     }
 }

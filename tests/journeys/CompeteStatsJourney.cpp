@@ -81,25 +81,27 @@ TEST(Journey, CompeteStats)
 
     // The latest match: Dana 9 points over Riley, named as stored.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
-    EXPECT_EQ(TextOf(j, "lastMatchCard.name0"), "Dana");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.value0"), "9 pts");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.name1"), "Riley");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.value1"), "0 pts");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.figures1"), "Avg .00  ·  .00 s a shot");
+    EXPECT_EQ(j.Text("lastMatchCard.name0"), "Dana");
+    EXPECT_EQ(j.Text("lastMatchCard.value0"), "9 pts");
+    EXPECT_EQ(j.Text("lastMatchCard.name1"), "Riley");
+    EXPECT_EQ(j.Text("lastMatchCard.value1"), "0 pts");
+    EXPECT_EQ(j.Text("lastMatchCard.avgScore1"), "Avg .00");
+    EXPECT_EQ(j.Text("lastMatchCard.avgTime1"), ".00 s a shot");
     EXPECT_TRUE(j.IsShown("lastMatchCard.fastest0"));
     EXPECT_FALSE(j.IsShown("lastMatchCard.fastest1")); // no hit, no fastest shot
     // The latest tournament: Sam's one win over the long name, which fits its row.
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.name0"), "Sam");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.value0"), "1");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.value1"), "0");
+    EXPECT_EQ(j.Text("lastTournamentCard.name0"), "Sam");
+    EXPECT_EQ(j.Text("lastTournamentCard.value0"), "1");
+    EXPECT_EQ(j.Text("lastTournamentCard.value1"), "0");
     const QQuickItem* longName = j.Find("lastTournamentCard.name1");
     ASSERT_TRUE(longName);
     EXPECT_TRUE(longName->property("truncated").toBool());
     // A card per template, in the order first played, each with its latest run.
-    EXPECT_EQ(TextOf(j, "matchCard_0.name1"), "Riley");
-    EXPECT_EQ(TextOf(j, "matchCard_1.name0"), "Alex");
-    EXPECT_EQ(TextOf(j, "matchCard_1.value0"), "38 pts");
-    EXPECT_EQ(TextOf(j, "matchCard_1.figures0"), "Avg 10.00  ·  2.00 s a shot");
+    EXPECT_EQ(j.Text("matchCard_0.name1"), "Riley");
+    EXPECT_EQ(j.Text("matchCard_1.name0"), "Alex");
+    EXPECT_EQ(j.Text("matchCard_1.value0"), "38 pts");
+    EXPECT_EQ(j.Text("matchCard_1.avgScore0"), "Avg 10.00");
+    EXPECT_EQ(j.Text("matchCard_1.avgTime0"), "2.00 s a shot");
     EXPECT_TRUE(j.IsShown("matchCard_1.bulls0"));
     EXPECT_TRUE(j.IsShown("tournamentCard_0"));
     EXPECT_FALSE(j.IsShown("tournamentCard_1")); // the empty tournament shares its template
@@ -107,19 +109,19 @@ TEST(Journey, CompeteStats)
 
     j.Tap("recordsPage");
     // Runs of tens: Alex 3; Dana and Sam 2 in either order; then Riley and the long name with none.
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "tensPlayer_0") == "Alex"; }, "the tens table"));
-    EXPECT_EQ(TextOf(j, "tensValue_0"), "3 in a row");
-    EXPECT_EQ(QSet<QString>({TextOf(j, "tensPlayer_1"), TextOf(j, "tensPlayer_2")}), QSet<QString>({"Dana", "Sam"}));
-    EXPECT_EQ(TextOf(j, "tensValue_2"), "2 in a row");
-    EXPECT_EQ(TextOf(j, "tensValue_3"), "0 in a row");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("tensPlayer_0") == "Alex"; }, "the tens table"));
+    EXPECT_EQ(j.Text("tensValue_0"), "3 in a row");
+    EXPECT_EQ(QSet<QString>({j.Text("tensPlayer_1"), j.Text("tensPlayer_2")}), QSet<QString>({"Dana", "Sam"}));
+    EXPECT_EQ(j.Text("tensValue_2"), "2 in a row");
+    EXPECT_EQ(j.Text("tensValue_3"), "0 in a row");
     // Fastest shots: Dana 0.4, Alex 0.5, Sam 0.6, the long name 3; Riley never hit and has no row.
-    EXPECT_EQ(TextOf(j, "fastestPlayer_0"), "Dana");
-    EXPECT_EQ(TextOf(j, "fastestValue_0"), "0.4 s");
-    EXPECT_EQ(TextOf(j, "fastestPlayer_1"), "Alex");
-    EXPECT_EQ(TextOf(j, "fastestValue_1"), "0.5 s");
-    EXPECT_EQ(TextOf(j, "fastestPlayer_2"), "Sam");
-    EXPECT_EQ(TextOf(j, "fastestValue_2"), "0.6 s");
-    EXPECT_EQ(TextOf(j, "fastestValue_3"), "3 s");
+    EXPECT_EQ(j.Text("fastestPlayer_0"), "Dana");
+    EXPECT_EQ(j.Text("fastestValue_0"), "0.4 s");
+    EXPECT_EQ(j.Text("fastestPlayer_1"), "Alex");
+    EXPECT_EQ(j.Text("fastestValue_1"), "0.5 s");
+    EXPECT_EQ(j.Text("fastestPlayer_2"), "Sam");
+    EXPECT_EQ(j.Text("fastestValue_2"), "0.6 s");
+    EXPECT_EQ(j.Text("fastestValue_3"), "3 s");
     EXPECT_FALSE(j.ShowsText("Riley"));
     j.Snapshot("records");
 
@@ -150,7 +152,7 @@ TEST(Journey, CompeteStats)
     j.Tap("templateTile_0");
     j.Tap("detailsStart");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("selectionStart"); }, "the player selection"));
-    EXPECT_EQ(TextOf(j, "selectionRunName"), "Duel");
+    EXPECT_EQ(j.Text("selectionRunName"), "Duel");
     EXPECT_FALSE(j.Find("selectionStart")->isEnabled());
     EXPECT_EQ(j.Find("selectionOpponent")->property("count").toInt(), 5); // none, Sam, Alex, Alex, add
     j.Snapshot("selection_empty");

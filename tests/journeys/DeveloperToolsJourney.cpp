@@ -94,7 +94,7 @@ TEST(Journey, DeveloperTools)
 
     // The test components, for the guest: the stored profile, no account to create, a run
     // handed over, and the tracers in the log.
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "storedType") == "Guest"; }, "the stored profile"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("storedType") == "Guest"; }, "the stored profile"));
     j.Tap("tryMigration");
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("Nobody is signed in: a guest has no account to create."); },
                             "the refusal"));
@@ -103,7 +103,7 @@ TEST(Journey, DeveloperTools)
     run->SetLastRun(QDateTime::currentDateTime());
     hub->Sessions->Push(run);
     j.Tap("postLatestSession");
-    EXPECT_EQ(TextOf(j, "postedSession"), "Received: " + run->ID());
+    EXPECT_EQ(j.Text("postedSession"), "Received: " + run->ID());
 
     LogLines log;
     for (const char* moment : {"Awake", "OnEnable", "Start", "OnDisable", "OnDestroy"})
@@ -142,23 +142,23 @@ TEST(Journey, DeveloperTools)
     ASSERT_TRUE(account::OpenSettings(j));
     j.Tap("debugScreen");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Settings"));
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "storedName") == marta.name; }, "the account's profile"));
-    EXPECT_EQ(TextOf(j, "storedType"), "Registered");
-    const QString uid = TextOf(j, "storedUserID");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("storedName") == marta.name; }, "the account's profile"));
+    EXPECT_EQ(j.Text("storedType"), "Registered");
+    const QString uid = j.Text("storedUserID");
     j.ExpectLog("Old data FOUND");
     j.Tap("tryMigration");
-    ASSERT_TRUE(j.WaitUntil([&] { return !TextOf(j, "migrationResult").isEmpty(); }, "the first try"));
-    EXPECT_EQ(TextOf(j, "migrationResult"), Localisation::Text("DATA.USER_EXISTS"));
-    EXPECT_EQ(TextOf(j, "tryMigration"), "Force the creation");
+    ASSERT_TRUE(j.WaitUntil([&] { return !j.Text("migrationResult").isEmpty(); }, "the first try"));
+    EXPECT_EQ(j.Text("migrationResult"), Localisation::Text("DATA.USER_EXISTS"));
+    EXPECT_EQ(j.Text("tryMigration"), "Force the creation");
     j.Snapshot("forced");
     j.ExpectLog("No old data found");
     j.Tap("tryMigration");
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "migrationResult") == "Account created"; }, "the forced try"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("migrationResult") == "Account created"; }, "the forced try"));
     // The forced creation wrote the sign-in service's name over the stored one.
     const QString signedInName = LoginManager::Instance()->user()->displayName;
     j.Tap("refreshStoredProfile");
     EXPECT_TRUE(j.WaitUntil(
-        [&] { return TextOf(j, "storedName") == (signedInName.isEmpty() ? QStringLiteral("–") : signedInName); },
+        [&] { return j.Text("storedName") == (signedInName.isEmpty() ? QStringLiteral("–") : signedInName); },
         "the profile as created"));
-    EXPECT_EQ(TextOf(j, "storedUserID"), uid);
+    EXPECT_EQ(j.Text("storedUserID"), uid);
 }

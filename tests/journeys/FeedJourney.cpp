@@ -115,9 +115,9 @@ void ReadTheFeed(Journey& j, const QString& state)
     OpenFeed(j);
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "sessionName") == "Saturday qualifier, strong hand only"; },
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("sessionName") == "Saturday qualifier, strong hand only"; },
                             "Leo's newest run"));
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "posterName") == kLeo.name; }, "the poster's name"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("posterName") == kLeo.name; }, "the poster's name"));
     j.Wait(0.5);
     j.Snapshot(state);
 }
@@ -155,7 +155,7 @@ TEST(Journey, Feed)
     // A like shows at once on the newest card, with her own picture first.
     ASSERT_TRUE(j.WaitUntil([&] { return j.Find("likeButton") && j.Find("likeButton")->isEnabled(); }, "the like"));
     j.Tap("likeButton");
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "likeCount") == "1"; }, "the count"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("likeCount") == "1"; }, "the count"));
     EXPECT_TRUE(j.IsShown("liker"));
 
     j.Tap("commentsButton");
@@ -167,17 +167,17 @@ TEST(Journey, Feed)
     j.Type("commentField", "Clean draw, that second shot is right on the first.  ");
     ASSERT_TRUE(j.Find("sendComment")->isEnabled());
     j.Tap("sendComment");
-    ASSERT_TRUE(j.WaitUntil(
-        [&] { return TextOf(j, "commentMessage") == "Clean draw, that second shot is right on the first."; },
-        "her comment"));
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "commentHeader").startsWith(kMarta.name + " - "); }, "its header"));
-    EXPECT_EQ(TextOf(j, "commentField"), "");
+    ASSERT_TRUE(
+        j.WaitUntil([&] { return j.Text("commentMessage") == "Clean draw, that second shot is right on the first."; },
+                    "her comment"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("commentHeader").startsWith(kMarta.name + " - "); }, "its header"));
+    EXPECT_EQ(j.Text("commentField"), "");
     j.Snapshot("comments");
 
     // Back on the feed, the card counts the comment.
     j.PressBack();
     ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("commentScreen"); }, "the feed again"));
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "commentsButton") == "1 comment"; }, "the comment count"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("commentsButton") == "1 comment"; }, "the comment count"));
 
     j.Tap("ownPosts");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("emptyFeedMessage"); }, "her own posts, none yet"));

@@ -77,7 +77,7 @@ TEST(Journey, FindFriends)
     ASSERT_TRUE(j.WaitUntil([&] { return j.Find("followAllButton") && j.Find("followAllButton")->isEnabled(); },
                             "every row loaded"));
     EXPECT_FALSE(j.IsShown("suggestion_" + pia)) << "a private profile is never suggested";
-    EXPECT_EQ(people::TextOf(j, "followAllLabel"), "2 Athletes to follow");
+    EXPECT_EQ(j.Text("followAllLabel"), "2 Athletes to follow");
     j.Snapshot("suggestions");
 
     j.Tap("followAllButton");
@@ -114,14 +114,13 @@ TEST(Journey, FindFriends)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("suggestion_" + tomas); }, "the shooter found"));
     EXPECT_FALSE(j.IsShown("followAllRow")) << "a search offers no follow-all";
     j.Tap("suggestionFollow_" + tomas);
-    ASSERT_TRUE(
-        j.WaitUntil([&] { return people::TextOf(j, "suggestionFollow_" + tomas) == "Requested"; }, "the request"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("suggestionFollow_" + tomas) == "Requested"; }, "the request"));
     j.Snapshot("find-friends-search");
 
     // Herself: the button leads to her own profile.
     account::Retype(j, "findFriendsSearch", "Nora");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("suggestionFollow_" + nora); }, "her own row"));
-    EXPECT_EQ(people::TextOf(j, "suggestionFollow_" + nora), "Your profile");
+    EXPECT_EQ(j.Text("suggestionFollow_" + nora), "Your profile");
     j.Tap("suggestionFollow_" + nora);
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
 }

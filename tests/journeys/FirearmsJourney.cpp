@@ -92,9 +92,9 @@ TEST(Journey, Firearms)
     SeedResults();
     ASSERT_TRUE(OpenProfile(j));
 
-    EXPECT_EQ(TextOf(j, "profileName"), "Guest");
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "weekShots") == "20"; }, "this week's shots"));
-    EXPECT_EQ(TextOf(j, "weekHours"), "1.5h");
+    EXPECT_EQ(j.Text("profileName"), "Guest");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("weekShots") == "20"; }, "this week's shots"));
+    EXPECT_EQ(j.Text("weekHours"), "1.5h");
     // Eight weeks, the oldest first: 30 shots the week before this one's 20; the result of long ago
     // is not among them.
     auto* chart = j.Find("weekChart")->property("chartData").value<LineChartData*>();
@@ -109,8 +109,8 @@ TEST(Journey, Firearms)
 
     AddFirearm(j, "  Carry 9mm ");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("firearmRow_0"); }, "the first firearm"));
-    EXPECT_EQ(TextOf(j, "firearmName_0"), "Carry 9mm");
-    EXPECT_EQ(TextOf(j, "firearmSighted_0"), "Not sighted in yet");
+    EXPECT_EQ(j.Text("firearmName_0"), "Carry 9mm");
+    EXPECT_EQ(j.Text("firearmSighted_0"), "Not sighted in yet");
     EXPECT_FALSE(j.Find("deleteFirearm_0")->isEnabled()) << "the only firearm cannot be deleted";
     // A blank name is refused.
     j.Tap("addFirearm");
@@ -159,9 +159,9 @@ TEST(Journey, Firearms)
     EXPECT_TRUE(DataManager::Instance()->UserData->Value()->standardSystem);
     j.Tap("kitBoard");
     ASSERT_TRUE(j.WaitUntil([&] { return DataManager::Instance()->UserData->Value()->proSystem; }, "the board kit"));
-    EXPECT_EQ(TextOf(j, "unitButton"), "Feet");
+    EXPECT_EQ(j.Text("unitButton"), "Feet");
     j.Tap("unitButton");
-    EXPECT_EQ(TextOf(j, "unitButton"), "Yards");
+    EXPECT_EQ(j.Text("unitButton"), "Yards");
     EXPECT_EQ(DataManager::Instance()->UserData->Value()->distanceMetric, Constants::DistanceType::Yards);
     j.Snapshot();
 

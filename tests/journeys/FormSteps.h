@@ -23,9 +23,3 @@ inline void Choose(Journey& j, const QString& dropdown, int index)
     j.Tap(QStringLiteral("option_%1").arg(index));
     j.Wait(0.5); // and closes
 }
-
-inline QString TextOf(Journey& j, const QString& name)
-{
-    QQuickItem* item = j.Find(name);
-    return item ? item->property("text").toString() : QStringLiteral("<none: %1>").arg(name);
-}

@@ -26,7 +26,7 @@ int Rows(Journey& j)
 
 QString RowLabel(Journey& j, int index)
 {
-    return TextOf(j, QStringLiteral("historyRowLabel%1").arg(index));
+    return j.Text(QStringLiteral("historyRowLabel%1").arg(index));
 }
 
 QString RunLabel(const TemplatePointer& run, int rounds)
@@ -68,10 +68,10 @@ TEST(Journey, History)
     j.Tap("historyPage");
 
     // Six runs of seven rounds (a run of one round counts one); 16 shots in all.
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "overallTotalSessions") == "7"; }, "the overall figures"));
-    EXPECT_EQ(TextOf(j, "overallTotalShots"), "16");
-    EXPECT_EQ(TextOf(j, "overallAverageScore"), QString::number((27 + 20 + 31 + 5 + 16 + 36) / 6.0, 'f', 2));
-    EXPECT_EQ(TextOf(j, "overallAverageRange"), QString::number((7 + 7 + 15 + 25 + 25 + 7) / 6.0, 'f', 2));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("overallTotalSessions") == "7"; }, "the overall figures"));
+    EXPECT_EQ(j.Text("overallTotalShots"), "16");
+    EXPECT_EQ(j.Text("overallAverageScore"), QString::number((27 + 20 + 31 + 5 + 16 + 36) / 6.0, 'f', 2));
+    EXPECT_EQ(j.Text("overallAverageRange"), QString::number((7 + 7 + 15 + 25 + 25 + 7) / 6.0, 'f', 2));
     // From the oldest result to today; the last 30 days are shown, the rest wait behind "show all".
     ASSERT_TRUE(j.WaitUntil([&] { return Rows(j) == 4; }, "the recent runs"));
     EXPECT_EQ(RowLabel(j, 0), RunLabel(s.runs[5], 1));
@@ -117,11 +117,11 @@ TEST(Journey, History)
     ScrollTo(j, 2);
     j.Tap("viewRun2");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("historyDetails"); }, "the details"));
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "detailsTotalScore") == "27"; }, "the first round"));
-    EXPECT_EQ(TextOf(j, "detailsAverageScore"), "9.0");
-    EXPECT_EQ(TextOf(j, "detailsShots"), "3/5");
-    EXPECT_EQ(TextOf(j, "detailsTime"), "2:05");
-    EXPECT_EQ(TextOf(j, "detailsRange"), "7");
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("detailsTotalScore") == "27"; }, "the first round"));
+    EXPECT_EQ(j.Text("detailsAverageScore"), "9.0");
+    EXPECT_EQ(j.Text("detailsShots"), "3/5");
+    EXPECT_EQ(j.Text("detailsTime"), "2:05");
+    EXPECT_EQ(j.Text("detailsRange"), "7");
     EXPECT_TRUE(j.ShowsText("1/2"));
     EXPECT_TRUE(j.ShowsText("10: 33%"));
     ASSERT_TRUE(
@@ -172,9 +172,9 @@ TEST(Journey, History)
     EXPECT_TRUE(j.WaitUntil([&] { return !j.IsShown("shareSheet"); }, "the share sheet to close"));
 
     j.Tap("pageNext");
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "detailsTotalScore") == "20"; }, "the second round"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("detailsTotalScore") == "20"; }, "the second round"));
     EXPECT_TRUE(j.ShowsText("2/2"));
-    EXPECT_EQ(TextOf(j, "detailsTime"), "0:59");
+    EXPECT_EQ(j.Text("detailsTime"), "0:59");
     EXPECT_FALSE(j.IsShown("pageNext"));
     j.Snapshot("details-page2");
     j.PressBack();
@@ -201,7 +201,7 @@ TEST(Journey, History)
     ASSERT_TRUE(again.WaitForScreen("MenuInterface_TrainingTemplates"));
     OpenProgress(again);
     again.Tap("historyPage");
-    EXPECT_TRUE(again.WaitUntil([&] { return TextOf(again, "overallTotalSessions") == "6"; }, "the figures"));
+    EXPECT_TRUE(again.WaitUntil([&] { return again.Text("overallTotalSessions") == "6"; }, "the figures"));
     EXPECT_TRUE(again.WaitUntil([&] { return Rows(again) == 3; }, "the recent runs"));
     const auto kept = DataManager::Instance()->Sessions->Value();
     const auto keptResults = DataManager::Instance()->SessionDetails->Value();
@@ -218,7 +218,7 @@ TEST(Journey, History)
     again.Snapshot("no-results");
     again.PressBack();
     again.Tap("viewRun1");
-    ASSERT_TRUE(again.WaitUntil([&] { return TextOf(again, "detailsTotalScore") == "36"; }, "the migrated round"));
+    ASSERT_TRUE(again.WaitUntil([&] { return again.Text("detailsTotalScore") == "36"; }, "the migrated round"));
     EXPECT_TRUE(again.ShowsText("10: 50%"));
     again.Snapshot("migrated");
 }

@@ -74,21 +74,21 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     j.Snapshot(c.prefix + "warning");
     ASSERT_TRUE(PlaceTarget(j));
     const Rings rings = ReadRings(j);
-    EXPECT_EQ(ShownText(j, "orderName_0"), me);
+    EXPECT_EQ(j.Text("orderName_0"), me);
     j.Tap("swapOrder");
-    EXPECT_EQ(ShownText(j, "orderName_0"), "Ben");
+    EXPECT_EQ(j.Text("orderName_0"), "Ben");
     j.Snapshot(c.prefix + "order");
     j.Tap("confirmTarget");
 
     // The first countdown names the one who shoots first; a dot during it is no shot.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the first countdown"));
-    EXPECT_EQ(ShownText(j, "countdownPlayer"), "Ben");
+    EXPECT_EQ(j.Text("countdownPlayer"), "Ben");
     j.Wait(2);
     j.Snapshot(c.prefix + "countdown");
     Shoot(j, rings.centre, 0.5);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "Ben's turn"));
-    EXPECT_EQ(ShownText(j, "turnName"), "Ben");
-    EXPECT_EQ(ShownText(j, "livePoints_0"), "0");
+    EXPECT_EQ(j.Text("turnName"), "Ben");
+    EXPECT_EQ(j.Text("livePoints_0"), "0");
 
     // Shots about 2 s after FIRE earn 4 more; about 6 s after, 2 more.
     ShootTurn(j, rings, {{10, 1.8}, {10, 1.8}});
@@ -97,22 +97,22 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
 
     // Between the turns: the user is next, with the standings so far.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between players"));
-    EXPECT_EQ(ShownText(j, "countdownPlayer"), me);
-    EXPECT_EQ(ShownText(j, "countdownStandings.name0"), "Ben");
+    EXPECT_EQ(j.Text("countdownPlayer"), me);
+    EXPECT_EQ(j.Text("countdownStandings.name0"), "Ben");
     j.Snapshot(c.prefix + "between");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("turnBanner"); }, "the user's turn"));
-    EXPECT_EQ(ShownText(j, "turnName"), me);
+    EXPECT_EQ(j.Text("turnName"), me);
     ShootTurn(j, rings, {{8, 1.8}, {8, 1.8}, {8, 5.8}});
 
     // Victory: a dot now changes nothing.
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the victory"));
-    EXPECT_EQ(ShownText(j, "victoryText"), Term("COMPETE.VICTORY_FORMAT", "Ben"));
+    EXPECT_EQ(j.Text("victoryText"), Term("COMPETE.VICTORY_FORMAT", "Ben"));
     j.Snapshot(c.prefix + "victory");
     Shoot(j, rings.centre, 0.5);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("results"); }, "the results"));
-    EXPECT_EQ(ShownText(j, "finalStandings.name0"), "Ben");
-    EXPECT_EQ(ShownText(j, "finalStandings.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
-    EXPECT_EQ(ShownText(j, "finalStandings.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
+    EXPECT_EQ(j.Text("finalStandings.name0"), "Ben");
+    EXPECT_EQ(j.Text("finalStandings.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
+    EXPECT_EQ(j.Text("finalStandings.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
     j.Snapshot(c.prefix + "results");
     j.Tap("resultsContinue");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Compete"));
@@ -147,15 +147,15 @@ TEST_P(Match, TurnsPointsWinnerAndTheStoredMatchAgreeWithTheHandWorkedFigures)
     // The statistics and records of the Compete tab say the same.
     j.Tap("statsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastMatchCard"); }, "the latest match"));
-    EXPECT_EQ(TextOf(j, "lastMatchCard.name0"), "Ben");
-    EXPECT_EQ(TextOf(j, "lastMatchCard.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
-    EXPECT_EQ(TextOf(j, "lastMatchCard.name1"), me);
-    EXPECT_EQ(TextOf(j, "lastMatchCard.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
+    EXPECT_EQ(j.Text("lastMatchCard.name0"), "Ben");
+    EXPECT_EQ(j.Text("lastMatchCard.value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "39"));
+    EXPECT_EQ(j.Text("lastMatchCard.name1"), me);
+    EXPECT_EQ(j.Text("lastMatchCard.value1"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", "34"));
     j.Snapshot(c.prefix + "stats");
     j.Tap("recordsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tensPlayer_0"); }, "the records"));
-    EXPECT_EQ(TextOf(j, "tensPlayer_0"), "Ben");
-    EXPECT_EQ(TextOf(j, "tensValue_0"), Term("COMPETE.RECORDS.TENS_FORMAT", "2"));
+    EXPECT_EQ(j.Text("tensPlayer_0"), "Ben");
+    EXPECT_EQ(j.Text("tensValue_0"), Term("COMPETE.RECORDS.TENS_FORMAT", "2"));
     j.Tap("matchesPage");
 
     // A second match, two players of one very long name, stopped after a turn began: it asks

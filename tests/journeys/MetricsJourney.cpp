@@ -39,14 +39,14 @@ TEST(Journey, Metrics)
     j.Tap("toggleGraphs");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("cardCharts"); }, "the charts"));
     // In the period: 9 and 7 in 0.8 and 1.6 s; the migrated result without hits adds no point.
-    EXPECT_EQ(TextOf(j, "cardScoreChartAverage"), "Average: 8");
-    EXPECT_EQ(TextOf(j, "cardTimeChartAverage"), "Average: 1.2 sec");
-    EXPECT_EQ(TextOf(j, "groupingCell9Label"), "50%");
-    EXPECT_EQ(TextOf(j, "groupingCell7Label"), "50%");
-    EXPECT_EQ(TextOf(j, "groupingCell10Label"), "0%");
-    EXPECT_EQ(TextOf(j, "recordFastestDescription"), "PR fastest time - 0.52 sec");
-    EXPECT_EQ(TextOf(j, "recordBullsDescription"), "PR  - 3 scores of 5");
-    EXPECT_EQ(TextOf(j, "recordAvgScoreDescription"), "PR  - 9.2");
+    EXPECT_EQ(j.Text("cardScoreChartAverage"), "Average: 8");
+    EXPECT_EQ(j.Text("cardTimeChartAverage"), "Average: 1.2 sec");
+    EXPECT_EQ(j.Text("groupingCell9Label"), "50%");
+    EXPECT_EQ(j.Text("groupingCell7Label"), "50%");
+    EXPECT_EQ(j.Text("groupingCell10Label"), "0%");
+    EXPECT_EQ(j.Text("recordFastestDescription"), "PR fastest time - 0.52 sec");
+    EXPECT_EQ(j.Text("recordBullsDescription"), "PR - 3 scores of 5");
+    EXPECT_EQ(j.Text("recordAvgScoreDescription"), "PR - 9.2");
     j.Snapshot("charts");
     j.Tap("groupingHelp");
     EXPECT_TRUE(j.WaitUntil([&] { return j.ShowsText("About the shot grouping"); }, "the help"));
@@ -70,10 +70,10 @@ TEST(Journey, Metrics)
     // Over the half year: results of 9, 10 and 8 points a shot; 7 hits, 3 of them tens.
     j.Tap("toggleGraphs");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("cardCharts"); }, "the charts"));
-    EXPECT_EQ(TextOf(j, "cardScoreChartAverage"), "Average: 9");
-    EXPECT_EQ(TextOf(j, "groupingCell10Label"), "43%");
-    EXPECT_EQ(TextOf(j, "groupingCell9Label"), "29%");
-    EXPECT_EQ(TextOf(j, "groupingCell8Label"), "14%");
+    EXPECT_EQ(j.Text("cardScoreChartAverage"), "Average: 9");
+    EXPECT_EQ(j.Text("groupingCell10Label"), "43%");
+    EXPECT_EQ(j.Text("groupingCell9Label"), "29%");
+    EXPECT_EQ(j.Text("groupingCell8Label"), "14%");
     j.Snapshot("half-year");
     // Closing the charts closes the settings too.
     j.Tap("toggleLabels");

@@ -134,12 +134,12 @@ TEST(Journey, Notifications)
     Member bea(server, QStringLiteral("Bea Soto"), QStringLiteral("bea.soto@example.com"));
     bea.AskToFollow(ana);
 
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "tabFeedBadge") == "1"; }, "the unread count on the Feed tab"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("tabFeedBadge") == "1"; }, "the unread count on the Feed tab"));
     j.Snapshot("notification-badge");
 
     j.Tap("tabFeed");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Feed"));
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "notificationBadge") == "1"; }, "the count on the bell"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("notificationBadge") == "1"; }, "the count on the bell"));
     j.Snapshot("notification-bell");
     j.Tap("notificationsButton");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("notificationButton0"); }, "the follow request"));
@@ -167,8 +167,8 @@ TEST(Journey, Notifications)
     bea.Comment(ana, post->ID(), QStringLiteral("Nice split times!"));
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("notificationRow1"); }, "the comment's notification"));
     EXPECT_TRUE(j.ShowsText("Bea Soto has commented on your post!"));
-    EXPECT_EQ(TextOf(j, "notificationButton0"), "Go to Post");
-    EXPECT_EQ(TextOf(j, "notificationButton1"), "Accepted!");
+    EXPECT_EQ(j.Text("notificationButton0"), "Go to Post");
+    EXPECT_EQ(j.Text("notificationButton1"), "Accepted!");
     j.Snapshot("notifications-comment");
     SnapshotAt(j, {430, 932}, "notifications-comment-430");
     SnapshotAt(j, {360, 640}, "notifications-comment-360");

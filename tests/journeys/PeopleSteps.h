@@ -8,7 +8,6 @@
 #include "data/social/SocialRecords.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace people {
 
@@ -70,25 +69,14 @@ inline QString Seed(Journey& j, const Shooter& s)
     });
 }
 
-// The six digits of the last code the outbox kept.
-inline QString SentCode(Journey& j)
+// From the landing screen through the sign-up wizard to the account details; with `snapshots` a
+// picture of each step.
+inline void SignUp(Journey& j, const account::Person& who, const QString& phone, bool snapshots = false)
 {
-    QString code;
-    EXPECT_TRUE(j.WaitUntil(
-        [&] {
-            const QRegularExpression digits(QStringLiteral("\\b(\\d{6})\\b"));
-            QQuickItem* notice = j.Find("outboxLine");
-            const auto match = notice ? digits.match(notice->property("text").toString()) : QRegularExpressionMatch();
-            code = match.hasMatch() ? match.captured(1) : QString();
-            return !code.isEmpty();
-        },
-        "the code in the outbox notice"));
-    return code;
-}
-
-// From the landing screen through the sign-up wizard to the account details.
-inline void SignUp(Journey& j, const account::Person& who, const QString& phone)
-{
+    const auto picture = [&](const char* state) {
+        if (snapshots)
+            j.Snapshot(QString::fromLatin1(state));
+    };
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
     j.Tap("languageContinue");
     while (j.IsShown("introNext"))
@@ -96,30 +84,28 @@ inline void SignUp(Journey& j, const account::Person& who, const QString& phone)
     j.Tap("createAccount");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess"));
     j.Type("signUpName", who.name);
+    picture("name");
     account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpEmail"); }, "the e-mail step"));
     j.Type("signUpEmail", who.email);
+    picture("email");
     account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpPassword"); }, "the password step"));
     j.Type("signUpPassword", who.password);
     j.Type("signUpConfirmPassword", who.password);
+    picture("password");
     account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpPhone"); }, "the phone step"));
     j.Type("signUpPhone", phone);
+    picture("phone");
     account::Next(j);
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpCode"); }, "the code step"));
-    const QString code = SentCode(j);
-    j.Tap("outboxDismiss");
+    const QString code = account::SentCode(j);
     j.Type("codeField", code);
+    picture("code");
     account::Next(j);
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_SignUpProcess_AccountDetails"));
     ASSERT_TRUE(account::OverlayGone(j));
-}
-
-inline QString TextOf(Journey& j, const QString& name)
-{
-    QQuickItem* item = j.Find(name);
-    return item ? item->property("text").toString() : QString();
 }
 
 } // namespace people

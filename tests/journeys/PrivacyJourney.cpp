@@ -77,9 +77,9 @@ TEST(Journey, Privacy)
             }
             ASSERT_TRUE(people::OpenProfileFound(j, p.who.name, p.uid));
             // One accepted follower each: the follower's; a request waiting is no follower yet.
-            ASSERT_TRUE(j.WaitUntil([&] { return people::TextOf(j, "profileFollowersValue") != "–"; }, "the counts"));
-            EXPECT_EQ(people::TextOf(j, "profileFollowersValue"), "1");
-            EXPECT_EQ(people::TextOf(j, "profileFollowingValue"), "0");
+            ASSERT_TRUE(j.WaitUntil([&] { return j.Text("profileFollowersValue") != "–"; }, "the counts"));
+            EXPECT_EQ(j.Text("profileFollowersValue"), "1");
+            EXPECT_EQ(j.Text("profileFollowingValue"), "0");
             const bool open = p.who.visibility == 0 || (p.who.visibility == 1 && following);
             const QStringList names = p.posts();
             if (open) {

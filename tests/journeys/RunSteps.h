@@ -36,19 +36,13 @@ private:
     QStringList clips_;
 };
 
-inline QString ShownText(Journey& j, const QString& objectName)
-{
-    QQuickItem* item = j.Find(objectName);
-    return item ? item->property("text").toString() : QString();
-}
-
 // Waits for the READY/FIRE call to show `text`, and answers the app's time when it first did.
 inline double WhenCalled(Journey& j, const QString& text)
 {
     double at = -1;
     j.WaitUntil(
         [&] {
-            if (at < 0 && j.IsShown("fireCall") && ShownText(j, "fireCall") == text)
+            if (at < 0 && j.IsShown("fireCall") && j.Text("fireCall") == text)
                 at = j.Clock().Now();
             return at >= 0;
         },

@@ -47,7 +47,7 @@ TEST(Journey, ShotTimer)
     heard.Clear();
     Shoot(j, rings.centre, 0.3);
     EXPECT_FALSE(heard.Contains("gunshot")) << heard.Clips().join(",").toStdString();
-    EXPECT_EQ(ShownText(j, "lastScore"), "–");
+    EXPECT_EQ(j.Text("lastScore"), "–");
 
     // FIRE: the shot 0.8 s later is timed from it.
     const double fire = WhenCalled(j, "FIRE");
@@ -55,14 +55,14 @@ TEST(Journey, ShotTimer)
     j.Wait(0.8 - (j.Clock().Now() - fire));
     const double shotAt = j.Clock().Now();
     Shoot(j, rings.centre);
-    EXPECT_EQ(ShownText(j, "lastScore"), "10");
+    EXPECT_EQ(j.Text("lastScore"), "10");
     EXPECT_TRUE(heard.Contains("gunshot"));
     j.Snapshot("timed");
 
     // The next FIRE goes unanswered: after ten seconds it is a miss.
     const double secondFire = WhenCalled(j, "FIRE");
     j.Wait(10.5 - (j.Clock().Now() - secondFire));
-    EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "0"; }, "a miss"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("lastScore") == "0"; }, "a miss"));
 
     // The third FIRE's shot is the last of the drill.
     WhenCalled(j, "FIRE");
@@ -86,7 +86,7 @@ TEST(Journey, ShotTimer)
     ASSERT_TRUE(PlanTimeLimit(j, "Minute drill", /*minutesOption=*/1, "Range 22"));
     StartAndPlace(j, rings);
     Shoot(j, rings.InRing(9));
-    EXPECT_EQ(ShownText(j, "lastScore"), "9");
+    EXPECT_EQ(j.Text("lastScore"), "9");
     j.Wait(58);
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingHistory"));
     stored = ReadStoredRun();

@@ -81,19 +81,19 @@ TEST(Journey, SightingIn)
 
     // The five standard distances; the add button waits for a free place, duplicates stop the start.
     ASSERT_TRUE(OpenSetup(j));
-    EXPECT_EQ(TextOf(j, "distanceLabel_0"), "0 - 20 Feet");
-    EXPECT_EQ(TextOf(j, "distanceLabel_4"), "81 - 100 Feet");
+    EXPECT_EQ(j.Text("distanceLabel_0"), "0 - 20 Feet");
+    EXPECT_EQ(j.Text("distanceLabel_4"), "81 - 100 Feet");
     EXPECT_FALSE(j.Find("addDistance")->isEnabled());
     j.Snapshot();
     for (int row = 4; row >= 2; --row)
         j.Tap(QStringLiteral("removeDistance_%1").arg(row));
     ASSERT_FALSE(j.IsShown("distanceRow_2"));
     j.Tap("closerDistance_1");
-    EXPECT_EQ(TextOf(j, "distanceLabel_1"), "0 - 20 Feet");
+    EXPECT_EQ(j.Text("distanceLabel_1"), "0 - 20 Feet");
     EXPECT_FALSE(j.Find("startSighting")->isEnabled()) << "20 twice";
     EXPECT_TRUE(j.IsShown("duplicateHint"));
     j.Tap("furtherDistance_1");
-    EXPECT_EQ(TextOf(j, "distanceLabel_1"), "21 - 40 Feet");
+    EXPECT_EQ(j.Text("distanceLabel_1"), "21 - 40 Feet");
     ASSERT_TRUE(j.Find("startSighting")->isEnabled());
     j.Snapshot("two");
     j.Tap("startSighting");
@@ -106,18 +106,18 @@ TEST(Journey, SightingIn)
     const QPointF paperOffset = WorldOffset(j, spot, rings.centre);
     j.Tap("confirmTarget");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("sightingRow_1"); }, "the distances"));
-    EXPECT_EQ(TextOf(j, "sightingDistance_0"), "20 feet");
+    EXPECT_EQ(j.Text("sightingDistance_0"), "20 feet");
     j.DragBy("dragRow_1", QPointF(0, -j.Find("sightingRow_0")->height()));
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "sightingDistance_0") == "40 feet"; }, "40 first"));
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "sightingCall").startsWith("From 40 feet, fire 5 shots"); },
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("sightingDistance_0") == "40 feet"; }, "40 first"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("sightingCall").startsWith("From 40 feet, fire 5 shots"); },
                             "the call for 40"));
     j.Snapshot("ready");
     ShootDistance(j, spot, "shooting");
-    EXPECT_EQ(TextOf(j, "sightingStatus_0"), "Done");
-    EXPECT_TRUE(TextOf(j, "sightingCall").startsWith("From 20 feet"));
+    EXPECT_EQ(j.Text("sightingStatus_0"), "Done");
+    EXPECT_TRUE(j.Text("sightingCall").startsWith("From 20 feet"));
     ShootDistance(j, spot);
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "endSighting") == "Continue on the board"; }, "the board next"));
-    EXPECT_EQ(TextOf(j, "sightingCall"), "Sighting in complete");
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("endSighting") == "Continue on the board"; }, "the board next"));
+    EXPECT_EQ(j.Text("sightingCall"), "Sighting in complete");
     j.Snapshot("complete");
     EXPECT_FALSE(StoredFirearms()[0]->isCalibrated()) << "nothing is stored before the board is done";
 
@@ -131,11 +131,11 @@ TEST(Journey, SightingIn)
     const QPointF boardOffset = WorldOffset(j, boardSpot, spots.at(first));
     j.Tap("confirmTarget");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("aimMarker") && j.IsShown("sightingRow_1"); }, "the marked target"));
-    EXPECT_EQ(TextOf(j, "sightingDistance_0"), "20 feet") << "the board takes the distances as they were chosen";
+    EXPECT_EQ(j.Text("sightingDistance_0"), "20 feet") << "the board takes the distances as they were chosen";
     j.Wait(1.5);
     ShootDistance(j, boardSpot, "shooting");
     ShootDistance(j, boardSpot);
-    ASSERT_TRUE(j.WaitUntil([&] { return TextOf(j, "endSighting") == "Done"; }, "done"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("endSighting") == "Done"; }, "done"));
     j.Snapshot("complete");
     j.Tap("endSighting");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
@@ -145,21 +145,21 @@ TEST(Journey, SightingIn)
     ASSERT_TRUE(firearm->calibration && firearm->landscapedCalibration);
     ExpectMeans(*firearm->calibration, {40, 20}, paperOffset);
     ExpectMeans(*firearm->landscapedCalibration, {20, 40}, boardOffset);
-    EXPECT_EQ(TextOf(j, "firearmSighted_0"),
+    EXPECT_EQ(j.Text("firearmSighted_0"),
               QStringLiteral("Sighted in on ") + GunRowController::SightedDate(QDateTime::currentDateTime()));
     j.Snapshot("sighted");
 
     // A run stopped after one distance stores nothing.
     const auto before = *firearm->calibration;
     ASSERT_TRUE(OpenSetup(j));
-    EXPECT_EQ(TextOf(j, "distanceLabel_4"), "81 - 100 Feet") << "this run's distances were not made the defaults";
+    EXPECT_EQ(j.Text("distanceLabel_4"), "81 - 100 Feet") << "this run's distances were not made the defaults";
     j.Tap("startSighting");
     ASSERT_TRUE(j.WaitForScreen("Calibration_Standard"));
     ASSERT_TRUE(PlaceTarget(j));
     j.Tap("confirmTarget");
     j.Wait(1.5);
     ShootDistance(j, rings.centre);
-    EXPECT_EQ(TextOf(j, "endSighting"), "Stop");
+    EXPECT_EQ(j.Text("endSighting"), "Stop");
     j.Tap("endSighting");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_Profile"));
     const auto after = StoredFirearms().at(0);

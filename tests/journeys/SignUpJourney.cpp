@@ -8,7 +8,6 @@
 #include "ui/popups/OverlayManager.h"
 
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace profile;
@@ -52,22 +51,6 @@ void StartUpgrade(Journey& j, bool keepGuestData)
     j.Snapshot("guest-data");
     j.Tap(keepGuestData ? "popupYes" : "popupNo");
     ASSERT_TRUE(j.WaitUntil([&] { return !j.ShowsText("Keep your guest data?"); }, "the question to close"));
-}
-
-// The six digits of the last code the outbox kept for this number.
-QString SentCode(Journey& j)
-{
-    QString code;
-    EXPECT_TRUE(j.WaitUntil(
-        [&] {
-            const QRegularExpression digits(QStringLiteral("\\b(\\d{6})\\b"));
-            QQuickItem* notice = j.Find("outboxLine");
-            const auto match = notice ? digits.match(notice->property("text").toString()) : QRegularExpressionMatch();
-            code = match.hasMatch() ? match.captured(1) : QString();
-            return !code.isEmpty();
-        },
-        "the code in the outbox notice"));
-    return code;
 }
 
 // Another shooter already has an account with this address.
@@ -146,9 +129,9 @@ TEST(Journey, SignUp)
     account::Next(j);
 
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("signUpCode"); }, "the code step"));
-    const QString code = SentCode(j);
+    const QString code = account::ShownCode(j);
     j.Snapshot("code");
-    j.Tap("outboxDismiss");
+    account::DismissOutbox(j);
     const QString wrong = code == "000000" ? QStringLiteral("111111") : QStringLiteral("000000");
     j.Type("codeField", wrong);
     account::Next(j);
@@ -188,7 +171,7 @@ TEST(Journey, SignUp)
 
     // Signed out, the next user sees nothing of this one; signed in again, it is all there.
     ASSERT_TRUE(OpenProfile(j));
-    EXPECT_EQ(TextOf(j, "profileName"), "Ana Ruiz");
+    EXPECT_EQ(j.Text("profileName"), "Ana Ruiz");
     j.Tap("settingsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("logoutButton"); }, "the sign-out"));
     EXPECT_FALSE(j.IsShown("guestUpgrade"));
@@ -204,6 +187,6 @@ TEST(Journey, SignUp)
     ASSERT_TRUE(j.WaitUntil([&] { return DataManager::Instance()->Sessions_Value().size() == seeded.runs.size(); },
                             "the account's runs"));
     ASSERT_TRUE(OpenProfile(j));
-    EXPECT_EQ(TextOf(j, "profileName"), "Ana Ruiz");
+    EXPECT_EQ(j.Text("profileName"), "Ana Ruiz");
     j.Snapshot("signed-in-again");
 }

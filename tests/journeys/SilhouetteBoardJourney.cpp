@@ -86,14 +86,14 @@ void ShootAndCheck(Journey& j, const QString& state, const std::vector<Aim>& aim
     for (size_t i = 0; i < aims.size(); ++i) {
         SCOPED_TRACE(i);
         if (timed) {
-            ASSERT_TRUE(j.WaitUntil([&] { return ShownText(j, "modeCallWord") == Localisation::Text("TRAINING.FIRE"); },
-                                    "FIRE"));
+            ASSERT_TRUE(
+                j.WaitUntil([&] { return j.Text("modeCallWord") == Localisation::Text("TRAINING.FIRE"); }, "FIRE"));
             if (i == 0)
                 j.Snapshot(state + QStringLiteral("fire"));
         }
         Shoot(j, Spot(spots, aims[i]), 1.0);
         if (i + 1 < aims.size())
-            EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "boardLastScore") == QString::number(aims[i].score); },
+            EXPECT_TRUE(j.WaitUntil([&] { return j.Text("boardLastScore") == QString::number(aims[i].score); },
                                     "the shot's score"));
         if (i == 1)
             j.Snapshot(state + QStringLiteral("shooting"));

@@ -158,8 +158,8 @@ void BensPhone(Journey& j)
 
     // Ana's request: the badge, then the notification with its "Accept".
     ASSERT_TRUE(AwaitOther(
-        j, [&] { return ShownText(j, "notificationBadge") == "1"; }, "Ana's request"));
-    EXPECT_EQ(ShownText(j, "tabFeedBadge"), "1");
+        j, [&] { return j.Text("notificationBadge") == "1"; }, "Ana's request"));
+    EXPECT_EQ(j.Text("tabFeedBadge"), "1");
     j.Snapshot("ben-badge");
     j.Tap("notificationsButton");
     ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Accept"); }, "the follow request"));
@@ -185,7 +185,7 @@ void BensPhone(Journey& j)
     // Ana's comment: the badge again, and "Go to Post" opens it with her comment.
     ASSERT_TRUE(OpenFeed(j));
     ASSERT_TRUE(AwaitOther(
-        j, [&] { return ShownText(j, "notificationBadge") == "1"; }, "Ana's comment"));
+        j, [&] { return j.Text("notificationBadge") == "1"; }, "Ana's comment"));
     j.Tap("notificationsButton");
     ASSERT_TRUE(j.WaitUntil([&] { return j.ShowsText("Go to Post"); }, "the comment notification"));
     j.Tap("notificationButton0");

@@ -58,11 +58,11 @@ TEST(Journey, TargetRings)
         ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("countdown"); }, "the end of the countdown"));
         for (int score = 10; score >= 4; --score) {
             Shoot(j, rings.InRing(score), 1.0);
-            EXPECT_EQ(ShownText(j, "lastScore"), QString::number(score));
+            EXPECT_EQ(j.Text("lastScore"), QString::number(score));
         }
         // On the paper but outside the rings: a shot that scores nothing.
         Shoot(j, rings.centre + QPointF(0, rings.radius.at(4) * 1.3), 1.0);
-        EXPECT_EQ(ShownText(j, "lastScore"), "0");
+        EXPECT_EQ(j.Text("lastScore"), "0");
         j.Snapshot(QStringLiteral("shot_%1").arg(c.window.width()));
     }
 }

@@ -12,25 +12,11 @@ using competeSteps::OpenCompete;
 
 namespace {
 
-// One match on the board, free for all: each shot is a player's hit on their own half, at the
-// given share of the target's radius from its centre (0 is a ten, 0.42 an eight).
-void PlayBoardMatch(Journey& j, const BoardSpots& spots, const std::vector<std::pair<int, double>>& shots)
-{
-    ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("half_0") && !j.IsShown("countdown") && !j.IsShown("victory"); },
-                            "the shooting"));
-    j.Wait(0.5);
-    for (size_t s = 0; s < shots.size(); ++s) {
-        const auto& [player, share] = shots[s];
-        const QStringList half = CircleHalf(player);
-        Shoot(j, OnTarget(spots, half[int(s % size_t(half.size()))], share), 0.6);
-    }
-}
-
 QStringList RowNames(Journey& j)
 {
     QStringList names;
     for (int i = 0; j.IsShown(QStringLiteral("tournamentRowName_%1").arg(i)); ++i)
-        names << TextOf(j, QStringLiteral("tournamentRowName_%1").arg(i));
+        names << j.Text(QStringLiteral("tournamentRowName_%1").arg(i));
     return names;
 }
 
@@ -62,7 +48,7 @@ TEST(Journey, Tournament)
     j.Tap("targetSingle");
     Choose(j, "lengthMinutes", 3);
     AddThroughDropdown(j, "drillDropdown", "Box drill");
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "editorProgress") == "7 of 7"; }, "every task done"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("editorProgress") == "7 of 7"; }, "every task done"));
     j.Snapshot("match_editor_done");
     // Chosen in the editor, the players need no selection screen: the match opens at once.
     j.Tap("editorStart");
@@ -97,7 +83,7 @@ TEST(Journey, Tournament)
     j.Tap("templateTile_1");
     j.Tap("templateTile_2");
     ASSERT_EQ(RowNames(j), (QStringList{"Bill drill duel", "Head shots duel", "Speed duel"}));
-    EXPECT_EQ(TextOf(j, "tournamentCount"), "3 of 6 matches");
+    EXPECT_EQ(j.Text("tournamentCount"), "3 of 6 matches");
     j.Snapshot("tournament_picked");
 
     // The third onto the first: it leads.
@@ -123,7 +109,7 @@ TEST(Journey, Tournament)
 
     j.Tap("tournamentTile_0");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentDetailsStart"); }, "the details"));
-    EXPECT_EQ(TextOf(j, "tournamentDetailsMatches"), "Speed duel\nHead shots duel");
+    EXPECT_EQ(j.Text("tournamentDetailsMatches"), "Speed duel\nHead shots duel");
     j.Snapshot("tournament_details");
     j.PressBack();
     j.Quit();
@@ -182,7 +168,7 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tournamentDetailsStart"); }, "the details"));
     j.Tap("tournamentDetailsStart");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("selectionStart"); }, "the player selection"));
-    EXPECT_EQ(TextOf(j, "selectionLeftOut"), Term("COMPETE.LEFT_OUT", "Moved duel"));
+    EXPECT_EQ(j.Text("selectionLeftOut"), Term("COMPETE.LEFT_OUT", "Moved duel"));
     AddThroughDropdown(j, "selectionOpponent", "Sam");
     AddThroughDropdown(j, "selectionFirearmOne", "Carry 9mm");
     AddThroughDropdown(j, "selectionFirearmTwo", "Range .22");
@@ -204,7 +190,7 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     for (const auto& target : BoardDesign::Circles().targets)
         names << target.name;
     const BoardSpots spots = ReadBoard(j, names);
-    EXPECT_EQ(ShownText(j, "orderName_0"), me); // the user on the left half
+    EXPECT_EQ(j.Text("orderName_0"), me); // the user on the left half
     j.Tap("confirmTarget");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the first countdown"));
     j.Wait(1);
@@ -213,7 +199,7 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     // Sam wins both: 20 to 18, then 18 to 16; without the shot timer a hit's points are its score.
     PlayBoardMatch(j, spots, {{0, 0.0}, {1, 0.0}, {0, 0.42}, {1, 0.0}});
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("victory"); }, "the first match's victory"));
-    EXPECT_EQ(ShownText(j, "victoryText"), Term("COMPETE.VICTORY_FORMAT", "Sam"));
+    EXPECT_EQ(j.Text("victoryText"), Term("COMPETE.VICTORY_FORMAT", "Sam"));
     j.Snapshot("board_victory");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("countdown"); }, "the break between matches"));
     j.Wait(1);
@@ -222,18 +208,17 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     PlayBoardMatch(j, spots, {{1, 0.0}, {0, 0.42}, {1, 0.42}, {0, 0.42}});
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("finalCharts"); }, "the closing charts"));
     // The wins table numbers its lines itself.
-    EXPECT_EQ(ShownText(j, "winsName_0"), "1 Sam");
-    EXPECT_EQ(ShownText(j, "wins_0"), Term("COMPETE.WINS_FORMAT", "2"));
-    EXPECT_EQ(ShownText(j, "winsName_1"), "2 " + me);
-    EXPECT_EQ(ShownText(j, "wins_1"), Term("COMPETE.WINS_FORMAT", "0"));
+    EXPECT_EQ(j.Text("winsName_0"), "1 Sam");
+    EXPECT_EQ(j.Text("wins_0"), Term("COMPETE.WINS_FORMAT", "2"));
+    EXPECT_EQ(j.Text("winsName_1"), "2 " + me);
+    EXPECT_EQ(j.Text("wins_1"), Term("COMPETE.WINS_FORMAT", "0"));
     const std::vector<std::pair<QString, QString>> leaders{{"20", "18"}, {"18", "16"}};
     for (int m = 0; m < 2; ++m) {
         const QString chart = QStringLiteral("matchChart_%1").arg(m);
-        EXPECT_EQ(ShownText(j, chart + ".name0"), "Sam") << m;
-        EXPECT_EQ(ShownText(j, chart + ".value0"),
-                  Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", leaders[size_t(m)].first));
-        EXPECT_EQ(ShownText(j, chart + ".name1"), me) << m;
-        EXPECT_EQ(ShownText(j, chart + ".value1"),
+        EXPECT_EQ(j.Text(chart + ".name0"), "Sam") << m;
+        EXPECT_EQ(j.Text(chart + ".value0"), Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", leaders[size_t(m)].first));
+        EXPECT_EQ(j.Text(chart + ".name1"), me) << m;
+        EXPECT_EQ(j.Text(chart + ".value1"),
                   Term("COMPETE.STATS.TOTAL_POINTS_FORMAT_LARGE", leaders[size_t(m)].second));
     }
     j.Snapshot("board_closing_charts");
@@ -268,7 +253,7 @@ TEST(Journey, TournamentOnABoardIsPlayedToTheClosingCharts)
     // The statistics count the tournament: two wins for Sam.
     j.Tap("statsPage");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("lastTournamentCard"); }, "the latest tournament"));
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.name0"), "Sam");
-    EXPECT_EQ(TextOf(j, "lastTournamentCard.value0"), "2");
+    EXPECT_EQ(j.Text("lastTournamentCard.name0"), "Sam");
+    EXPECT_EQ(j.Text("lastTournamentCard.value0"), "2");
     j.Snapshot("board_stats");
 }

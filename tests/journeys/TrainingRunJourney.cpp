@@ -32,14 +32,14 @@ TEST(Journey, TrainingRun)
         ASSERT_TRUE(j.WaitUntil([&] { return !j.IsShown("countdown"); }, "the end of the countdown"));
         heard.Clear();
         Shoot(j, rings.centre);
-        EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "10"; }, "a 10"));
+        EXPECT_TRUE(j.WaitUntil([&] { return j.Text("lastScore") == "10"; }, "a 10"));
         if (round == 0)
             j.Snapshot("shooting");
         Shoot(j, rings.InRing(8));
-        EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "8"; }, "an 8"));
+        EXPECT_TRUE(j.WaitUntil([&] { return j.Text("lastScore") == "8"; }, "an 8"));
         // The round's last shot: read at once, for the round ends with it.
         Shoot(j, rings.InRing(5), 0.0);
-        EXPECT_TRUE(j.WaitUntil([&] { return ShownText(j, "lastScore") == "5"; }, "a 5"))
+        EXPECT_TRUE(j.WaitUntil([&] { return j.Text("lastScore") == "5"; }, "a 5"))
             << "heard " << heard.Clips().join(",").toStdString();
         EXPECT_TRUE(j.ShowsText("23"));
         // Each shot: the gunshot in its frame, then its score spoken; a readout still waiting when

@@ -13,7 +13,7 @@ namespace {
 // The player's position, in seconds, as its controls show it ("0:03 / 0:17").
 int ShownSeconds(Journey& j)
 {
-    const QString text = TextOf(j, "tutorialPosition").section(' ', 0, 0);
+    const QString text = j.Text("tutorialPosition").section(' ', 0, 0);
     return text.section(':', 0, 0).toInt() * 60 + text.section(':', 1, 1).toInt();
 }
 
@@ -50,7 +50,7 @@ TEST(Journey, Tutorials)
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorialThumbnail"); }, "the thumbnail"));
     ASSERT_TRUE(j.WaitUntil([&] { return j.Find("tutorialThumbnail")->property("status").toInt() == 1; },
                             "the thumbnail to load"));
-    EXPECT_EQ(TextOf(j, "tutorialTitle"), "Shoot a run");
+    EXPECT_EQ(j.Text("tutorialTitle"), "Shoot a run");
     j.Snapshot("thumbnail");
 
     // The video plays at the pace of the world.
@@ -61,8 +61,8 @@ TEST(Journey, Tutorials)
     j.Tap("tutorialPicture");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("tutorialControls"); }, "the controls"));
     EXPECT_FALSE(j.IsShown("tutorialFailed"));
-    EXPECT_GE(ShownSeconds(j), 1) << TextOf(j, "tutorialPosition").toStdString();
-    EXPECT_TRUE(TextOf(j, "tutorialPosition").endsWith("0:17")) << TextOf(j, "tutorialPosition").toStdString();
+    EXPECT_GE(ShownSeconds(j), 1) << j.Text("tutorialPosition").toStdString();
+    EXPECT_TRUE(j.Text("tutorialPosition").endsWith("0:17")) << j.Text("tutorialPosition").toStdString();
     j.Snapshot("playing");
     // A second tap hides the controls at once; they also go by themselves.
     j.Tap("tutorialPicture");

@@ -117,7 +117,7 @@ TEST(Journey, TwoPhones)
     j.Snapshot("second-phone-history");
     j.Tap("viewRun0");
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("historyDetails"); }, "the details"));
-    EXPECT_TRUE(j.WaitUntil([&] { return TextOf(j, "detailsTotalScore") == "23"; }, "its score"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.Text("detailsTotalScore") == "23"; }, "its score"));
     ASSERT_TRUE(
         j.WaitUntil([&] { return j.Find("saveToGallery") && j.Find("saveToGallery")->isEnabled(); }, "the picture"));
     ScrollToTheEnd(j, "saveToGallery");

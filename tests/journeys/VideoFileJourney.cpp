@@ -101,7 +101,7 @@ TEST(Journey, VideoFile)
     QStringList seen;
     for (int step = 0; step < 48 && seen.size() < 10; ++step) {
         j.Wait(0.25);
-        const QString score = ShownText(j, "lastScore");
+        const QString score = j.Text("lastScore");
         if (score != QStringLiteral("–") && (seen.isEmpty() || score != seen.back()))
             seen << score;
     }

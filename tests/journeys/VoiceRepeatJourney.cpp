@@ -34,7 +34,7 @@ TEST(Journey, VoiceRepeat)
     // The summary listens for five seconds, spoken ones.
     j.PaceWithRealTime(true);
     const QString listening = Localisation::Text("SUMMARY.LISTENING");
-    ASSERT_TRUE(j.WaitUntil([&] { return ShownText(j, "repeatHint") == listening; }, "the summary listening"));
+    ASSERT_TRUE(j.WaitUntil([&] { return j.Text("repeatHint") == listening; }, "the summary listening"));
     j.Snapshot("listening");
     j.SpeakIntoMicrophone(Utterance("ready-slt"));
     j.Wait(1.5);

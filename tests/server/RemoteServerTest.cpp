@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Server, BackendContract,
                                                        .make = OnPostgresRules,
                                                        .makeOpen = OnPostgresOpen,
                                                        .available = [] { return !TestPostgres::Server().isEmpty(); },
-                                                       .makeListener = OnPostgresListener}),
+                                                       .makeListener = OnPostgresListener,
+                                                       .listenerHearsEveryValue = false}),
                          FormName);
 
 namespace {

@@ -145,6 +145,12 @@ TEST(RankingsDisplay, BadgesGoToWhoEarnedThemAndNobodyIsNamedForAnUnearnedOne)
     card.ShowStats(CompeteStatParser().Parse(*MatchOf("Ana", "Ben")));
     EXPECT_EQ(card.FastestShotTimeUser(), "");
     EXPECT_EQ(card.ConsecutiveBullseyesUser(), "");
+
+    // A name that looks like a placeholder is shown as it is, not filled in turn.
+    card.nameFormat = QStringLiteral("{0}. {1}");
+    card.Setup({Compete::PlayerData::Local("{1}"), Compete::PlayerData::Local("{0}")});
+    EXPECT_EQ(card.Rows()[0].toMap()["name"].toString(), "1. {1}");
+    EXPECT_EQ(card.Rows()[1].toMap()["name"].toString(), "2. {0}");
 }
 
 // The single-target match engine on a guest hub: rings 10, 9 and 8 around (5, 2.5).

@@ -33,10 +33,9 @@ TEST_F(MedalsTest, EachPlaceShowsItsPictureAndTextAndOtherPlacesHideTheLine)
         QString fastest, tens, score, time;
     };
     const Case cases[] = {
-        {0, true, fastest.PR, "PR fastest time - 0.21 sec", "PR  - 4 scores of 10", "PR  - 9.25", "PR  - 2 sec"},
-        {1, true, fastest.second, "2nd fastest time - 0.21 sec", "2nd  - 4 scores of 10", "2nd  - 9.25",
-         "2nd  - 2 sec"},
-        {2, true, fastest.third, "3rd fastest time - 0.21 sec", "3rd  - 4 scores of 10", "3rd  - 9.25", "3rd  - 2 sec"},
+        {0, true, fastest.PR, "PR fastest time - 0.21 sec", "PR - 4 scores of 10", "PR - 9.25", "PR - 2 sec"},
+        {1, true, fastest.second, "2nd fastest time - 0.21 sec", "2nd - 4 scores of 10", "2nd - 9.25", "2nd - 2 sec"},
+        {2, true, fastest.third, "3rd fastest time - 0.21 sec", "3rd - 4 scores of 10", "3rd - 9.25", "3rd - 2 sec"},
         {3, false, {}, "", "", "", ""},
         {-1, false, {}, "", "", "", ""},
         {INT_MAX, false, {}, "", "", "", ""},
@@ -74,7 +73,7 @@ TEST_F(MedalsTest, EachListIsPlacedOnItsOwn)
     EXPECT_FALSE(tens.Shown());
     EXPECT_FALSE(score.Shown());
     EXPECT_TRUE(time.Shown());
-    EXPECT_EQ(time.Description(), "2nd  - 1.5 sec");
+    EXPECT_EQ(time.Description(), "2nd - 1.5 sec");
 
     medals.SetMedals(run, std::nullopt); // a run without records has no medal
     EXPECT_FALSE(time.Shown());
@@ -105,7 +104,7 @@ TEST_F(MedalsTest, WholeNumbersAndDecimalsAreWrittenShort)
         EXPECT_EQ(MedalElement::FormatDecimal(value), text) << value;
 
     fastest.SetMedal(7, 0, " sec");
-    EXPECT_EQ(fastest.Description(), "PR  - 7 sec");
+    EXPECT_EQ(fastest.Description(), "PR - 7 sec");
     fastest.SetMedal(3.10f, 2, " sec", "fastest time");
     EXPECT_EQ(fastest.Description(), "3rd fastest time - 3.1 sec");
 }
@@ -121,5 +120,5 @@ TEST_F(MedalsTest, TheTextsFollowTheLanguage)
     medals.SetMedals(*run, records);
     EXPECT_EQ(fastest.Header(), "Tiempo de disparo: Draw Drill");
     EXPECT_EQ(fastest.Description(), "2.º tiempo más rápido - 0.5 s");
-    EXPECT_EQ(tens.Description(), "PR  - 3 puntuaciones de 10");
+    EXPECT_EQ(tens.Description(), "PR - 3 de 10");
 }

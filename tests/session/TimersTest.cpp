@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "platform/text/Localisation.h"
+
 #include <QSignalSpy>
 
 #include <cmath>
@@ -10,6 +12,7 @@ class TimersTest : public EngineFixture {
 protected:
     TimersTest()
     {
+        t.runtime().Text().SetLanguage(QStringLiteral("en")); // the READY and FIRE texts are terms
         countdown = new CountdownTransition(&screen);
         timer = new ShotTimerCircleControl(&screen);
         countdown->AttachTo(&screen);
@@ -138,7 +141,7 @@ TEST_F(TimersTest, ACycleWaitsForQuietAndTheReadyDelayAndTimesShotsFromFire)
     EXPECT_NEAR(time, t.clock().Now() - fireAt, 1e-4);
     EXPECT_GT(time, 0.7f);
     EXPECT_EQ(timer->ScoreText(), "9");
-    EXPECT_EQ(timer->TimeText(), QString::number(time, 'f', 2));
+    EXPECT_EQ(timer->TimeText(), QString::number(time, 'f', 2) + " s");
 }
 
 TEST_F(TimersTest, CancelDuringTheRandomWaitEndsWithoutFire)

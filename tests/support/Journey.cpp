@@ -245,6 +245,12 @@ bool Journey::ShowsText(const QString& text) const
     return HasText(app_->Window()->contentItem(), text);
 }
 
+QString Journey::Text(const QString& objectName) const
+{
+    const QQuickItem* item = Find(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
 void Journey::Tap(const QString& objectName)
 {
     QQuickItem* item = nullptr;

@@ -48,6 +48,8 @@ public:
     // The first shown item of that name, or none.
     QQuickItem* Find(const QString& objectName) const;
     bool IsShown(const QString& objectName) const { return Find(objectName) != nullptr; }
+    // The text that the shown item of that name shows; empty when none is shown.
+    QString Text(const QString& objectName) const;
     // Whether some shown text reads exactly so.
     bool ShowsText(const QString& text) const;
 

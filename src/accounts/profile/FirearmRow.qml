@@ -18,7 +18,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: Theme.gap
         anchors.rightMargin: Theme.spacing
-        spacing: Theme.gap
+        spacing: Theme.spacing
         Label {
             text: row.gun ? row.gun.numberText : ""
             color: Theme.textMuted
@@ -33,9 +33,10 @@ Rectangle {
                 objectName: "firearmName_" + row.index
                 text: row.gun ? row.gun.nameText : ""
                 font.weight: Font.DemiBold
+                // Beside its two buttons a long name on a narrow phone needs up to four lines.
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 2
+                maximumLineCount: 4
                 Layout.fillWidth: true
             }
             Label {

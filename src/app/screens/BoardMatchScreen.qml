@@ -145,43 +145,47 @@ Screen {
                         visible: engine.calibrationUI
                         spacing: Theme.spacing
                         Layout.fillWidth: true
-                        Repeater {
-                            model: 2
-                            delegate: Rectangle {
-                                id: tile
-                                required property int index
-                                readonly property string modelData: index === 0 ? order.playerOneName : order.playerTwoName
-                                objectName: "orderTile_" + index
-                                color: Theme.raised
-                                border.color: Theme.playerColor(index)
-                                border.width: 2
-                                radius: Theme.radiusSmall
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                Layout.preferredHeight: Theme.touch * 1.3
-                                ColumnLayout {
-                                    anchors.fill: parent
-                                    anchors.margins: Theme.spacing
-                                    spacing: 0
-                                    Label {
-                                        text: tile.index === 0 ? qsTrId("COMPETE.LEFT_HALF") : qsTrId("COMPETE.RIGHT_HALF")
-                                        color: Theme.playerColor(tile.index)
-                                        font.pixelSize: Theme.fontCaption
-                                        font.weight: Font.Bold
-                                        // A narrow panel makes the word smaller rather than cut it.
-                                        fontSizeMode: Text.HorizontalFit
-                                        minimumPixelSize: 8
-                                        maximumLineCount: 1
-                                        Layout.fillWidth: true
-                                    }
-                                    Label {
-                                        objectName: "orderName_" + tile.index
-                                        text: tile.modelData
-                                        font.pixelSize: Theme.fontBody
-                                        font.weight: Font.DemiBold
-                                        elide: Text.ElideRight
-                                        maximumLineCount: 1
-                                        Layout.fillWidth: true
+                        // One half a line, so that a long name keeps its room in the narrow panel.
+                        ColumnLayout {
+                            spacing: Theme.spacing
+                            Layout.fillWidth: true
+                            Repeater {
+                                model: 2
+                                delegate: Rectangle {
+                                    id: tile
+                                    required property int index
+                                    readonly property string modelData: index === 0 ? order.playerOneName : order.playerTwoName
+                                    objectName: "orderTile_" + index
+                                    color: Theme.raised
+                                    border.color: Theme.playerColor(index)
+                                    border.width: 2
+                                    radius: Theme.radiusSmall
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: Theme.touch * 1.3
+                                    ColumnLayout {
+                                        anchors.fill: parent
+                                        anchors.margins: Theme.spacing
+                                        spacing: 0
+                                        Label {
+                                            text: tile.index === 0 ? qsTrId("COMPETE.LEFT_HALF") : qsTrId("COMPETE.RIGHT_HALF")
+                                            color: Theme.playerColor(tile.index)
+                                            font.pixelSize: Theme.fontCaption
+                                            font.weight: Font.Bold
+                                            // A narrow panel makes the word smaller rather than cut it.
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPixelSize: 8
+                                            maximumLineCount: 1
+                                            Layout.fillWidth: true
+                                        }
+                                        Label {
+                                            objectName: "orderName_" + tile.index
+                                            text: tile.modelData
+                                            font.pixelSize: Theme.fontBody
+                                            font.weight: Font.DemiBold
+                                            elide: Text.ElideRight
+                                            maximumLineCount: 1
+                                            Layout.fillWidth: true
+                                        }
                                     }
                                 }
                             }

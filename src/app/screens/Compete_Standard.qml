@@ -182,7 +182,8 @@ Screen {
                         radius: Theme.radiusSmall
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        Layout.preferredHeight: Theme.touch
+                        // Room for a long name on two lines.
+                        Layout.preferredHeight: Theme.touch * 1.3
                         RowLayout {
                             anchors.fill: parent
                             anchors.margins: Theme.spacing
@@ -191,10 +192,9 @@ Screen {
                             Label {
                                 objectName: "orderName_" + tile.index
                                 text: tile.modelData
-                                font.pixelSize: Theme.fontBody
+                                font.pixelSize: Theme.fontLabel
                                 font.weight: Font.DemiBold
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
+                                maximumLineCount: 2
                                 Layout.fillWidth: true
                             }
                         }

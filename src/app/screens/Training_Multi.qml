@@ -94,7 +94,9 @@ Screen {
                             Label {
                                 objectName: "runTitle"
                                 text: engine.calibrationUI ? summaryPanel.templateName : (stats.drill !== "" ? stats.drill : qsTrId("TRAINING.TITLE"))
-                                font.pixelSize: Theme.fontTitle
+                                // The body size: the panel beside the board is too narrow for a
+                                // long name's words at the title's.
+                                font.pixelSize: Theme.fontBody
                                 font.weight: Font.DemiBold
                                 wrapMode: Text.Wrap
                                 elide: Text.ElideRight

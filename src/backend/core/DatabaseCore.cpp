@@ -213,18 +213,10 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     // A repeat within the list answers as the first of its id: (repeat, first).
     QList<QPair<qsizetype, qsizetype>> repeats;
     QHash<QPair<QString, QString>, qsizetype> firstOfId;
-    // The outcomes kept for the writes' ids, asked for all at once.
-    Kept kept;
-    QList<TreeStore::WriteKey> ids;
-    for (const Write& write : writes)
-        if (Idempotent(write))
-            ids.append({write.caller.uid, write.writeId});
-    if (!ids.isEmpty())
-        store_.RecordedWrites(ids, kept.outcomes, kept.status);
+    // A write whose id was applied before is prepared like any other: its commit's turn finds the
+    // kept outcome and answers with it.
     for (qsizetype i = 0; i < writes.size(); ++i) {
         prepared.append(Prepared{});
-        if (Recorded(writes[i], kept, outcomes[i]))
-            continue;
         if (Idempotent(writes[i])) {
             const auto id = qMakePair(writes[i].caller.uid, writes[i].writeId);
             if (auto first = firstOfId.constFind(id); first != firstOfId.constEnd()) {
@@ -257,8 +249,8 @@ QList<DatabaseCore::WriteOutcome> DatabaseCore::Apply(QList<Write> writes, Heard
     auto commitTogether = [&](const QList<qsizetype>& which, Status& status) {
         if (!store_.Begin(status))
             return false;
-        // Another writer of the database may have applied one of these ids since they were looked
-        // for: in this commit's turn such a write answers as it did there, and changes nothing.
+        // An id applied before, here or by another writer of the database, answers as it did there
+        // and changes nothing; looked for in this commit's turn, so no writer can apply it meanwhile.
         Kept now;
         QList<TreeStore::WriteKey> ids;
         for (qsizetype i : which)

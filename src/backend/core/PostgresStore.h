@@ -20,7 +20,9 @@ namespace Backend {
 // connection of its own and reads the feed after the last number it read, in order: on a
 // notification, and now and then in case one was lost or the connection was (it then connects
 // again and reads on from where it was). Old feed rows are pruned; a reader that fell behind them
-// is told that anything may have changed.
+// is told that anything may have changed. The feed names paths, not values: a listener on another
+// store hears the value its store reads when the feed reaches it, so a value that was replaced
+// before then is not heard; the order holds, and the last value is always heard.
 class PostgresStore final : public SqlTreeStore {
 public:
     struct Options {

@@ -161,9 +161,14 @@ void CacheBase::StartListening()
         // fetch is gone (Qt 6.4 insists that a continuation's context outlives the future).
         QPointer<CacheBase> self(this);
         QPointer<QObject> context(subscriptionContext_);
-        db->Read(*location).then(QCoreApplication::instance(), [self, context](const Backend::ReadResult& result) {
-            if (self && context)
-                self->HandleValueChanged(Backend::ValueEvent{result.status, result.snapshot});
+        db->Read(*location).then(QCoreApplication::instance(), [self, context, where = location->ToString()](
+                                                                   const Backend::ReadResult& result) {
+            if (!self || !context)
+                return;
+            if (!result.status.IsOk())
+                qCritical().noquote() << QStringLiteral("Could not fetch %1 from %2; reason: %3")
+                                             .arg(self->name_, where, result.status.ToString());
+            self->HandleValueChanged(Backend::ValueEvent{result.status, result.snapshot}, false);
         });
         return;
     }
@@ -182,10 +187,11 @@ void CacheBase::StopListening()
     listening_ = false;
 }
 
-void CacheBase::HandleValueChanged(const Backend::ValueEvent& event)
+void CacheBase::HandleValueChanged(const Backend::ValueEvent& event, bool logFailure)
 {
     if (!event.status.IsOk()) {
-        qCritical().noquote() << name_ + QStringLiteral(": ") + event.status.ToString();
+        if (logFailure)
+            qCritical().noquote() << name_ + QStringLiteral(": ") + event.status.ToString();
         readUnusable_ = true;
         fetchFailed_ = true;
         DeliverNothing();

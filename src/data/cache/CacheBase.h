@@ -136,7 +136,8 @@ protected:
     quint64 deliveries_ = 0;
 
 private:
-    void HandleValueChanged(const Backend::ValueEvent& event);
+    // A failed event is logged here unless its caller has said why already.
+    void HandleValueChanged(const Backend::ValueEvent& event, bool logFailure = true);
 
     Backend::Path origin_;
     bool originSet_ = false;

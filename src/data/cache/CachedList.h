@@ -56,7 +56,7 @@ public:
         }
         qWarning().noquote() << QStringLiteral("%1: Pushing object of ID %2!\n%3")
                                     .arg(this->name_, element->ID(), Json::Pretty(*element));
-        this->Value()->push_back(element);
+        ListToAddTo()->push_back(element);
         if (this->IsFirebaseWriteOK()) {
             QFuture<bool> outcome = Answer(true);
             seen_.insert(element->ID());
@@ -74,7 +74,7 @@ public:
     // itself together with others; the caller notifies the listeners once that write is made.
     void AppendStaged(const Element& element)
     {
-        this->Value()->push_back(element);
+        ListToAddTo()->push_back(element);
         seen_.insert(element->ID());
     }
 
@@ -199,6 +199,15 @@ protected:
     }
 
 private:
+    // The list to append to. While the first fetch is under way there is none yet: the element
+    // waits in a list of its own, which the delivery then replaces.
+    Ptr ListToAddTo()
+    {
+        if (!this->Value())
+            this->value_ = std::make_shared<Json::List<T>>();
+        return this->value_;
+    }
+
     // `"id":json`, after a comma when the text has members already.
     static void AddMember(std::string& text, const QString& id, const std::string& json)
     {
@@ -207,6 +216,14 @@ private:
         text += Json::Value(id.toStdString()).dump();
         text += ':';
         text += json;
+    }
+
+    static bool StoresItsID(const Json::Value& stored, const QString& id)
+    {
+        for (const char* member : {"id", "_id"})
+            if (const auto found = stored.find(member); found != stored.end() && found->is_string())
+                return Json::ToQString(found->template get<std::string>()) == id;
+        return false;
     }
 
     Ptr ReadMembers(const Json::Value& object, bool fromDatabase)
@@ -222,6 +239,11 @@ private:
                 unreadable_[key] = it.value().dump();
                 continue;
             }
+            // Stored without a text id (left out, or a null that the tree drops), an element is known
+            // by its key, so that it keeps the one id it was given and what names it still finds it.
+            if constexpr (requires { element->SetID(key); })
+                if (!StoresItsID(it.value(), element->ID()))
+                    element->SetID(key);
             if (fromDatabase)
                 seen_.insert(element->ID());
             if (debug)

@@ -222,8 +222,14 @@ QFuture<bool> DataManager::EndCompetition()
         qCritical().noquote() << QStringLiteral("Competition already ended! NOT saving!");
         return Answer(false);
     }
-    currentCompetition->active = false;
+    // Not yet read back for this user: the run stays open, so that ending it again once the
+    // history has arrived still stores it.
     auto history = CompeteHistory->Value();
+    if (!history) {
+        qCritical().noquote() << CompeteHistory->_name() + QStringLiteral(": not loaded yet; NOT saving!");
+        return Answer(false);
+    }
+    currentCompetition->active = false;
     auto tournament = currentCompetition->tournament;
     if (currentCompetition->isTourney) {
         history->tournaments.push_back(tournament);

@@ -1,15 +1,20 @@
 #include "data/records/UserSession.h"
 
 #include "data/records/MatchPlayerDetails.h"
+#include "platform/text/Localisation.h"
 
 #include <algorithm>
 
 QString UserSession::ShotTimer::ToString(bool twoLine) const
 {
     if (!_enabled)
-        return QStringLiteral("None");
-    return QStringLiteral("%1 shots").arg(_shots) + (twoLine ? QStringLiteral("\n") : QStringLiteral("/")) +
-           QStringLiteral("%1-%2 sec Delay").arg(_timerLowerBound).arg(_timerUpperBound);
+        return Localisation::Text("CONSTANTS.SHOT_TIMER.NONE");
+    const QString shots = Localisation::Format(
+        Localisation::Text(_shots == 1 ? "CONSTANTS.SHOT_TIMER.ONE_SHOT" : "CONSTANTS.SHOT_TIMER.SHOTS"),
+        {QString::number(_shots)});
+    const QString delay = Localisation::Format(Localisation::Text("CONSTANTS.SHOT_TIMER.DELAY"),
+                                               {QString::number(_timerLowerBound), QString::number(_timerUpperBound)});
+    return shots + (twoLine ? QStringLiteral("\n") : QStringLiteral("/")) + delay;
 }
 
 std::shared_ptr<UserSession> UserSession::New(const std::optional<QString>& userID)

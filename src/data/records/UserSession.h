@@ -51,6 +51,7 @@ struct UserSession {
         bool enabled() const { return _enabled; }
         qint32 shots() const { return _shots; }
         QPoint timerBounds() const { return {_timerLowerBound, _timerUpperBound}; }
+        // "3 shots/2-5 sec Delay" or "None" in the current language; `twoLine` breaks it after the shots.
         QString ToString(bool twoLine = false) const;
         bool operator==(const ShotTimer&) const = default;
 

@@ -1,5 +1,7 @@
 #include "data/social/SocialRecords.h"
 
+#include "platform/text/Localisation.h"
+
 #include "data/records/UserProfile.h"
 #include "data/runs/TrainingSession.h"
 

@@ -40,20 +40,6 @@ QString GetLightingString(const UserSession& session)
     return Localisation::Format(Localisation::Text("CONSTANTS.LIGHTING.FORMAT"), {lighting});
 }
 
-QString GetShotTimerString(const UserSession& session, bool twoLine)
-{
-    const auto& timer = session.shotTimer;
-    if (!timer.enabled())
-        return Localisation::Text("CONSTANTS.SHOT_TIMER.NONE");
-    const QPoint bounds = timer.timerBounds();
-    const QString shots = Localisation::Format(
-        Localisation::Text(timer.shots() == 1 ? "CONSTANTS.SHOT_TIMER.ONE_SHOT" : "CONSTANTS.SHOT_TIMER.SHOTS"),
-        {QString::number(timer.shots())});
-    const QString delay = Localisation::Format(Localisation::Text("CONSTANTS.SHOT_TIMER.DELAY"),
-                                               {QString::number(bounds.x()), QString::number(bounds.y())});
-    return shots + (twoLine ? QStringLiteral("\n") : QStringLiteral("/")) + delay;
-}
-
 QString ToString(Constants::TargetType target, bool)
 {
     switch (target) {

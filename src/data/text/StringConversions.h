@@ -17,9 +17,6 @@ QString ToString(Constants::DistanceType unit, bool verbose = true, bool singula
 QString GetDistanceString(QPoint range, Constants::DistanceType unit);
 QString GetDistanceString(const UserSession& session, std::optional<Constants::DistanceType> overrideUnit = {});
 QString GetLightingString(const UserSession& session);
-// The shot timer as the record says it ("3 shots/2-5 sec Delay", "None"), in the current language;
-// `twoLine` breaks it after the shots.
-QString GetShotTimerString(const UserSession& session, bool twoLine = false);
 QString ToString(Constants::TargetType target, bool verbose = true);
 QString ToString(Constants::GameModeType mode, bool verbose = true);
 

@@ -104,9 +104,23 @@ QString Localisation::Text(const char* term)
 
 QString Localisation::Format(QString format, const QStringList& values)
 {
-    for (qsizetype i = 0; i < values.size(); ++i)
-        format.replace(QStringLiteral("{%1}").arg(i), values[i]);
-    return format;
+    // One pass, so that a value holding "{1}" (a user's name) is not filled in turn.
+    QString out;
+    out.reserve(format.size());
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == u'{') {
+            const qsizetype close = format.indexOf(u'}', i + 1);
+            bool ok = false;
+            const int index = close > i ? format.mid(i + 1, close - i - 1).toInt(&ok) : -1;
+            if (ok && index >= 0 && index < values.size()) {
+                out += values[index];
+                i = close;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
 }
 
 QSet<QString> Localisation::MissingTerms() const

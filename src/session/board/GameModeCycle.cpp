@@ -1,8 +1,10 @@
 #include "session/board/GameModeCycle.h"
 
 #include "data/records/UserSession.h"
+#include "platform/text/Localisation.h"
 #include "session/audio/AudioManager.h"
 #include "session/audio/SessionSounds.h"
+#include "session/board/TrainingMultiTargetTimerDisplay.h"
 
 #include <algorithm>
 
@@ -68,4 +70,42 @@ Routine GameModeCycle::Cycle(bool useReadyDelay)
     if (sounds)
         sounds->PlayFire();
     SetShowingReady(false);
+}
+
+void GameModeCycle::CallOut(const TargetInfo& targets, QStringList& counted, TrainingMultiTargetTimerDisplay* panel)
+{
+    if (targets.names.isEmpty())
+        return;
+    const QString name = targets.names[Draw(int(targets.names.size()))];
+    counted = {name};
+    if (panel)
+        panel->ShowReady(name.left(1));
+}
+
+void GameModeCycle::CallCriticalThinking(const TargetInfo& targets, int letter, int number, int colour,
+                                         QStringList& counted, TrainingMultiTargetTimerDisplay* panel)
+{
+    const QString text = targets.names[letter].left(1) + targets.names[number].mid(1);
+    const QColor shade = targets.colors[size_t(colour)];
+    counted.clear();
+    const char* type = "BOARD.TYPE_COLOR";
+    switch (Draw(3)) {
+    case 1:
+        type = "BOARD.TYPE_LETTER";
+        counted << targets.names[letter];
+        break;
+    case 2:
+        type = "BOARD.TYPE_NUMBER";
+        counted << targets.names[number];
+        break;
+    default:
+        for (qsizetype i = 0; i < targets.names.size(); ++i)
+            if (targets.colors[size_t(i)] == shade)
+                counted << targets.names[i];
+    }
+    if (panel)
+        panel->ShowReady(Localisation::Text(type), text, shade,
+                         size_t(colour) < targets.colourTerms.size()
+                             ? QString::fromLatin1(targets.colourTerms[size_t(colour)])
+                             : QString());
 }

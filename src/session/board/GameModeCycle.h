@@ -3,11 +3,15 @@
 #include "data/records/RecordPointers.h"
 #include "platform/runtime/Component.h"
 
+#include <QColor>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <random>
+#include <vector>
 
 class SessionSounds;
+class TrainingMultiTargetTimerDisplay;
 
 // The READY/FIRE cycle of a board's game modes, for a training and for a match: READY (after the
 // ready delay on every cycle but a sub-session's first) with the mode's calls, a random whole number
@@ -20,6 +24,13 @@ class GameModeCycle : public Component {
     QML_ANONYMOUS
 
 public:
+    // The targets that a cycle calls out: one name, colour and colour term a target.
+    struct TargetInfo {
+        QStringList names;
+        std::vector<QColor> colors;
+        std::vector<const char*> colourTerms;
+    };
+
     explicit GameModeCycle(QObject* parent = nullptr);
 
     double readyDelay = 1.5;
@@ -48,6 +59,13 @@ protected:
     virtual void OnBeforeWait() {}
     int Draw(int count);
     double Now() const;
+    // A target call-out: one drawn target counts, called by the first character of its name.
+    void CallOut(const TargetInfo& targets, QStringList& counted, TrainingMultiTargetTimerDisplay* panel);
+    // A critical-thinking call: the first character of one target's name with the rest of
+    // another's, in a third's colour; a draw decides whether the letter, the number or the colour
+    // names the targets that count.
+    void CallCriticalThinking(const TargetInfo& targets, int letter, int number, int colour, QStringList& counted,
+                              TrainingMultiTargetTimerDisplay* panel);
 
     TemplatePointer session;
     SessionSounds* sounds = nullptr;

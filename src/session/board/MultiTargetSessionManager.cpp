@@ -15,6 +15,7 @@
 MultiTargetSessionManager::MultiTargetSessionManager(QObject* parent) : SessionManager(parent)
 {
     leaveScene = QStringLiteral("MenuInterface_TrainingTemplates");
+    hideShotOnDroppedHit = false;
 }
 
 void MultiTargetSessionManager::SetMultiRenderCamera(MultiTargetRender* camera)
@@ -24,7 +25,7 @@ void MultiTargetSessionManager::SetMultiRenderCamera(MultiTargetRender* camera)
     disconnect(boardHits);
     multiRenderCamera = camera;
     if (camera)
-        boardHits = connect(camera, &CameraDriver::hitDetected, this, &MultiTargetSessionManager::OnShotDetected);
+        boardHits = connect(camera, &CameraDriver::hitDetected, this, &MultiTargetSessionManager::TakeHit);
     emit partsChanged();
 }
 
@@ -65,19 +66,15 @@ void MultiTargetSessionManager::OnCalibrationEnded()
     emit setupTraining(userSession);
 }
 
-void MultiTargetSessionManager::OnShotDetected(const std::shared_ptr<HitInfo>& hit)
+void MultiTargetSessionManager::ScoreShot(HitInfo& hit)
 {
-    if (!hit || !InSession() || IsEnding() || WaitingForFire())
-        return;
-    SetShotVisible(true);
-    if (sounds)
-        sounds->PlayShot();
-    DecideTarget(Targets(), *hit);
-    qDebug().noquote() << QStringLiteral("%1: %2 | %3")
-                              .arg(hit->score > 0 ? QStringLiteral("Hit") : QStringLiteral("Miss"),
-                                   hit->name.value_or(QString()))
-                              .arg(hit->score);
-    TrackShot(hit);
+    double distance = 0;
+    DecideTarget(Targets(), hit, &distance);
+    qDebug().noquote() << QStringLiteral("%1: %2 | %3 | %4")
+                              .arg(hit.score > 0 ? QStringLiteral("Hit") : QStringLiteral("Miss"),
+                                   hit.name.value_or(QString()))
+                              .arg(hit.score)
+                              .arg(distance);
 }
 
 bool MultiTargetSessionManager::Timed() const

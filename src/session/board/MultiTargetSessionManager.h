@@ -25,9 +25,6 @@ public:
 
     TrainingGameModeManager* gameModeManager = nullptr;
 
-    // A hit from the board driver.
-    void OnShotDetected(const std::shared_ptr<HitInfo>& hit);
-
     MultiTargetRender* MultiRenderCamera() const { return multiRenderCamera; }
     void SetMultiRenderCamera(MultiTargetRender* camera);
     // The overlays of the run's board kind.
@@ -38,6 +35,8 @@ protected:
     void OnLocatingStarts() override;
     void OnCalibrationEnded() override;
 
+    // The first target whose zones score the hit, else the nearest one's name with 0.
+    void ScoreShot(HitInfo& hit) override;
     bool Timed() const override;
     bool WaitingForFire() const override;
     void StartFireCycle(bool useReadyDelay) override;

@@ -1,7 +1,6 @@
 #include "session/board/TrainingGameModeManager.h"
 
 #include "data/records/UserSession.h"
-#include "platform/text/Localisation.h"
 #include "session/audio/SessionSounds.h"
 #include "session/board/TrainingMultiTargetTimerDisplay.h"
 
@@ -26,33 +25,11 @@ void TrainingGameModeManager::ShowCalls()
     const Mode mode = session->gameMode;
     currentTargets.clear();
     if (count > 0 && mode == Mode::TargetCallOut) {
-        const QString& name = targets.names[Draw(count)];
-        currentTargets << name;
-        if (timerUI)
-            timerUI->ShowReady(name.left(1));
+        CallOut(targets, currentTargets, timerUI);
     } else if (count > 0 && mode == Mode::CriticalThinking) {
+        // The three targets are drawn each on its own.
         const int a = Draw(count), b = Draw(count), c = Draw(count);
-        const QString text = targets.names[a].left(1) + targets.names[b].mid(1);
-        const QColor colour = targets.colors[size_t(c)];
-        const int kind = Draw(3);
-        QString type;
-        if (kind == 1) {
-            type = Localisation::Text("BOARD.TYPE_LETTER");
-            currentTargets << targets.names[a];
-        } else if (kind == 2) {
-            type = Localisation::Text("BOARD.TYPE_NUMBER");
-            currentTargets << targets.names[b];
-        } else {
-            type = Localisation::Text("BOARD.TYPE_COLOR");
-            for (int i = 0; i < count; ++i)
-                if (targets.colors[size_t(i)] == colour)
-                    currentTargets << targets.names[i];
-        }
-        if (timerUI)
-            timerUI->ShowReady(type, text, colour,
-                               size_t(c) < targets.colourTerms.size()
-                                   ? QString::fromLatin1(targets.colourTerms[size_t(c)])
-                                   : QString());
+        CallCriticalThinking(targets, a, b, c, currentTargets, timerUI);
     } else if (mode == Mode::FreeForAll && timerUI) {
         timerUI->ShowReady();
     }

@@ -3,7 +3,6 @@
 #include "data/records/HitInfo.h"
 #include "session/board/GameModeCycle.h"
 
-#include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -23,11 +22,7 @@ class TrainingGameModeManager : public GameModeCycle {
     QML_ELEMENT
 
 public:
-    struct TargetInfo {
-        QStringList names;
-        std::vector<QColor> colors;
-        std::vector<const char*> colourTerms;
-    };
+    using TargetInfo = GameModeCycle::TargetInfo;
 
     explicit TrainingGameModeManager(QObject* parent = nullptr);
 

@@ -43,7 +43,7 @@ void CompeteCountdownTexts::SetupUI(const TemplatePointer& matchTemplate,
     usernameText = index < 0 ? names.join(QStringLiteral(", ")) : names.value(index);
     if (ranks)
         ranks->Setup(players);
-    tournamentNameText = tournament.isEmpty() ? QString() : Fill(tournamentNameFormat, {tournament});
+    tournamentNameText = tournament.isEmpty() ? QString() : Localisation::Format(tournamentNameFormat, {tournament});
     const auto& timer = matchTemplate->shotTimer;
     timerText = timer.enabled() ? FillTerm(tournamentTimerFormat,
                                            {QString::number(timer.shots()), QString::number(timer.timerBounds().x()),

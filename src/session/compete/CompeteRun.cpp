@@ -3,6 +3,7 @@
 #include "data/hub/DataManager.h"
 #include "data/runs/CompeteSession.h"
 #include "platform/runtime/Runtime.h"
+#include "session/audio/SessionSounds.h"
 #include "session/compete/CompeteStatParser.h"
 #include "session/compete/CompeteTexts.h"
 #include "ui/navigation/UIManager.h"
@@ -77,6 +78,16 @@ int CompeteRun::Winner(const Compete::Match& match) const
         return i < match.players.size() && match.players[i] ? CompeteStatParser::TotalPoints(*match.players[i]) : 0;
     };
     return total(1) < total(0) ? 0 : 1;
+}
+
+void CompeteRun::PlayVictory(SessionSounds* sounds, int matchIndex) const
+{
+    if (!sounds)
+        return;
+    if (IsLastMatch(matchIndex))
+        sounds->PlayTournamentVictory();
+    else
+        sounds->PlayMatchVictory();
 }
 
 QString CompeteRun::Name(int player) const

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct CompeteSession;
+class SessionSounds;
 
 // What both match engines read of the current competition and do with it: its two players, the
 // match templates that this screen can shoot (a template changed to another target since it was
@@ -29,6 +30,10 @@ public:
     void SwapOrder();
     // The first player wins only with more points: equal totals name the second.
     int Winner(const Compete::Match& match) const;
+    bool IsLastMatch(int index) const { return index + 1 >= int(templates.size()); }
+    // The victory's sound: a match's while another follows, else the tournament's (a single
+    // match's too).
+    void PlayVictory(SessionSounds* sounds, int matchIndex) const;
     QString Name(int player) const;
     QStringList Names() const;
     // Stores the competition; ready at once when there is nothing to store.

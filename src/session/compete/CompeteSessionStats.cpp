@@ -1,6 +1,7 @@
 #include "session/compete/CompeteSessionStats.h"
 
 #include "data/records/UserSession.h"
+#include "platform/text/Localisation.h"
 #include "session/compete/CompeteTexts.h"
 #include "session/compete/TournamentSessionManager.h"
 
@@ -33,8 +34,8 @@ void CompeteSessionStats::SetupUI(const TemplatePointer& match, const Json::List
         if (players[i] && players[i]->name.value_or(QString()).isEmpty())
             players[i]->name = QStringLiteral("Guest");
         QVariantMap row;
-        row[QStringLiteral("name")] =
-            Fill(nameFormat, {QString::number(i + 1), players[i] ? players[i]->name.value_or(QString()) : QString()});
+        row[QStringLiteral("name")] = Localisation::Format(
+            nameFormat, {QString::number(i + 1), players[i] ? players[i]->name.value_or(QString()) : QString()});
         row[QStringLiteral("avgShotTime")] = FillTerm(avgShotTimeFormat, {TwoDecimals(0)});
         row[QStringLiteral("avgScore")] = TwoDecimals(0);
         row[QStringLiteral("total")] = FillTerm(totalScoreFormat, {Whole(0)});

@@ -9,29 +9,9 @@
 
 namespace CompeteTexts {
 
-QString Fill(const QString& format, const QStringList& values)
-{
-    QString out;
-    out.reserve(format.size());
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == u'{') {
-            const qsizetype close = format.indexOf(u'}', i + 1);
-            bool ok = false;
-            const int index = close > i ? format.mid(i + 1, close - i - 1).toInt(&ok) : -1;
-            if (ok && index >= 0 && index < values.size()) {
-                out += values[index];
-                i = close;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
-}
-
 QString FillTerm(const QString& term, const QStringList& values)
 {
-    return Fill(Localisation::Text(term.toUtf8().constData()), values);
+    return Localisation::Format(Localisation::Text(term.toUtf8().constData()), values);
 }
 
 QString TwoDecimals(double value)

@@ -6,8 +6,6 @@
 // The number and format texts of the compete displays.
 namespace CompeteTexts {
 
-// Fills {0}, {1}, ... in one pass, so that a player called "{1}" stays so.
-QString Fill(const QString& format, const QStringList& values);
 // A term's text filled with the values.
 QString FillTerm(const QString& term, const QStringList& values);
 // Exactly two decimals, and digits before the point only when the whole part is not zero: .50.

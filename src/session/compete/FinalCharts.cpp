@@ -46,7 +46,8 @@ void MultiFinalChartController::ShowMatches(const Compete::Tournament& tournamen
             continue;
         ++count;
         RankingsDisplayController card;
-        card.Setup(playerData, Fill(Localisation::Text("COMPETE.MATCH_RESULTS_FORMAT"), {QString::number(count)}));
+        card.Setup(playerData,
+                   Localisation::Format(Localisation::Text("COMPETE.MATCH_RESULTS_FORMAT"), {QString::number(count)}));
         card.ShowStats(CompeteStatParser().Parse(*match));
         QVariantMap chart;
         chart[QStringLiteral("title")] = card.ChartTitle();

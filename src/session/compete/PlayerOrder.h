@@ -23,8 +23,7 @@ public:
     // Whether the second player now shoots first.
     bool areSwapped() const { return swapped; }
 
-    // The names as shown: the first tile first.
-    // As the screens show them: a guest's name reads in the app's language.
+    // The names as the tiles show them, the first tile first; a guest's name reads in the app's language.
     QString PlayerOneName() const { return CompeteTexts::PlayerName(swapped ? two : one); }
     QString PlayerTwoName() const { return CompeteTexts::PlayerName(swapped ? one : two); }
 

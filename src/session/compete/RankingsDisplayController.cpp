@@ -1,5 +1,6 @@
 #include "session/compete/RankingsDisplayController.h"
 
+#include "platform/text/Localisation.h"
 #include "session/compete/CompeteTexts.h"
 
 #include <QVariantMap>
@@ -8,7 +9,7 @@ using namespace CompeteTexts;
 
 QString RankingsDisplayController::NameLine(int place, const QString& name) const
 {
-    return Fill(nameFormat, {QString::number(place), name});
+    return Localisation::Format(nameFormat, {QString::number(place), name});
 }
 
 void RankingsDisplayController::Setup(const Json::List<Compete::PlayerData>& players)

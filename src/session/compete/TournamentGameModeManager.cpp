@@ -117,13 +117,7 @@ void TournamentGameModeManager::ShowFire()
 
 void TournamentGameModeManager::DisplayTCO(int player)
 {
-    const TargetInfo& mine = targets[size_t(player)];
-    if (mine.names.isEmpty())
-        return;
-    const QString& name = mine.names[Draw(int(mine.names.size()))];
-    currentTargets[size_t(player)] = {name};
-    if (timers[size_t(player)])
-        timers[size_t(player)]->ShowReady(name.left(1));
+    CallOut(targets[size_t(player)], currentTargets[size_t(player)], timers[size_t(player)]);
 }
 
 void TournamentGameModeManager::DisplayCT(int player)
@@ -138,30 +132,8 @@ void TournamentGameModeManager::DisplayCT(int player)
         letter = Draw(count);
         number = Draw(count);
     }
-    const int colourIndex = Draw(count);
-    const QString text = mine.names[letter].left(1) + mine.names[number].mid(1);
-    const QColor colour = mine.colors[size_t(colourIndex)];
-    const int kind = Draw(3);
-    QString type;
-    QStringList& counted = currentTargets[size_t(player)];
-    counted.clear();
-    if (kind == 1) {
-        type = Localisation::Text("BOARD.TYPE_LETTER");
-        counted << mine.names[letter];
-    } else if (kind == 2) {
-        type = Localisation::Text("BOARD.TYPE_NUMBER");
-        counted << mine.names[number];
-    } else {
-        type = Localisation::Text("BOARD.TYPE_COLOR");
-        for (int i = 0; i < count; ++i)
-            if (mine.colors[size_t(i)] == colour)
-                counted << mine.names[i];
-    }
-    if (timers[size_t(player)])
-        timers[size_t(player)]->ShowReady(type, text, colour,
-                                          size_t(colourIndex) < mine.colourTerms.size()
-                                              ? QString::fromLatin1(mine.colourTerms[size_t(colourIndex)])
-                                              : QString());
+    const int colour = Draw(count);
+    CallCriticalThinking(mine, letter, number, colour, currentTargets[size_t(player)], timers[size_t(player)]);
 }
 
 int TournamentGameModeManager::ComputePoints(const HitInfo& info, float maxShotTime, int maxShotTimerBonusPoints,

@@ -365,13 +365,8 @@ Routine TournamentMultiSessionManager::ShowVictory()
     victoryText = CompeteTexts::FillTerm(victoryFormat, {run.Name(winner)});
     victoryUI = true;
     emit stateChanged();
-    const bool last = currentMatch + 1 >= int(run.templates.size());
-    if (sounds) {
-        if (last)
-            sounds->PlayTournamentVictory();
-        else
-            sounds->PlayMatchVictory();
-    }
+    const bool last = run.IsLastMatch(currentMatch);
+    run.PlayVictory(sounds, currentMatch);
     co_await WaitForSeconds{victoryTransitionDelay};
 
     if (last && run.IsTourney()) {
@@ -422,10 +417,4 @@ void TournamentMultiSessionManager::Leave(bool store)
         return;
     }
     Then(run.Store(), this, [scene = leaveScene](bool) { CompeteRun::Leave(scene); });
-}
-
-void TournamentMultiSessionManager::OnDisable()
-{
-    if (auto* audio = AudioManager::Instance())
-        audio->StopAll();
 }

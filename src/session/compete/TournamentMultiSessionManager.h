@@ -114,7 +114,6 @@ signals:
 
 protected:
     void Start() override;
-    void OnDisable() override;
     void Update(double deltaTime) override;
 
     bool CanTrack() const override { return bool(CurrentDetails(trackingPlayer)); }

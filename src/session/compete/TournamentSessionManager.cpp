@@ -269,12 +269,7 @@ Routine TournamentSessionManager::ShowVictory()
     victoryMatchLabel = userSession->name;
     victoryUI = true;
     emit stateChanged();
-    if (sounds) {
-        if (currentMatch + 1 < int(run.templates.size()))
-            sounds->PlayMatchVictory();
-        else
-            sounds->PlayTournamentVictory();
-    }
+    run.PlayVictory(sounds, currentMatch);
     co_await WaitForSeconds{victoryTransitionDelay};
 
     victoryUI = false;
@@ -290,7 +285,7 @@ void TournamentSessionManager::FinalResultContinue()
 {
     if (!resultsUI || left)
         return;
-    if (currentMatch + 1 >= int(run.templates.size())) {
+    if (run.IsLastMatch(currentMatch)) {
         Leave(true);
         return;
     }
@@ -334,10 +329,4 @@ void TournamentSessionManager::Leave(bool store)
         return;
     }
     Then(run.Store(), this, [scene = leaveScene](bool) { CompeteRun::Leave(scene); });
-}
-
-void TournamentSessionManager::OnDisable()
-{
-    if (auto* audio = AudioManager::Instance())
-        audio->StopAll();
 }

@@ -92,7 +92,7 @@ public:
     bool VictoryUI() const { return victoryUI; }
     bool ResultsUI() const { return resultsUI; }
     bool RunMissing() const { return runMissing; }
-    bool LastMatch() const { return currentMatch + 1 >= int(run.templates.size()); }
+    bool LastMatch() const { return run.IsLastMatch(currentMatch); }
     QString VictoryText() const { return victoryText; }
     QString VictoryMatchLabel() const { return victoryMatchLabel; }
     int Winner() const { return winner; }
@@ -114,7 +114,6 @@ signals:
 
 protected:
     void Start() override;
-    void OnDisable() override;
     void Update(double deltaTime) override;
 
     bool CanTrack() const override { return bool(CurrentDetails()); }

@@ -164,9 +164,3 @@ void SessionManager::StoreBeforeClosing()
     qInfo().noquote() << QStringLiteral("The app closes in mid-run: storing what was shot");
     EndRun();
 }
-
-void SessionManager::OnDisable()
-{
-    if (auto* audio = AudioManager::Instance())
-        audio->StopAll();
-}

@@ -60,7 +60,6 @@ signals:
 
 protected:
     void Start() override;
-    void OnDisable() override;
     void NextSession() override;
     // The driver that the run starts, switches and stops.
     virtual CameraDriver* Driver() const;

@@ -163,14 +163,20 @@ void ShootingCore::TakeHit(const std::shared_ptr<HitInfo>& hit)
     if (!hit)
         return;
     if (!inSession || ending || WaitingForFire()) {
-        SetShotVisible(false);
+        if (hideShotOnDroppedHit)
+            SetShotVisible(false);
         return;
     }
     SetShotVisible(true);
     if (sounds)
         sounds->PlayShot();
-    hit->score = ScoreHit(zones, hit->location.toPointF(), zoneScale).score;
+    ScoreShot(*hit);
     TrackShot(hit);
+}
+
+void ShootingCore::ScoreShot(HitInfo& hit)
+{
+    hit.score = ScoreHit(zones, hit.location.toPointF(), zoneScale).score;
 }
 
 void ShootingCore::TrackShot(const std::shared_ptr<HitInfo>& hit)
@@ -231,6 +237,12 @@ bool ShootingCore::CountTime(double deltaTime)
         return true;
     }
     return false;
+}
+
+void ShootingCore::OnDisable()
+{
+    if (auto* audio = AudioManager::Instance())
+        audio->StopAll();
 }
 
 void ShootingCore::Update(double deltaTime)

@@ -53,7 +53,8 @@ public:
 
     // A hit at this world point, as the camera driver raises it.
     Q_INVOKABLE void OnShotDetected(QVector3D world);
-    // A hit on the single target: scored by the zones, then recorded.
+    // A hit from the camera driver: dropped outside shooting and while READY waits for FIRE,
+    // otherwise sounded, scored (ScoreShot) and tracked.
     void TakeHit(const std::shared_ptr<HitInfo>& hit);
     Q_INVOKABLE void OnEndCountdownForStart();
     Q_INVOKABLE void OnEndCountdown();
@@ -92,6 +93,11 @@ protected:
     // Ends the current sub-session once, whatever the state; NextSession follows.
     void BeginEndSession();
 
+    // The score of a hit that is taken: by default the first of the zones that holds it.
+    virtual void ScoreShot(HitInfo& hit);
+    // Whether a dropped hit hides the marker; a board's marker stays until the next hit taken.
+    bool hideShotOnDroppedHit = true;
+
     // Where a run keeps its shots. A shot is tracked only while there is a place for it.
     virtual bool CanTrack() const = 0;
     virtual void RecordShot(const std::shared_ptr<HitInfo>& hit) = 0;
@@ -124,6 +130,8 @@ protected:
     // The miss of a FIRE that no shot answered in time.
     void TrackMiss();
 
+    // A screen left in mid-run falls silent.
+    void OnDisable() override;
     void Update(double deltaTime) override;
     // Counts the frame's time; true when it ended the sub-session on its time limit.
     bool CountTime(double deltaTime);

@@ -1,13 +1,18 @@
 #include "session/engine/ShotTimerCircleControl.h"
 
+#include "platform/text/Localisation.h"
 #include "session/audio/AudioManager.h"
 #include "session/audio/SessionSounds.h"
 
 #include <QDebug>
 
-ShotTimerCircleControl::ShotTimerCircleControl(QObject* parent) : Component(parent)
+ShotTimerCircleControl::ShotTimerCircleControl(QObject* parent)
+    : Component(parent),
+      ready(Localisation::Text("TRAINING.READY")),
+      fire(Localisation::Text("TRAINING.FIRE")),
+      timeFormat(Localisation::Text("TRAINING.SHOT_TIME_FORMAT")),
+      fireText(ready)
 {
-    fireText = ready;
 }
 
 double ShotTimerCircleControl::Now() const
@@ -50,7 +55,7 @@ float ShotTimerCircleControl::OnShot(int score, float soundDelay)
         return -1;
     const float seconds = GetTimeSinceFire();
     scoreText = QString::number(score);
-    timeText = QString(timeFormat).replace(QStringLiteral("{0}"), QString::number(seconds, 'f', 2));
+    timeText = Localisation::Format(timeFormat, {QString::number(seconds, 'f', 2)});
     emit shotShown();
     emit onShot();
     return seconds;

@@ -27,11 +27,11 @@ class ShotTimerCircleControl : public Component {
 public:
     explicit ShotTimerCircleControl(QObject* parent = nullptr);
 
-    // Stored with the screen; the texts are the screen's terms.
+    // Stored with the screen; the texts are the screen's terms, the app's own until it sets them.
     double readyDelay = 1.5;
-    QString ready = QStringLiteral("READY");
-    QString fire = QStringLiteral("FIRE");
-    QString timeFormat = QStringLiteral("{0}"); // {0}: the seconds since FIRE
+    QString ready;
+    QString fire;
+    QString timeFormat; // {0}: the seconds since FIRE
 
     void Setup(const UserSession::ShotTimer& shotTimer, SessionSounds* sounds);
     // Starts a cycle unless one is waiting or the timer is off.

@@ -78,8 +78,11 @@ Rectangle {
                         color: Theme.playerColor(row.modelData.player ?? 0)
                         font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
+                        // A long name takes a second line before it is cut; a word too long for
+                        // a narrow panel breaks rather than runs under the points.
+                        wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         Layout.fillWidth: true
                     }
                     // The badges won, then the averages: below the name, so that it keeps its room.
@@ -104,19 +107,31 @@ Rectangle {
                             Accessible.ignored: false
                             Accessible.name: qsTrId("COMPETE.BADGE_BULLS")
                         }
-                        Label {
+                        // The two averages a line each, so that beside two badges on a narrow
+                        // phone neither is cut short.
+                        ColumnLayout {
                             objectName: card.objectName + ".figures" + row.index
                             visible: row.modelData.avgScore !== undefined
-                            text: row.modelData.avgScore !== undefined
-                                  ? qsTrId("COMPETE.STATS.AVG_SCORE_FORMAT").replace("{0}", row.modelData.avgScore) + "  ·  " + row.modelData.avgTime
-                                  : ""
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontCaption
-                            // Beside two badges on a narrow phone the averages take a second line.
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
+                            spacing: 0
                             Layout.fillWidth: true
+                            Label {
+                                objectName: card.objectName + ".avgScore" + row.index
+                                text: row.modelData.avgScore !== undefined
+                                      ? qsTrId("COMPETE.STATS.AVG_SCORE_FORMAT").replace("{0}", row.modelData.avgScore)
+                                      : ""
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontCaption
+                                wrapMode: Text.WordWrap
+                                Layout.fillWidth: true
+                            }
+                            Label {
+                                objectName: card.objectName + ".avgTime" + row.index
+                                text: row.modelData.avgTime ?? ""
+                                color: Theme.textMuted
+                                font.pixelSize: Theme.fontCaption
+                                wrapMode: Text.WordWrap
+                                Layout.fillWidth: true
+                            }
                         }
                         Item { visible: row.modelData.avgScore === undefined; Layout.fillWidth: true }
                     }

@@ -24,7 +24,9 @@ void MedalElement::SetMedal(const QString& value, int place, const QString& chas
     place_ = place;
     if (Shown()) {
         icon_ = pictures[place];
-        description_ = Localisation::Text(placeTerms[place]) + preDash + QStringLiteral(" - ") + value + chaser;
+        // The place's term ends in a space for the words after it; without any, that space goes.
+        description_ =
+            (Localisation::Text(placeTerms[place]) + preDash).trimmed() + QStringLiteral(" - ") + value + chaser;
     } else {
         icon_.clear();
         description_.clear();

@@ -79,7 +79,7 @@ void TrainingHistoryManager::Start()
     lighting_ = StringConversions::GetLightingString(*userSession);
     sessionType_ = Localisation::Text(userSession->sessionType == Constants::SessionType::Shot ? "SUMMARY.TYPE_SHOT"
                                                                                                : "SUMMARY.TYPE_TIME");
-    shotTimer_ = StringConversions::GetShotTimerString(*userSession);
+    shotTimer_ = userSession->shotTimer.ToString();
     range_ = QString::number(userSession->distanceUpperBound);
     templateLabel_ = userSession->name;
     const int count = userSession->multiSession ? userSession->multiSessionCount : 1;

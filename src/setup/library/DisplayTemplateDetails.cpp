@@ -18,7 +18,7 @@ void DisplayTemplateDetails::Show(const UserSession& session)
     target_ = StringConversions::ToString(session.target);
     game_ = StringConversions::ToString(session.gameMode);
     board_ = session.target != Constants::TargetType::Single;
-    timer_ = StringConversions::GetShotTimerString(session);
+    timer_ = session.shotTimer.ToString();
     auto* hub = DataManager::Instance();
     const auto profile = hub->UserData->PeekValue();
     const auto unit = profile ? profile->distanceMetric : session.distanceUnit;

@@ -65,7 +65,8 @@ Card {
                     text: entry.date
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontCaption
-                    maximumLineCount: 1
+                    // A long date in Spanish takes a second line rather than losing its time.
+                    maximumLineCount: 2
                     Layout.fillWidth: true
                 }
             }
@@ -177,7 +178,6 @@ Card {
                 rightPadding: Theme.spacing
                 Layout.minimumWidth: Theme.touch
                 Layout.maximumWidth: implicitWidth
-                Layout.fillWidth: true
                 iconName: "chat_bubble_outline"
                 text: entry.commentCount
                 onClicked: entry.OpenComments()

@@ -68,7 +68,6 @@ bool NotificationEntry::Configure(const std::shared_ptr<Notification>& n, OpenPr
 
 void NotificationEntry::OnProfileLoad(const std::shared_ptr<UserProfile>& sender)
 {
-    qWarning().noquote() << QStringLiteral("OnProfileLoad");
     const std::optional<QString> message = sender ? notification_->GetMessage(*sender) : std::nullopt;
     message_ = message.value_or(QString());
     if (message_.size() > kMaxMessageLength)
@@ -77,11 +76,11 @@ void NotificationEntry::OnProfileLoad(const std::shared_ptr<UserProfile>& sender
     switch (notification_->type) {
     case NotificationType::Comment_Recieved:
         buttonShown_ = true;
-        buttonText_ = QStringLiteral("Go to Post");
+        buttonText_ = Localisation::Text("NOTIFICATIONS.GO_TO_POST");
         break;
     case NotificationType::FollowRequest_Sent:
         buttonShown_ = true;
-        buttonText_ = QStringLiteral("Accept");
+        buttonText_ = Localisation::Text("NOTIFICATIONS.ACCEPT");
         break;
     default:
         buttonShown_ = false;
@@ -143,7 +142,7 @@ Routine NotificationEntry::Accept()
         co_return;
     Notification::New(*me, NotificationType::FollowRequest_Accepted, std::nullopt)->Send(sender);
     hub->GiveInitFeedPosts(sender);
-    buttonText_ = QStringLiteral("Accepted!");
+    buttonText_ = Localisation::Text("NOTIFICATIONS.ACCEPTED");
     accepted_ = true;
     emit changed();
 }

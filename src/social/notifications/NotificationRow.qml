@@ -52,16 +52,18 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
+            // Beside a button on a narrow phone, a long name needs several lines: the message is
+            // capped in length already, so it is shown whole.
             Label {
                 text: rowItem.row ? rowItem.row.message : ""
-                maximumLineCount: 3
+                maximumLineCount: 8
                 Layout.fillWidth: true
             }
             Label {
                 text: rowItem.row ? rowItem.row.date : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontCaption
-                wrapMode: Text.NoWrap
+                maximumLineCount: 2
                 Layout.fillWidth: true
             }
         }

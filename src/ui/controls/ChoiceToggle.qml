@@ -48,6 +48,8 @@ Basic.AbstractButton {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontCaption
                 horizontalAlignment: Text.AlignHCenter
+                // A label set smaller stays in the middle of the height it asked for.
+                verticalAlignment: Text.AlignVCenter
                 color: !control.enabled ? Theme.textDisabled : control.checked ? Theme.accentInk : Theme.text
             }
             Label {

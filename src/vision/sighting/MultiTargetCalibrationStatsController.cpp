@@ -28,7 +28,7 @@ void MultiTargetCalibrationStatsController::OnSessionLoad(const TemplatePointer&
                                       {QString::number(session->sessionShotCount)})
                : Localisation::Format(Localisation::Text("BOARD.SUMMARY.MINUTES"),
                                       {QString::number(double(session->sessionDuration))});
-    timer = StringConversions::GetShotTimerString(*session, true);
+    timer = session->shotTimer.ToString(true);
     if (session->multiSession) {
         const QString count =
             Localisation::Format(Term(multiSessionCountFormat), {QString::number(session->multiSessionCount)});
