@@ -30,5 +30,6 @@
     <message id="FEED.COMMENT_PLACEHOLDER"><source>Write a comment</source><translation>Write a comment</translation></message>
     <message id="FEED.SEND"><source>Send</source><translation>Send</translation></message>
     <message id="FEED.COMMENT_FAILED"><source>Your comment could not be stored. Try again.</source><translation>Your comment could not be stored. Try again.</translation></message>
+    <message id="FEED.DAY_FORMAT"><source>MMM d, yyyy</source><translation>MMM d, yyyy</translation></message>
 </context>
 </TS>

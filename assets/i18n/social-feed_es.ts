@@ -30,5 +30,6 @@
     <message id="FEED.COMMENT_PLACEHOLDER"><source>Write a comment</source><translation>Escribe un comentario</translation></message>
     <message id="FEED.SEND"><source>Send</source><translation>Enviar</translation></message>
     <message id="FEED.COMMENT_FAILED"><source>Your comment could not be stored. Try again.</source><translation>No se pudo guardar tu comentario. Inténtalo de nuevo.</translation></message>
+    <message id="FEED.DAY_FORMAT"><source>MMM d, yyyy</source><translation>d MMM yyyy</translation></message>
 </context>
 </TS>

@@ -129,7 +129,7 @@ TEST_F(FeedTest, ACardFillsFromItsPostAndEndsLoadingWhenThePostIsMissing)
     post->avgShotTime = 1.5f;
     post->imageWidth = 800;
     post->imageHeight = 600;
-    post->_createdAt = Json::NowMs();
+    post->_createdAt = QDateTime(QDate(2024, 3, 5), QTime(16, 7)).toMSecsSinceEpoch();
     ASSERT_TRUE(Result(post->Push()));
 
     FeedEntry card;
@@ -145,6 +145,7 @@ TEST_F(FeedTest, ACardFillsFromItsPostAndEndsLoadingWhenThePostIsMissing)
     EXPECT_EQ(card.Score(), QStringLiteral("8.3"));
     EXPECT_EQ(card.ShotTime(), QStringLiteral("1.5 s"));
     EXPECT_EQ(card.CommentCount(), QStringLiteral("0 comments"));
+    EXPECT_EQ(card.Date(), QStringLiteral("Mar 5, 2024 at 04:07 PM"));
     EXPECT_FALSE(card.PostMissing());
 
     // Only a size whose both sides differ is taken.

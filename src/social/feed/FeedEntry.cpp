@@ -6,7 +6,6 @@
 #include "data/storage/StorageManager.h"
 #include "data/text/StringConversions.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/text/Dates.h"
 #include "platform/text/Localisation.h"
 #include "review/picture/SessionTexture.h"
 
@@ -132,9 +131,10 @@ void FeedEntry::HandlePostChange(const std::shared_ptr<FeedPost>& post)
     details_ = DetailsText(post->firearm.value_or(QString()), post->drill.value_or(QString()),
                            StringConversions::ToString(post->gameMode, true));
     const QDateTime created = post->CreatedAt();
-    date_ = Localisation::Format(
-        Localisation::Text("FEED.DATE"),
-        {Dates::Long(created.date(), locale), locale.toString(created.time(), QStringLiteral("hh:mm AP"))});
+    // A card is narrow: the month is abbreviated.
+    date_ = Localisation::Format(Localisation::Text("FEED.DATE"),
+                                 {locale.toString(created.date(), Localisation::Text("FEED.DAY_FORMAT")),
+                                  locale.toString(created.time(), QStringLiteral("hh:mm AP"))});
     distance_ = QString::number(post->distance);
     distanceUnit_ = StringConversions::ToString(post->distanceUnit, false);
     score_ = SocialNumber(post->avgScore);
