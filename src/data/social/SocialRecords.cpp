@@ -7,7 +7,6 @@
 
 #include "data/hub/DataManager.h"
 #include "data/hub/Lookups.h"
-#include "platform/text/Localisation.h"
 
 #include <QDebug>
 
