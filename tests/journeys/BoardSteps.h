@@ -130,7 +130,7 @@ inline void PlayBoardMatch(Journey& j, const BoardSpots& spots, const std::vecto
 // board, and the start unlocks.
 inline bool LocateBoard(Journey& j, const QString& prefix)
 {
-    if (!j.WaitUntil([&] { return j.IsShown("takePicture") && j.Find("takePicture")->isEnabled(); }, "the camera"))
+    if (!j.WaitUntil([&] { return j.IsEnabled("takePicture"); }, "the camera"))
         return false;
     j.Wait(0.5);
     EXPECT_FALSE(j.Find("confirmTarget")->isEnabled()) << "no start before the board is found";
@@ -138,13 +138,14 @@ inline bool LocateBoard(Journey& j, const QString& prefix)
     j.TapAt("zoomSlider", QPointF(zoom->width() - 6, zoom->height() - 24));
     j.Wait(0.5);
     j.Tap("takePicture");
-    EXPECT_TRUE(j.WaitUntil([&] { return j.Find("boardHint")->property("failed").toBool(); }, "a failed location"));
+    EXPECT_TRUE(j.WaitUntil([&] { return j.IsShown("boardHint") && j.Find("boardHint")->property("failed").toBool(); },
+                            "a failed location"));
     EXPECT_FALSE(j.Find("confirmTarget")->isEnabled());
     j.Snapshot(prefix + QStringLiteral("failed"));
     j.TapAt("zoomSlider", QPointF(6, zoom->height() - 24));
     j.Wait(0.5);
     j.Tap("takePicture");
-    const bool found = j.WaitUntil([&] { return j.Find("confirmTarget")->isEnabled(); }, "the board found");
+    const bool found = j.WaitUntil([&] { return j.IsEnabled("confirmTarget"); }, "the board found");
     j.Snapshot(prefix + QStringLiteral("found"));
     return found;
 }

@@ -139,8 +139,7 @@ inline bool PlaceTarget(Journey& j, const QString& paper = QStringLiteral("paper
         j.Tap(paper);
         j.Tap("paperConfirm");
     }
-    return j.WaitUntil([&] { return j.IsShown("ring_10") && j.Find("confirmTarget")->isEnabled(); },
-                       "the rings on the target");
+    return j.WaitUntil([&] { return j.IsShown("ring_10") && j.IsEnabled("confirmTarget"); }, "the rings on the target");
 }
 
 inline Rings ReadRings(Journey& j)

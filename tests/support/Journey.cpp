@@ -245,6 +245,12 @@ bool Journey::ShowsText(const QString& text) const
     return HasText(app_->Window()->contentItem(), text);
 }
 
+bool Journey::IsEnabled(const QString& objectName) const
+{
+    const QQuickItem* item = Find(objectName);
+    return item && item->isEnabled();
+}
+
 QString Journey::Text(const QString& objectName) const
 {
     const QQuickItem* item = Find(objectName);

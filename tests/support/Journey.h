@@ -50,6 +50,8 @@ public:
     bool IsShown(const QString& objectName) const { return Find(objectName) != nullptr; }
     // The text that the shown item of that name shows; empty when none is shown.
     QString Text(const QString& objectName) const;
+    // Whether an item of that name is shown and takes input.
+    bool IsEnabled(const QString& objectName) const;
     // Whether some shown text reads exactly so.
     bool ShowsText(const QString& text) const;
 
