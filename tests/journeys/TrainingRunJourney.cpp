@@ -82,7 +82,12 @@ TEST(Journey, TrainingRun)
     j.Snapshot("results");
     j.Tap("backToTrain");
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingTemplates"));
+    j.Tap("tabProgress");
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_Metrics"));
+    // Closed with the summary's shot rows made: they go with their screen, and no row is left
+    // reading one that has gone.
     j.Quit();
+    EXPECT_EQ(j.Faults(), QStringList());
 
     Journey again({.dataDir = j.DataDir()});
     ASSERT_TRUE(again.Start());
