@@ -26,7 +26,7 @@ ColumnLayout {
             objectName: "followAllLabel"
             text: list.followAll ? list.followAll.label : ""
             font.weight: Font.DemiBold
-            maximumLineCount: 1
+            maximumLineCount: 2
             Layout.fillWidth: true
         }
         PrimaryButton {
