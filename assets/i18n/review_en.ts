@@ -5,7 +5,7 @@
     <name></name>
     <message id="REVIEW.SESSION_NAME"><source>Session {0}</source><translation>Session {0}</translation></message>
     <message id="REVIEW.FIREARM_NA"><source>Firearm N/A</source><translation>Firearm N/A</translation></message>
-    <message id="REVIEW.DATE_FORMAT"><source>MMM d, yyyy 'at' hh:mm AP</source><translation>MMM d, yyyy 'at' hh:mm AP</translation></message>
+    <message id="REVIEW.DATE_FORMAT"><source>MMM d, yyyy 'at' hh:mm Ap</source><translation>MMM d, yyyy 'at' hh:mm Ap</translation></message>
     <message id="REVIEW.BREAKDOWN_HEADER"><source>Session {0} shots</source><translation>Session {0} shots</translation></message>
     <message id="REVIEW.TIME_FORMAT"><source>{0} sec</source><translation>{0} sec</translation></message>
     <message id="REVIEW.SHARE_SUBJECT"><source>Quorvalen Pro - Session</source><translation>Quorvalen Pro - Session</translation></message>

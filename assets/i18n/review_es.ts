@@ -5,7 +5,7 @@
     <name></name>
     <message id="REVIEW.SESSION_NAME"><source>Session {0}</source><translation>Sesión {0}</translation></message>
     <message id="REVIEW.FIREARM_NA"><source>Firearm N/A</source><translation>Arma no disponible</translation></message>
-    <message id="REVIEW.DATE_FORMAT"><source>MMM d, yyyy 'at' hh:mm AP</source><translation>d 'de' MMM 'de' yyyy, hh:mm AP</translation></message>
+    <message id="REVIEW.DATE_FORMAT"><source>MMM d, yyyy 'at' hh:mm Ap</source><translation>d 'de' MMM 'de' yyyy, hh:mm Ap</translation></message>
     <message id="REVIEW.BREAKDOWN_HEADER"><source>Session {0} shots</source><translation>Disparos de la sesión {0}</translation></message>
     <message id="REVIEW.TIME_FORMAT"><source>{0} sec</source><translation>{0} s</translation></message>
     <message id="REVIEW.SHARE_SUBJECT"><source>Quorvalen Pro - Session</source><translation>Quorvalen Pro - Sesión</translation></message>

@@ -134,7 +134,7 @@ void FeedEntry::HandlePostChange(const std::shared_ptr<FeedPost>& post)
     // A card is narrow: the month is abbreviated.
     date_ = Localisation::Format(Localisation::Text("FEED.DATE"),
                                  {locale.toString(created.date(), Localisation::Text("FEED.DAY_FORMAT")),
-                                  locale.toString(created.time(), QStringLiteral("hh:mm AP"))});
+                                  locale.toString(created.time(), QStringLiteral("hh:mm Ap"))});
     distance_ = QString::number(post->distance);
     distanceUnit_ = StringConversions::ToString(post->distanceUnit, false);
     score_ = SocialNumber(post->avgScore);

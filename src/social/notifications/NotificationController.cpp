@@ -35,7 +35,7 @@ QString NotificationEntry::DateText(const QDateTime& at, const QDateTime& now, c
     const QString day = local.date() == now.toLocalTime().date() ? Localisation::Text("NOTIFICATIONS.TODAY")
                                                                  : Dates::Long(local.date(), locale);
     return Localisation::Format(Localisation::Text("NOTIFICATIONS.DATE_AT"),
-                                {day, locale.toString(local.time(), QStringLiteral("h:mm AP"))});
+                                {day, locale.toString(local.time(), QStringLiteral("h:mm Ap"))});
 }
 
 bool NotificationEntry::Configure(const std::shared_ptr<Notification>& n, OpenProfile openProfile, OpenPost openPost,
