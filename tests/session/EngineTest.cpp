@@ -1,6 +1,9 @@
 #include "EngineFixture.h"
+#include "platform/device/Device.h"
+#include "session/summary/TrainingHistoryManager.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -288,4 +291,52 @@ TEST_F(EngineTest, AFailedUploadLeavesNoAddressAndTheRunGoesOn)
     ASSERT_EQ(run->sessionDetails.size(), 2u);
     EXPECT_FALSE(run->sessionDetails[0]->imageURL);
     EXPECT_EQ(pictures.stored.size(), 2u);
+}
+
+namespace {
+
+// A gallery whose user always picks the same file.
+class PickingGallery final : public Gallery {
+public:
+    explicit PickingGallery(QString path) : picked(std::move(path)) {}
+    QFuture<std::optional<QString>> SaveImage(const QByteArray&, const QString&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> PickImage(const QString&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>(picked));
+    }
+    QString picked;
+};
+
+} // namespace
+
+TEST_F(EngineTest, ASummaryPictureThatCannotBeUploadedGivesWayToTheRunsOwnAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    photo.fill(Qt::white);
+    ASSERT_TRUE(photo.save(path));
+    PickingGallery gallery(path);
+    t.runtime().GetDevice().gallery = &gallery;
+
+    // A guest's run without a picture; the storage keeps no picture without an owner.
+    run = DataManager::Instance()->NewTraining(StoredTemplate());
+    run->AddSessionDetail(MatchPlayerDetails::New(std::nullopt));
+    auto* summary = new TrainingHistoryManager(&screen);
+    summary->DisableListening();
+    summary->AttachTo(&screen);
+    t.Step(kFrame);
+    ASSERT_FALSE(summary->HasImage());
+
+    QSignalSpy refused(summary, &TrainingHistoryManager::uploadRefused);
+    summary->UploadReplacementImage();
+    ASSERT_TRUE(Until([&] { return summary->IsUploading(); }));
+    EXPECT_EQ(summary->SessionImage().size(), QSize(200, 200)) << "the centred square is shown while it uploads";
+    ASSERT_TRUE(Until([&] { return !summary->IsUploading(); }));
+    EXPECT_FALSE(summary->HasImage()) << "the post will carry the run's own picture, so that one shows";
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_FALSE(refused.front().front().toString().isEmpty());
 }
