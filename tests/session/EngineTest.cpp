@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "data/storage/StorageManager.h"
 #include "platform/device/Device.h"
 #include "session/summary/TrainingHistoryManager.h"
 
@@ -310,6 +311,21 @@ public:
     QString picked;
 };
 
+// A storage that refuses every upload.
+class RefusingFiles final : public Backend::FileStorage {
+public:
+    QFuture<Backend::UploadResult> Upload(const QString& path, const QByteArray&) override
+    {
+        paths << path;
+        return QtFuture::makeReadyFuture(Backend::UploadResult{
+            Backend::Status::Fail(Backend::Error::PermissionDenied, QStringLiteral("refused")), {}});
+    }
+    QFuture<Backend::DownloadResult> Download(const QString&) override { return {}; }
+    QFuture<Backend::WriteResult> Remove(const QString&) override { return {}; }
+    bool IsOwnAddress(const QString&) const override { return false; }
+    QStringList paths;
+};
+
 } // namespace
 
 TEST_F(EngineTest, ASummaryPictureThatCannotBeUploadedGivesWayToTheRunsOwnAndSaysSo)
@@ -322,9 +338,13 @@ TEST_F(EngineTest, ASummaryPictureThatCannotBeUploadedGivesWayToTheRunsOwnAndSay
     PickingGallery gallery(path);
     t.runtime().GetDevice().gallery = &gallery;
 
-    // A guest's run without a picture; the storage keeps no picture without an owner.
+    RefusingFiles files;
+    StorageManager::Instance()->SetStorage(&files);
+
+    // A run whose result has no picture.
     run = DataManager::Instance()->NewTraining(StoredTemplate());
-    run->AddSessionDetail(MatchPlayerDetails::New(std::nullopt));
+    const auto result = MatchPlayerDetails::New(std::nullopt);
+    run->AddSessionDetail(result);
     auto* summary = new TrainingHistoryManager(&screen);
     summary->DisableListening();
     summary->AttachTo(&screen);
@@ -332,11 +352,16 @@ TEST_F(EngineTest, ASummaryPictureThatCannotBeUploadedGivesWayToTheRunsOwnAndSay
     ASSERT_FALSE(summary->HasImage());
 
     QSignalSpy refused(summary, &TrainingHistoryManager::uploadRefused);
+    QSignalSpy ended(summary, &TrainingHistoryManager::uploadEnd);
+    std::vector<QSize> shown;
+    QObject::connect(summary, &TrainingHistoryManager::imageChanged,
+                     [&] { shown.push_back(summary->SessionImage().size()); });
     summary->UploadReplacementImage();
-    ASSERT_TRUE(Until([&] { return summary->IsUploading(); }));
-    EXPECT_EQ(summary->SessionImage().size(), QSize(200, 200)) << "the centred square is shown while it uploads";
-    ASSERT_TRUE(Until([&] { return !summary->IsUploading(); }));
-    EXPECT_FALSE(summary->HasImage()) << "the post will carry the run's own picture, so that one shows";
+    ASSERT_TRUE(Until([&] { return ended.size() == 1; }));
+    EXPECT_FALSE(summary->IsUploading());
+    EXPECT_EQ(files.paths, QStringList{QStringLiteral("Session/") + result->ID() + QStringLiteral("_override.jpg")});
+    // The centred square while it uploads, then the run's own picture (none), which the post carries.
+    EXPECT_EQ(shown, (std::vector<QSize>{QSize(200, 200), QSize(0, 0)}));
     ASSERT_EQ(refused.size(), 1);
     EXPECT_FALSE(refused.front().front().toString().isEmpty());
 }
