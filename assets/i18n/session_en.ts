@@ -88,5 +88,6 @@
     <message id="BOARD.START"><source>Start</source><translation>Start</translation></message>
     <message id="BOARD.ANY_TARGET"><source>Any target</source><translation>Any target</translation></message>
     <message id="BOARD.RAPID_FIRE_CALL"><source>Rapid fire: shoot at will</source><translation>Rapid fire: shoot at will</translation></message>
+    <message id="SUMMARY.PICTURE_UPLOAD_FAILED"><source>The picture could not be uploaded; the post keeps the run's own.</source><translation>The picture could not be uploaded; the post keeps the run's own.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@
     <message id="BOARD.START"><source>Start</source><translation>Empezar</translation></message>
     <message id="BOARD.ANY_TARGET"><source>Any target</source><translation>Cualquier diana</translation></message>
     <message id="BOARD.RAPID_FIRE_CALL"><source>Rapid fire: shoot at will</source><translation>Fuego rápido: dispara a voluntad</translation></message>
+    <message id="SUMMARY.PICTURE_UPLOAD_FAILED"><source>The picture could not be uploaded; the post keeps the run's own.</source><translation>No se pudo subir la imagen; la publicación conserva la de la sesión.</translation></message>
 </context>
 </TS>

@@ -177,4 +177,10 @@ TEST(UpperPanel, ShowsTimeShotsOrRoundsAndIgnoresTheOthers)
     EXPECT_EQ(panel.Shots(), QStringList({"5", "5"}));
     panel.SetShotsRemaining(4, 1);
     EXPECT_EQ(panel.Shots(), QStringList({"5", "4"}));
+
+    // Rapid fire has no READY or FIRE whatever its timer says: no rounds pass, the shots count down.
+    shots->shotTimer = UserSession::ShotTimer::Enabled(1, 2, 4);
+    EXPECT_EQ(panel.DeduceState(*shots), MultiTargetCompeteUpperPanelController::PanelState::Rounds);
+    shots->gameMode = Mode::RapidFire;
+    EXPECT_EQ(panel.DeduceState(*shots), MultiTargetCompeteUpperPanelController::PanelState::Shots);
 }

@@ -258,6 +258,12 @@ TEST_F(MatchEngineTest, EqualTotalsNameTheSecondPlayer)
     EXPECT_EQ(match->Winner(), 1);
 }
 
+TEST_F(MatchEngineTest, AnUnnamedPlayerIsStoredAsGuest)
+{
+    OpenMatch({MatchTemplate()}, {"Ana", ""});
+    EXPECT_EQ(match->tournament()->matches[0]->players[1]->name, "Guest");
+}
+
 TEST_F(MatchEngineTest, AStopStoresNothingAndATemplateNowOnABoardIsLeftOut)
 {
     OpenMatch({MatchTemplate(Constants::TargetType::Multi1), MatchTemplate()}, {"Ana", "Ben"});

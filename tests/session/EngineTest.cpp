@@ -1,6 +1,10 @@
 #include "EngineFixture.h"
+#include "data/storage/StorageManager.h"
+#include "platform/device/Device.h"
+#include "session/summary/TrainingHistoryManager.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -288,4 +292,76 @@ TEST_F(EngineTest, AFailedUploadLeavesNoAddressAndTheRunGoesOn)
     ASSERT_EQ(run->sessionDetails.size(), 2u);
     EXPECT_FALSE(run->sessionDetails[0]->imageURL);
     EXPECT_EQ(pictures.stored.size(), 2u);
+}
+
+namespace {
+
+// A gallery whose user always picks the same file.
+class PickingGallery final : public Gallery {
+public:
+    explicit PickingGallery(QString path) : picked(std::move(path)) {}
+    QFuture<std::optional<QString>> SaveImage(const QByteArray&, const QString&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> PickImage(const QString&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>(picked));
+    }
+    QString picked;
+};
+
+// A storage that refuses every upload.
+class RefusingFiles final : public Backend::FileStorage {
+public:
+    QFuture<Backend::UploadResult> Upload(const QString& path, const QByteArray&) override
+    {
+        paths << path;
+        return QtFuture::makeReadyFuture(Backend::UploadResult{
+            Backend::Status::Fail(Backend::Error::PermissionDenied, QStringLiteral("refused")), {}});
+    }
+    QFuture<Backend::DownloadResult> Download(const QString&) override { return {}; }
+    QFuture<Backend::WriteResult> Remove(const QString&) override { return {}; }
+    bool IsOwnAddress(const QString&) const override { return false; }
+    QStringList paths;
+};
+
+} // namespace
+
+TEST_F(EngineTest, ASummaryPictureThatCannotBeUploadedGivesWayToTheRunsOwnAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    QImage photo(300, 200, QImage::Format_ARGB32);
+    photo.fill(Qt::white);
+    ASSERT_TRUE(photo.save(path));
+    PickingGallery gallery(path);
+    t.runtime().GetDevice().gallery = &gallery;
+
+    RefusingFiles files;
+    StorageManager::Instance()->SetStorage(&files);
+
+    // A run whose result has no picture.
+    run = DataManager::Instance()->NewTraining(StoredTemplate());
+    const auto result = MatchPlayerDetails::New(std::nullopt);
+    run->AddSessionDetail(result);
+    auto* summary = new TrainingHistoryManager(&screen);
+    summary->DisableListening();
+    summary->AttachTo(&screen);
+    t.Step(kFrame);
+    ASSERT_FALSE(summary->HasImage());
+
+    QSignalSpy refused(summary, &TrainingHistoryManager::uploadRefused);
+    QSignalSpy ended(summary, &TrainingHistoryManager::uploadEnd);
+    std::vector<QSize> shown;
+    QObject::connect(summary, &TrainingHistoryManager::imageChanged,
+                     [&] { shown.push_back(summary->SessionImage().size()); });
+    summary->UploadReplacementImage();
+    ASSERT_TRUE(Until([&] { return ended.size() == 1; }));
+    EXPECT_FALSE(summary->IsUploading());
+    EXPECT_EQ(files.paths, QStringList{QStringLiteral("Session/") + result->ID() + QStringLiteral("_override.jpg")});
+    // The centred square while it uploads, then the run's own picture (none), which the post carries.
+    EXPECT_EQ(shown, (std::vector<QSize>{QSize(200, 200), QSize(0, 0)}));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_FALSE(refused.front().front().toString().isEmpty());
 }

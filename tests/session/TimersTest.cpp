@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "platform/text/Localisation.h"
+#include "session/compete/CompeteCountdownTexts.h"
 
 #include <QSignalSpy>
 
@@ -64,6 +65,40 @@ TEST_F(TimersTest, CountdownBeepsTheLastTenSecondsThenStartsOnce)
         EXPECT_EQ(Started().count("start"), 1);
         EXPECT_FALSE(countdown->IsRunning());
         EXPECT_EQ(countdown->CountdownValueText(), c.seconds == 0 ? "0" : "1");
+    }
+}
+
+TEST_F(TimersTest, ATrainingAndABoardMatchCountdownSilenceWhatPlaysAndATurnsCountdownLetsItFinish)
+{
+    struct Case {
+        const char* what;
+        CountdownCore* countdown;
+        bool cutsTheShot;
+    };
+    auto* turn = new SingleTargetCompeteCountdown(&screen);
+    auto* board = new CompeteCountdown(&screen);
+    for (CountdownCore* c : {static_cast<CountdownCore*>(turn), static_cast<CountdownCore*>(board)}) {
+        c->AttachTo(&screen);
+        c->SetSounds(audio->GetCompeteSounds());
+    }
+    t.Step(kFrame);
+    const Case cases[] = {{"training", countdown, true}, {"between turns", turn, false}, {"board match", board, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        starts.clear();
+        audio->GetCompeteSounds()->PlayShot(); // the last shot of a turn, 0.2 s long
+        t.Step(kFrame);
+        const double from = t.clock().Now();
+        c.countdown->SetTimer(3);
+        t.Run(0.5);
+        c.countdown->Stop();
+        const auto beep = std::find_if(starts.begin(), starts.end(), [](const auto& s) { return s.first == "beep"; });
+        ASSERT_NE(beep, starts.end());
+        if (c.cutsTheShot)
+            EXPECT_LT(beep->second - from, 0.1);
+        else
+            EXPECT_GT(beep->second - from, 0.15) << "the beep waits for the gunshot";
+        RunUntilQuiet();
     }
 }
 

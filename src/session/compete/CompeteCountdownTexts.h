@@ -77,13 +77,17 @@ private:
 };
 
 // One countdown screen of the single-target match: before the first turn, between sub-sessions and
-// turns, and between matches; with or without the standings.
+// turns, and between matches; with or without the standings. It leaves what is queued alone, so the
+// gunshot of a turn's last shot is heard out.
 class SingleTargetCompeteCountdown : public CompeteCountdownTexts {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    using CompeteCountdownTexts::CompeteCountdownTexts;
+    explicit SingleTargetCompeteCountdown(QObject* parent = nullptr) : CompeteCountdownTexts(parent)
+    {
+        silencesAudio = false;
+    }
 };
 
 // The one countdown and break screen of a board match: with or without the standings, the round

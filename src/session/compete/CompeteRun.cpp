@@ -6,13 +6,14 @@
 #include "session/audio/SessionSounds.h"
 #include "session/compete/CompeteStatParser.h"
 #include "session/compete/CompeteTexts.h"
+#include "session/compete/PlayerOrder.h"
 #include "ui/navigation/UIManager.h"
 
 #include <QDebug>
 
 #include <algorithm>
 
-bool CompeteRun::Load(const std::function<bool(const UserSession&)>& playable)
+bool CompeteRun::Load(const std::function<bool(const UserSession&)>& playable, PlayerOrder* order)
 {
     auto* hub = DataManager::Instance();
     session = hub ? hub->GetCurrentCompetition() : nullptr;
@@ -29,6 +30,8 @@ bool CompeteRun::Load(const std::function<bool(const UserSession&)>& playable)
         return false;
     }
     players = session->players;
+    if (order)
+        order->SetPlayers(players);
     tournamentTemplate.reset();
     if (const auto library = hub->Templates->Value(); library && session->tournament->templateID)
         for (const auto& candidate : library->tournaments)

@@ -10,6 +10,7 @@
 #include <memory>
 
 struct CompeteSession;
+class PlayerOrder;
 class SessionSounds;
 
 // What both match engines read of the current competition and do with it: its two players, the
@@ -19,7 +20,9 @@ class SessionSounds;
 class CompeteRun {
 public:
     // False, logged, when there is no competition of two players with a match for this target.
-    bool Load(const std::function<bool(const UserSession&)>& playable);
+    // The order widget is given the players before the match records are made, so that a name it
+    // fills in ("Guest" for an empty one) is the name stored.
+    bool Load(const std::function<bool(const UserSession&)>& playable, PlayerOrder* order);
 
     std::shared_ptr<Compete::Tournament> tournament() const;
     std::shared_ptr<Compete::Match> Match(int index) const;

@@ -9,7 +9,10 @@ PanelState MultiTargetCompeteUpperPanelController::DeduceState(const UserSession
 {
     if (matchTemplate.sessionType == Constants::SessionType::Time)
         return PanelState::Time;
-    return matchTemplate.shotTimer.enabled() ? PanelState::Rounds : PanelState::Shots;
+    // Rapid fire runs no READY or FIRE, whatever the template says of its timer, so no round passes.
+    const bool rounds =
+        matchTemplate.shotTimer.enabled() && matchTemplate.gameMode != Constants::GameModeType::RapidFire;
+    return rounds ? PanelState::Rounds : PanelState::Shots;
 }
 
 void MultiTargetCompeteUpperPanelController::ConfigForSession(const TemplatePointer& matchTemplate)

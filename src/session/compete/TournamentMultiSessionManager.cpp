@@ -94,13 +94,11 @@ void TournamentMultiSessionManager::Start()
     SetSounds(audio ? audio->GetCompeteSounds() : nullptr);
     startTimer = CompeteSettings().matchCountdownTime;
     const auto board = circles ? Constants::TargetType::Multi1 : Constants::TargetType::Multi2;
-    if (!run.Load([board](const UserSession& t) { return t.target == board; })) {
+    if (!run.Load([board](const UserSession& t) { return t.target == board; }, playerOrder)) {
         runMissing = true;
         emit stateChanged();
         return;
     }
-    if (playerOrder)
-        playerOrder->SetPlayers(run.players);
     if (competeCountdown)
         competeCountdown->isATournament(run.IsTourney(), run.TournamentName());
     BeginMatch(0);

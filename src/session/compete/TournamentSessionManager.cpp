@@ -100,13 +100,11 @@ void TournamentSessionManager::Start()
     const auto profile = hub ? hub->UserData_Value() : nullptr;
     startTimer =
         profile ? profile->competeSettings.matchCountdownTime : UserProfile().competeSettings.matchCountdownTime;
-    if (!run.Load([](const UserSession& t) { return t.target == Constants::TargetType::Single; })) {
+    if (!run.Load([](const UserSession& t) { return t.target == Constants::TargetType::Single; }, playerOrder)) {
         runMissing = true;
         emit stateChanged();
         return;
     }
-    if (playerOrder)
-        playerOrder->SetPlayers(run.players);
     currentMatch = 0;
     currentPlayer = 0;
     BeginMatch(0);

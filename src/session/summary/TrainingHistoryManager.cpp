@@ -283,18 +283,24 @@ void TrainingHistoryManager::UploadReplacementImage()
         isUploading = true;
         emit uploadChanged();
         emit uploadStart();
+        // What the post carries should the upload fail.
+        const QImage before = sessionImage_;
         ShowPicture(loaded.picture);
-        StorageManager::Instance()->StorePicture(loaded.picture, shown->ID() + QStringLiteral("_override"),
-                                                 StorageManager::PictureType::Session, this,
-                                                 [this](const std::optional<QString>& address) {
-                                                     if (!IsActive())
-                                                         return;
-                                                     if (address)
-                                                         overrideUrl = *address;
-                                                     isUploading = false;
-                                                     emit uploadChanged();
-                                                     emit uploadEnd();
-                                                 });
+        StorageManager::Instance()->StorePicture(
+            loaded.picture, shown->ID() + QStringLiteral("_override"), StorageManager::PictureType::Session, this,
+            [this, before](const std::optional<QString>& address) {
+                if (!IsActive())
+                    return;
+                if (address) {
+                    overrideUrl = *address;
+                } else {
+                    ShowPicture(before);
+                    emit uploadRefused(Localisation::Text("SUMMARY.PICTURE_UPLOAD_FAILED"));
+                }
+                isUploading = false;
+                emit uploadChanged();
+                emit uploadEnd();
+            });
     });
 }
 
