@@ -74,7 +74,7 @@ void DisplaySessionMetric::Redraw()
     QString text;
     switch (statType) {
     case Unset: qCritical() << "No stat type selected!"; return;
-    case AverageScore: text = QString::number(d.averageRating, 'f', 1); break;
+    case AverageScore: text = ShownLocale().toString(d.averageRating, 'f', 1); break;
     case TotalShots: text = QString::number(d.noOfShots); break;
     case Range: text = QString::number(d.distance); break;
     case SessionTime:
@@ -108,11 +108,11 @@ std::optional<QString> DisplayOverallMetric::Compute(StatisticType type, const J
     };
     switch (type) {
     case AverageScore:
-        return QString::number(sum([](const MatchPlayerDetails& r) { return r.score; }) / double(results.size()), 'f',
-                               2);
+        return ShownLocale().toString(sum([](const MatchPlayerDetails& r) { return r.score; }) / double(results.size()),
+                                      'f', 2);
     case AverageRange:
-        return QString::number(sum([](const MatchPlayerDetails& r) { return r.distance; }) / double(results.size()),
-                               'f', 2);
+        return ShownLocale().toString(
+            sum([](const MatchPlayerDetails& r) { return r.distance; }) / double(results.size()), 'f', 2);
     case TotalShots: return QString::number(qint64(sum([](const MatchPlayerDetails& r) { return r.noOfShots; })));
     case TotalSessions: {
         qint64 total = 0;
