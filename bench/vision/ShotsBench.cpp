@@ -81,7 +81,13 @@ void ShotsFound()
             int(dots.size()),
             [&] {
                 cv::RNG again = ViewRng(Set, v);
-                return MakeView(type, again).scene;
+                auto own = MakeView(type, again).scene;
+                // The scene draws its bank of noise on its first picture: from a generator of its
+                // own, not from whichever picture a worker happens to render first.
+                cv::Mat first;
+                cv::RNG bank = ViewRng(Set * 10 + 1, v);
+                own->Render(first, bank);
+                return own;
             },
             [&](const RangeScene& own, int i, cv::Mat& out) {
                 cv::RNG noise = ViewRng(Set * 100 + v, i);
@@ -161,11 +167,11 @@ void DetectorRatio()
         cv::Ptr<cv::BackgroundSubtractorKNN> knn = cv::createBackgroundSubtractorKNN(500, 500.0, true);
         const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
         std::vector<std::vector<cv::Point>> contours;
-        cv::Mat rgb, small, mask, hierarchy;
+        cv::Mat rgba, small, mask, hierarchy;
         long long start = Ticks();
         for (const cv::Mat& p : pictures) {
-            cv::cvtColor(p, rgb, cv::COLOR_RGBA2RGB);
-            cv::resize(rgb, small, cv::Size(rgb.cols / 3, rgb.rows / 3));
+            cv::resize(p, rgba, cv::Size(p.cols / 3, p.rows / 3));
+            cv::cvtColor(rgba, small, cv::COLOR_RGBA2RGB);
             cv::GaussianBlur(small, small, cv::Size(3, 3), 0, 0);
             knn->apply(small, mask, 0.01);
             cv::threshold(mask, mask, 200, 255, cv::THRESH_BINARY);

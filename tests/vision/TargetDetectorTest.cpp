@@ -3,6 +3,7 @@
 #include "vision/detection/TargetDetector.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 
@@ -107,4 +108,18 @@ TEST(TargetDetector, LosingTheGreySheetWhileTrackingLeadsBackToASearch)
     detector.DetectTargetGrey(blank); // the radius collapsed: the tracker gives up
     EXPECT_TRUE(detector.IsSearching());
     EXPECT_LT(ErrorMm(scene, detector.DetectTargetGrey(sheet)), 2.0);
+}
+
+TEST(TargetDetector, ThresholdMarksThePrintingAsTheAdaptiveGaussianThresholdDoes)
+{
+    // Its mean is blurred in bytes, not floats: only pixels right at the threshold may differ.
+    for (const auto type : {SingleTargetType::White, SingleTargetType::Grey}) {
+        cv::Mat grey, ours, library;
+        cv::cvtColor(Picture(RangeScene(StillView(type))), grey, cv::COLOR_RGBA2GRAY);
+        TargetDetector::Threshold(grey, ours);
+        cv::adaptiveThreshold(grey, library, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY_INV, 11, 9);
+        ASSERT_EQ(ours.size(), library.size());
+        EXPECT_GT(cv::countNonZero(library), int(grey.total() / 100)) << int(type); // printing was found
+        EXPECT_LT(cv::countNonZero(ours != library), int(grey.total() / 1000)) << int(type);
+    }
 }

@@ -167,9 +167,10 @@ void ShootingCore::TakeHit(const std::shared_ptr<HitInfo>& hit)
             SetShotVisible(false);
         return;
     }
-    SetShotVisible(true);
+    // The gunshot first: the shooter hears it before the screen has been told anything.
     if (sounds)
         sounds->PlayShot();
+    SetShotVisible(true);
     ScoreShot(*hit);
     TrackShot(hit);
 }

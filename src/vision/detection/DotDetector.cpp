@@ -25,8 +25,10 @@ const cv::Mat& DotDetector::BackgroundSubtraction(cv::Mat& frame)
 std::optional<cv::Point2d> DotDetector::onCameraFrame(const cv::Mat& picture, int reduction, double& maxArea)
 {
     maxArea = 0;
-    cv::cvtColor(picture, rgb_, cv::COLOR_RGBA2RGB);
-    cv::resize(rgb_, small_, cv::Size(rgb_.cols / reduction, rgb_.rows / reduction));
+    // Made smaller first, then without alpha: the same pixels, as each channel is scaled on its
+    // own, but the colour conversion is of a ninth of the picture.
+    cv::resize(picture, rgba_, cv::Size(picture.cols / reduction, picture.rows / reduction));
+    cv::cvtColor(rgba_, small_, cv::COLOR_RGBA2RGB);
     const cv::Mat& mask = BackgroundSubtraction(small_);
     ++seen_;
     const bool teaching = seen_ <= TeachingPictures;

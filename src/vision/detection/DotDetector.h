@@ -35,6 +35,6 @@ private:
     std::vector<std::vector<cv::Point>> contours;
 
     // Reused from picture to picture, so that a frame allocates nothing once the sizes are known.
-    cv::Mat rgb_, small_, previous_, mask_, kernel_;
+    cv::Mat rgba_, small_, previous_, mask_, kernel_;
     int seen_ = 0;
 };

@@ -8,6 +8,18 @@ namespace {
 constexpr int WorkingRows = 720;
 constexpr int Border = 100;
 constexpr double RingFactor = 1.74; // from the found bull to the outer ring
+// How far the 3 and 11 pixel blurs of binarising reach, and two to spare: a frame binarised only
+// in part is right from this far inside its part.
+constexpr int ThresholdReach = 1 + 5 + 2;
+// The search matches the template at half the working size: it only has to place the rectangle in
+// which the bull is then found at full size, and a quarter of the pixels costs a quarter of the time.
+constexpr double SearchScale = 0.5;
+
+// A binary picture at the search's size: averaged, so that a thin line stays as a fainter one.
+void Shrink(const cv::Mat& binary, cv::Mat& out)
+{
+    cv::resize(binary, out, cv::Size(), SearchScale, SearchScale, cv::INTER_AREA);
+}
 
 cv::Mat Kernel(int size)
 {
@@ -19,7 +31,12 @@ TargetDetector::TargetDetector() = default;
 
 void TargetDetector::Threshold(const cv::Mat& grey, cv::Mat& out)
 {
-    cv::adaptiveThreshold(grey, out, 255, cv::ADAPTIVE_THRESH_GAUSSIAN_C, cv::THRESH_BINARY_INV, 11, 9);
+    // What an adaptive Gaussian threshold (block 11, offset 9) gives, but with the mean blurred in
+    // bytes: the library's own blurs it in floats, which cost twice as much on every picture.
+    thread_local cv::Mat mean;
+    cv::GaussianBlur(grey, mean, cv::Size(11, 11), 0, 0, cv::BORDER_REPLICATE);
+    cv::subtract(mean, grey, mean); // saturates: a pixel brighter than its surroundings is 0
+    cv::threshold(mean, out, 8, 255, cv::THRESH_BINARY);
 }
 
 void TargetDetector::Binarise(const cv::Mat& grey, cv::Mat& out)
@@ -34,9 +51,10 @@ void TargetDetector::LoadTargetTemplate()
     static const QImage picture = TargetDesign::TemplatePicture();
     const cv::Mat rgba(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
                        size_t(picture.bytesPerLine()));
-    cv::Mat grey;
+    cv::Mat grey, binary;
     cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
-    Binarise(grey, template_);
+    Binarise(grey, binary);
+    Shrink(binary, template_);
 }
 
 void TargetDetector::ResizeFrameByWidth(const cv::Mat& frame, cv::Mat& out, int width)
@@ -65,23 +83,32 @@ size_t TargetDetector::GetMaxAreaContour(const std::vector<std::vector<cv::Point
     return best;
 }
 
+void TargetDetector::BinariseWorking(cv::Rect region)
+{
+    // Within the region, this is what binarising the whole working frame gives: the blur and the
+    // threshold read the frame's own pixels beyond it, and the threshold's reach is kept inside.
+    region &= cv::Rect(0, 0, grey_.cols, grey_.rows);
+    binary_.create(grey_.size(), CV_8UC1);
+    if (region.empty())
+        return;
+    cv::Mat grey = grey_(region), binary = binary_(region);
+    cv::GaussianBlur(grey, grey, cv::Size(3, 3), 0);
+    Threshold(grey, binary);
+}
+
 TargetInfo TargetDetector::DetectTargetGrey(const cv::Mat& input)
 {
     if (template_.empty())
         LoadTargetTemplate();
     ResizeFrameByHeight(input, working_, WorkingRows);
     cv::cvtColor(working_, grey_, cv::COLOR_RGBA2GRAY);
-    cv::GaussianBlur(grey_, grey_, cv::Size(3, 3), 0);
-    Threshold(grey_, binary_);
     const double c = double(input.rows) / WorkingRows;
 
     if (reset || zoomChanged) {
+        BinariseWorking(cv::Rect(0, 0, grey_.cols, grey_.rows));
         radiusDelta = 0;
         initialROI = DetectInitialROI(grey_);
-        mask_.create(grey_.size(), CV_8UC1);
-        mask_.setTo(0);
-        mask_(initialROI & cv::Rect(0, 0, mask_.cols, mask_.rows)).setTo(255);
-        circle = FindTarget(binary_, mask_, false);
+        circle = FindTarget(binary_, initialROI, false);
         // Nothing found: search again next time rather than track from nothing.
         if (circle.IsEmpty())
             reset = true;
@@ -91,11 +118,11 @@ TargetInfo TargetDetector::DetectTargetGrey(const cv::Mat& input)
             reset = true;
             return TargetInfo(prevCircle.center * c, int(c * prevCircle.radius * RingFactor));
         }
-        mask_.create(binary_.size(), CV_8UC1);
-        mask_.setTo(0);
-        cv::circle(mask_, cv::Point(cvRound(prevCircle.center.x), cvRound(prevCircle.center.y)), int(r), 255,
-                   cv::FILLED);
-        circle = FindTarget(binary_, mask_, true);
+        const cv::Point centre(cvRound(prevCircle.center.x), cvRound(prevCircle.center.y));
+        // Only the printing near the last bull can be the bull now.
+        const int reach = int(r) + ThresholdReach;
+        BinariseWorking(cv::Rect(centre.x - reach, centre.y - reach, 2 * reach + 1, 2 * reach + 1));
+        circle = FindTarget(binary_, centre, int(r));
         radiusDelta = circle.radius - prevCircle.radius;
     }
     prevCircle = circle;
@@ -111,20 +138,17 @@ cv::Rect TargetDetector::DetectInitialROI(const cv::Mat& frame)
     float s = 1;
     for (int step = 5; step >= 1; --step) {
         const double f = step * 0.2;
-        const cv::Mat* binary = &scaledBinary_;
         if (step == 5 && frame.data == grey_.data) {
             // At full width the thresholded frame is the binary frame made already.
-            if (frame.rows < template_.rows || frame.cols < template_.cols)
-                break;
-            binary = &binary_;
-            scaled_ = frame;
+            Shrink(binary_, scaledBinary_);
         } else {
             ResizeFrameByWidth(frame, scaled_, int(f * frame.cols));
-            if (scaled_.rows < template_.rows || scaled_.cols < template_.cols)
-                break;
-            Threshold(scaled_, scaledBinary_);
+            Threshold(scaled_, scaled_);
+            Shrink(scaled_, scaledBinary_);
         }
-        cv::matchTemplate(*binary, template_, match_, cv::TM_CCOEFF_NORMED);
+        if (scaledBinary_.rows < template_.rows || scaledBinary_.cols < template_.cols)
+            break;
+        cv::matchTemplate(scaledBinary_, template_, match_, cv::TM_CCOEFF_NORMED);
         double maxVal = 0;
         cv::Point maxLoc;
         cv::minMaxLoc(match_, nullptr, &maxVal, nullptr, &maxLoc);
@@ -132,7 +156,7 @@ cv::Rect TargetDetector::DetectInitialROI(const cv::Mat& frame)
             tried = true;
             best = maxVal;
             bestLoc = maxLoc;
-            s = float(frame.cols) / float(scaled_.cols);
+            s = float(frame.cols) / float(scaledBinary_.cols);
         }
     }
     if (!tried)
@@ -142,10 +166,20 @@ cv::Rect TargetDetector::DetectInitialROI(const cv::Mat& frame)
     return {x, y, int(s * (bestLoc.x + template_.cols)) - x, int(s * (bestLoc.y + template_.rows)) - y};
 }
 
-TargetInfo TargetDetector::FindTarget(const cv::Mat& thresh, const cv::Mat& mask, bool tracking)
+TargetInfo TargetDetector::FindTarget(const cv::Mat& thresh, cv::Rect region, bool tracking)
 {
-    cv::bitwise_and(thresh, mask, masked_);
-    cv::copyMakeBorder(masked_, bordered_, Border, Border, Border, Border, cv::BORDER_CONSTANT, 0);
+    // Only the printing inside the region counts, so only the region is worked on: the border
+    // below is wider than the reach of the largest kernel, so the result is that of the whole frame.
+    region &= cv::Rect(0, 0, thresh.cols, thresh.rows);
+    if (region.empty())
+        return {};
+    if (tracking) {
+        cv::bitwise_and(thresh(region), mask_, masked_);
+    } else {
+        masked_ = thresh(region);
+    }
+    cv::copyMakeBorder(masked_, bordered_, Border, Border, Border, Border, cv::BORDER_CONSTANT | cv::BORDER_ISOLATED,
+                       0);
     if (tracking) {
         static const cv::Mat large = Kernel(51), small = Kernel(21);
         cv::dilate(bordered_, bordered_, large);
@@ -171,7 +205,19 @@ TargetInfo TargetDetector::FindTarget(const cv::Mat& thresh, const cv::Mat& mask
         reset = false;
     else if (r > int(0.75 * thresh.cols))
         reset = true;
-    return TargetInfo(cv::Point2d(centre.x - Border, centre.y - Border), r);
+    return TargetInfo(cv::Point2d(centre.x - Border + region.x, centre.y - Border + region.y), r);
+}
+
+TargetInfo TargetDetector::FindTarget(const cv::Mat& thresh, cv::Point centre, int radius)
+{
+    const cv::Rect region = cv::Rect(centre.x - radius, centre.y - radius, 2 * radius + 1, 2 * radius + 1) &
+                            cv::Rect(0, 0, thresh.cols, thresh.rows);
+    if (region.empty())
+        return {};
+    mask_.create(region.size(), CV_8UC1);
+    mask_.setTo(0);
+    cv::circle(mask_, centre - region.tl(), radius, 255, cv::FILLED);
+    return FindTarget(thresh, region, true);
 }
 
 namespace {
@@ -214,7 +260,7 @@ std::pair<int, int> TargetDetector::CropSides(const cv::Mat& frame) const
 
 std::optional<TargetInfo> TargetDetector::DetectTargetWhite(const cv::Mat& input)
 {
-    cv::cvtColor(input, grey_, cv::COLOR_RGB2GRAY);
+    cv::cvtColor(input, grey_, cv::COLOR_RGBA2GRAY);
     Binarise(grey_, binary_);
     const auto [top, bottom] = CropTops(binary_);
     const auto [left, right] = CropSides(binary_);

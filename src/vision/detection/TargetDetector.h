@@ -21,7 +21,6 @@ public:
 
     void LoadTargetTemplate();
     cv::Rect DetectInitialROI(const cv::Mat& frame);
-    TargetInfo FindTarget(const cv::Mat& thresh, const cv::Mat& mask, bool tracking);
 
     bool IsSearching() const { return reset || zoomChanged; }
     const cv::Mat& Template() const { return template_; }
@@ -33,6 +32,11 @@ public:
 private:
     static void ResizeFrameByWidth(const cv::Mat& frame, cv::Mat& out, int width);
     static void ResizeFrameByHeight(const cv::Mat& frame, cv::Mat& out, int height);
+    // The bull among the printing inside `region` (searching), or inside a circle (tracking).
+    TargetInfo FindTarget(const cv::Mat& thresh, cv::Rect region, bool tracking);
+    TargetInfo FindTarget(const cv::Mat& thresh, cv::Point centre, int radius);
+    // Blurs and thresholds the working frame within `region` into the binary frame.
+    void BinariseWorking(cv::Rect region);
     static size_t GetMaxAreaContour(const std::vector<std::vector<cv::Point>>& contours);
     std::pair<int, int> CropTops(const cv::Mat& frame) const;
     std::pair<int, int> CropSides(const cv::Mat& frame) const;
