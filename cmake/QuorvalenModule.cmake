@@ -4,6 +4,30 @@
 set(QUORVALEN_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-gnu-zero-variadic-macro-arguments)
 set(QUORVALEN_PCH ${CMAKE_SOURCE_DIR}/src/platform/Precompiled.h)
 
+# A precompiled header built once, for the targets that `quorvalen_precompiled` hands it to: with one
+# of its own, every one-file test or journey would compile the header for itself alone. A target
+# that reuses it must define alike all that the holder defines, so the holder sees only the
+# platform's public side (and what else it is given). Without a time stamp in it, ccache can keep it.
+function(quorvalen_pch_holder name)
+  # CMake hands on a header only from a target with a source of its own.
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled header's holder: nothing else.\n")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE q_platform ${ARGN})
+  target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS} "SHELL:-Xclang -fno-pch-timestamp")
+  target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
+endfunction()
+
+# The holder's precompiled header for a target, or one of its own where there is no holder yet.
+function(quorvalen_precompiled target holder)
+  if(TARGET ${holder})
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+  else()
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  endif()
+endfunction()
+
 function(quorvalen_module name)
   cmake_parse_arguments(M "" "URI" "DEPENDS;SOURCES;QML_FILES;RESOURCES;LIBRARIES;QML_IMPORTS" ${ARGN})
   set(target q_${name})
@@ -23,7 +47,7 @@ function(quorvalen_module name)
   endforeach()
   target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${M_LIBRARIES})
   target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  quorvalen_precompiled(${target} q_pch)
   if(QUORVALEN_DEVELOPER)
     target_compile_definitions(${target} PUBLIC QUORVALEN_DEVELOPER=1)
   endif()
@@ -52,7 +76,7 @@ function(quorvalen_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBRARIES} q_testsupport GTest::gtest)
   target_compile_options(${name} PRIVATE ${QUORVALEN_WARNINGS})
-  target_precompile_headers(${name} PRIVATE ${QUORVALEN_PCH})
+  quorvalen_precompiled(${name} q_pch_tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ${T_PROPERTIES})
 endfunction()
 
@@ -73,16 +97,21 @@ endfunction()
 
 # A journey: one story through the real app in a real window. Each of its cases is a test of its own
 # (Journey.<Name>, or Journey/<Name>.<Case>/<N> for a parameterised one), so they run side by side,
-# each started by tests/support/run-journey. PROPERTIES: more test properties, as for quorvalen_test.
+# each started by tests/support/run-journey. COST: about how many seconds a case takes; CTest starts
+# the costliest first (journeys before the unit tests), so that a long case does not start last on a
+# checkout that has no timings of its own yet. PROPERTIES: more test properties, as for quorvalen_test.
 function(quorvalen_journey name)
-  cmake_parse_arguments(J "" "" "SOURCES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(J "" "COST" "SOURCES;PROPERTIES" ${ARGN})
+  if(NOT J_COST)
+    set(J_COST 30)
+  endif()
   set(target journey_${name})
   add_executable(${target} ${J_SOURCES})
   target_link_libraries(${target} PRIVATE q_journey GTest::gtest)
   target_compile_options(${target} PRIVATE ${QUORVALEN_WARNINGS})
   target_compile_definitions(${target} PRIVATE QUORVALEN_TEST_SCENES="${CMAKE_CURRENT_SOURCE_DIR}/scenes")
-  target_precompile_headers(${target} PRIVATE ${QUORVALEN_PCH})
+  quorvalen_precompiled(${target} q_pch_tests)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/run-journey)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ${J_PROPERTIES})
+    PROPERTIES COST ${J_COST} ${J_PROPERTIES})
 endfunction()

@@ -16,7 +16,7 @@
     <message id="COMPETE.COUNTDOWN.TIMER_FORMAT"><source>Shot timer: {0} a FIRE, {1} to {2} s</source><translation>Temporizador: {0} por FUEGO, de {1} a {2} s</translation></message>
     <message id="COMPETE.COUNTDOWN.NO_TIMER"><source>No shot timer</source><translation>Sin temporizador</translation></message>
     <message id="COMPETE.VICTORY_FORMAT"><source>{0} WINS!</source><translation>¡GANA {0}!</translation></message>
-    <message id="COMPETE.RESULTS_FORMAT"><source> results</source><translation> resultados</translation></message>
+    <message id="COMPETE.RESULTS_FORMAT"><source> results</source><translation> · resultados</translation></message>
     <message id="COMPETE.RESULTS_TITLE"><source>Match results</source><translation>Resultados de la partida</translation></message>
     <message id="COMPETE.BADGE_FASTEST"><source>Fastest shot</source><translation>Disparo más rápido</translation></message>
     <message id="COMPETE.BADGE_BULLS"><source>Longest run of tens</source><translation>Más dieces seguidos</translation></message>

@@ -29,5 +29,8 @@
     <message id="PEOPLE.CONTACTS_ALLOW"><source>Allow contacts</source><translation>Allow contacts</translation></message>
     <message id="PEOPLE.PROFILE_NO_POSTS_TITLE"><source>No posts yet</source><translation>No posts yet</translation></message>
     <message id="PEOPLE.PROFILE_NO_POSTS_MESSAGE"><source>This athlete has not shared a run you can see.</source><translation>This athlete has not shared a run you can see.</translation></message>
+    <message id="PEOPLE.FOLLOW_ALL_COUNT"><source>{0} {1} to follow</source><translation>{0} {1} to follow</translation></message>
+    <message id="PEOPLE.ATHLETE"><source>Athlete</source><translation>Athlete</translation></message>
+    <message id="PEOPLE.ATHLETES"><source>Athletes</source><translation>Athletes</translation></message>
 </context>
 </TS>

@@ -29,5 +29,8 @@
     <message id="PEOPLE.CONTACTS_ALLOW"><source>Allow contacts</source><translation>Permitir contactos</translation></message>
     <message id="PEOPLE.PROFILE_NO_POSTS_TITLE"><source>No posts yet</source><translation>Aún no hay publicaciones</translation></message>
     <message id="PEOPLE.PROFILE_NO_POSTS_MESSAGE"><source>This athlete has not shared a run you can see.</source><translation>Este tirador aún no ha compartido una sesión que puedas ver.</translation></message>
+    <message id="PEOPLE.FOLLOW_ALL_COUNT"><source>{0} {1} to follow</source><translation>{0} {1} a seguir</translation></message>
+    <message id="PEOPLE.ATHLETE"><source>Athlete</source><translation>tirador</translation></message>
+    <message id="PEOPLE.ATHLETES"><source>Athletes</source><translation>tiradores</translation></message>
 </context>
 </TS>

@@ -100,6 +100,21 @@ TEST_F(HistoryTest, FiltersAndShowAll)
 }
 
 // Paging through a run's results, and a page already shown that is given another run.
+// A row names the run's start in the language's own month and day-half (Spanish keeps "p. m."
+// together with a no-break space), and its round count.
+TEST_F(HistoryTest, RowLabelReadsInTheChosenLanguage)
+{
+    const TemplatePointer run = AddRun("evening", 0, 10, true, 3);
+    run->SetCreatedAt(QDateTime(QDate(2026, 12, 20), QTime(22, 5, 9)));
+    for (const auto& [language, label] :
+         {std::pair{"en", "Dec 20 2026 - 10:05:09 PM (3)"}, std::pair{"es", "dic 20 2026 - 10:05:09 p.\u00a0m. (3)"}}) {
+        t.runtime().Text().SetLanguage(language);
+        SessionHistoryListItem row;
+        row.Configure(run, {}, {});
+        EXPECT_EQ(row.Label(), QString::fromUtf8(label)) << language;
+    }
+}
+
 TEST_F(HistoryTest, DetailsPagerPagesTheRunShown)
 {
     const auto two = AddRun("two", 3, 7, true, 2);

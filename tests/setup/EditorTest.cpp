@@ -76,6 +76,46 @@ TEST_F(Editor, GameModesLockTheShotTimerAndTheSingleTargetFreesIt)
     EXPECT_TRUE(shotTimer.On()); // its state stays
 }
 
+TEST_F(Editor, ARowSwitchedOffResetsItsChoicesAndReportsNothingChosen)
+{
+    editor.OpenNew("Rows");
+    timerToggles[0].Click();
+    shots.SetValue(2);
+    delays.SetValue(QPoint(2, 4));
+    EXPECT_EQ(shotTimer.DoneTasks(), 2);
+    timerToggles[1].Click();
+    EXPECT_TRUE(shots.IsDefault());
+    EXPECT_TRUE(delays.IsDefault());
+    EXPECT_EQ(shotTimer.TotalTasks(), 0);
+    timerToggles[0].Click(); // on again: both choices open
+    EXPECT_EQ(shotTimer.TotalTasks(), 2);
+    EXPECT_EQ(shotTimer.DoneTasks(), 0);
+
+    std::tuple<bool, int, int> rounds{true, -1, -1};
+    QObject::connect(&multiSession, &MultiSessionSetting::valueChanged, [&](bool on, int count, int pause) {
+        rounds = {on, count, pause};
+    });
+    multiToggles[0].Click();
+    EXPECT_EQ(multiSession.DoneTasks(), 0);
+    counts.SetValue(3);
+    breaks.SetValue(2);
+    EXPECT_EQ(rounds, std::make_tuple(true, 3, 2));
+    multiToggles[1].Click();
+    EXPECT_EQ(rounds, std::make_tuple(false, 0, 0));
+
+    types[0].Click(); // by time
+    minutes.SetValue(5);
+    types[1].Click(); // by shots: the minutes are no longer counted
+    EXPECT_EQ(sessionType.Minutes(), 0);
+    EXPECT_EQ(editor.Template()->sessionDuration, 0.f);
+    EXPECT_FALSE(sessionType.HasValidSelection());
+
+    slider.MoveTo(3);
+    slider.SetValueWithoutNotify(QPoint(5, 7)); // not one of the five
+    EXPECT_EQ(slider.Position(), 0);
+    EXPECT_EQ(slider.Value(), QPoint(0, 20));
+}
+
 TEST_F(Editor, OpeningAStoredTemplateSavesNothingAppliesItsLockAndKeepsAGoneFirearmOpen)
 {
     auto stored = AddTemplate("Rapid boards");

@@ -4,6 +4,7 @@
 #include "data/cache/CachedValue.h"
 #include "platform/config/Settings.h"
 #include "platform/device/VCardContacts.h"
+#include "platform/text/Localisation.h"
 #include "social/people/FindFriendsController.h"
 #include "social/people/FollowButton.h"
 #include "social/people/ProfileScreenController.h"
@@ -274,6 +275,7 @@ TEST_F(People, ContactsAreSuggestedUnderAFollowAllRowThatWaitsForEveryRow)
     settings.Set(QStringLiteral("contacts.file"), book);
     t.runtime().SetSettings(settings);
 
+    t.runtime().Text().SetLanguage("en");
     FindFriendsController finder;
     finder.SetSearchMode(FindFriendsController::Contacts);
     Show(finder);
@@ -296,6 +298,9 @@ TEST_F(People, ContactsAreSuggestedUnderAFollowAllRowThatWaitsForEveryRow)
     SignIn(QStringLiteral("me"));
     ASSERT_TRUE(Until([&] { return finder.Rows().size() == 2; }));
     EXPECT_EQ(all->Label(), "1 Athlete to follow");
+    t.runtime().Text().SetLanguage("es");
+    EXPECT_EQ(all->Label(), "1 tirador a seguir");
+    t.runtime().Text().SetLanguage("en");
 
     all->Click();
     EXPECT_FALSE(all->Shown()) << "nobody left to ask";

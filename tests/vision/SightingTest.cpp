@@ -24,7 +24,7 @@ protected:
         return QPointF(0, 0);
     }
     void Store(const CalibrationData& result) override { stored.push_back(result); }
-    QString FinishedButtonText() const override { return Term(doneButtonText); }
+    QString FinishedButtonText() const override { return Localisation::Text(doneButtonText); }
 };
 
 } // namespace

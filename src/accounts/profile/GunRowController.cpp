@@ -48,9 +48,9 @@ void GunRowController::UpdateVisuals(int position, int rowCount, bool lastRowDel
     numberText_ = QString::number(position + 1);
     nameText_ = firearm_ ? firearm_->name : QString();
     sighted_ = firearm_ && firearm_->isCalibrated();
-    lastSightedText_ = sighted_ ? Localisation::Format(Localisation::Text(lastSightedFormat.toUtf8().constData()),
+    lastSightedText_ = sighted_ ? Localisation::Format(Localisation::Text(lastSightedFormat),
                                                        {SightedDate(firearm_->lastCalibrated())})
-                                : Localisation::Text(notSightedFormat.toUtf8().constData());
+                                : Localisation::Text(notSightedFormat);
     deletable_ = rowCount > 1 || lastRowDeletable;
     emit visualsChanged();
 }

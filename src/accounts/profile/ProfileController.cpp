@@ -16,15 +16,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 ProfileController::ProfileController(QObject* parent)
     : Component(parent),
       passwordForm_(new AccountForm(this)),
@@ -53,7 +44,7 @@ void ProfileController::Awake()
 {
     QStringList options;
     for (const QString& term : visibilityOptions)
-        options << Term(term);
+        options << Localisation::Text(term);
     for (DropdownControl* dropdown : {profileVisibility_, postVisibility_}) {
         dropdown->ClearOptions();
         dropdown->AddOptions(options);

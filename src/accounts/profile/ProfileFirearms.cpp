@@ -6,15 +6,6 @@
 // The profile's firearm list: its rows, and adding and deleting a firearm with the templates and
 // tournaments that use it.
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 void ProfileController::BuildRows(const Json::List<Firearm>& firearms)
 {
     const QList<GunRowController*> old = rows_;
@@ -98,9 +89,10 @@ void ProfileController::PromptFirearmRemoval(GunRowController* row)
     QPointer<GunRowController> target(row);
     boolPopup->Activate(
         BoolPopupController::Config{
-            Localisation::Format(Term(deleteTitle), {firearm->name}),
-            Localisation::Format(Term(linked.empty() ? deleteUnrefGunWarning : deleteRefGunWarning), {count}),
-            Term(deleteConfirm), Term(deleteCancel)},
+            Localisation::Format(Localisation::Text(deleteTitle), {firearm->name}),
+            Localisation::Format(Localisation::Text(linked.empty() ? deleteUnrefGunWarning : deleteRefGunWarning),
+                                 {count}),
+            Localisation::Text(deleteConfirm), Localisation::Text(deleteCancel)},
         [self, target, firearm, linked] {
             if (self && target)
                 self->RemoveFirearm(target, firearm, linked);

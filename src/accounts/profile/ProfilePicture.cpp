@@ -137,7 +137,7 @@ void ProfilePictureUploadButton::LoadImage(const std::optional<QString>& path)
     const int maxSide = int(std::sqrt(double(std::max(maxPixelCount, 1))));
     const ImageExtensions::LoadedPicture loaded = ImageExtensions::LoadSquarePicture(*path, maxSide);
     if (loaded.picture.isNull()) {
-        errorText_ = Localisation::Text(loaded.error.toUtf8().constData());
+        errorText_ = Localisation::Text(loaded.error);
         emit stateChanged();
         return;
     }

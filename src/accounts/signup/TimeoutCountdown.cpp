@@ -24,9 +24,8 @@ QString TimeoutCountdown::Clock(int seconds)
 
 void TimeoutCountdown::ShowValue(int seconds)
 {
-    const QString format = countdownLabelFormat.isEmpty()
-                               ? QStringLiteral("{0}")
-                               : Localisation::Text(countdownLabelFormat.toUtf8().constData());
+    const QString format =
+        countdownLabelFormat.isEmpty() ? QStringLiteral("{0}") : Localisation::Text(countdownLabelFormat);
     const QString text = Localisation::Format(format, {Clock(seconds)});
     if (text == label_)
         return;

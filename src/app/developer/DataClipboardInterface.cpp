@@ -48,7 +48,7 @@ Routine DataClipboardInterface::ImportRoutine()
     const auto refusal = UserDocument::Import(Runtime::Current().GetDevice().GetClipboard().Text());
     if (refusal) {
         qCritical().noquote() << QStringLiteral("Import refused: ") + *refusal;
-        Toast(Localisation::Text(refusal->toUtf8().constData()));
+        Toast(Localisation::Text(*refusal));
         co_return;
     }
     Toast(Localisation::Text("DEV.IMPORTED"));

@@ -102,6 +102,11 @@ QString Localisation::Text(const char* term)
     return qtTrId(term);
 }
 
+QString Localisation::Text(const QString& term)
+{
+    return term.isEmpty() ? QString() : qtTrId(term.toUtf8().constData());
+}
+
 QString Localisation::Format(QString format, const QStringList& values)
 {
     // One pass, so that a value holding "{1}" (a user's name) is not filled in turn.

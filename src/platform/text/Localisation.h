@@ -39,6 +39,7 @@ public:
     // A term's text, or none when the term is unknown.
     static std::optional<QString> Lookup(const char* term);
     static QString Text(const char* term);
+    static QString Text(const QString& term);
     static QString Format(QString format, const QStringList& values);
 
     void SetEngine(QQmlEngine* engine) { engine_ = engine; }

@@ -87,8 +87,7 @@ void ShotBreakdownScreen::Activate(const ResultPointer& details, int detailsInde
 {
     const int generation = ++generation_;
     qInfo().noquote() << QStringLiteral("Showing ") + (details ? details->ID() : QString());
-    header_ = Localisation::Format(Localisation::Text(headerFormat.toUtf8().constData()),
-                                   {QString::number(detailsIndex + 1)});
+    header_ = Localisation::Format(Localisation::Text(headerFormat), {QString::number(detailsIndex + 1)});
     emit headerChanged();
 
     // Another result's picture is never shown under these shots, and no spotlight is placed on a

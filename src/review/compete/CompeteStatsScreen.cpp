@@ -247,7 +247,7 @@ std::vector<RecordsDisplayController::Data>
 RecordsDisplayController::FindMostConsecBulls(const Compete::History& history) const
 {
     std::vector<Data> rows;
-    const QString format = Localisation::Text(valueFormat.toUtf8().constData());
+    const QString format = Localisation::Text(valueFormat);
     for (const auto& [name, run] : BestPerName(
              GetStats(history), [](const PlayerStats& s) { return s.GetHighestBulls(); }, std::greater<float>()))
         rows.push_back({name, Localisation::Format(format, {QLocale().toString(int(run))})});
@@ -262,7 +262,7 @@ RecordsDisplayController::FindLowestShotTimes(const Compete::History& history) c
     shot.erase(std::remove_if(shot.begin(), shot.end(), [](const PlayerStats& s) { return !s.HasShotTime(); }),
                shot.end());
     std::vector<Data> rows;
-    const QString format = Localisation::Text(valueFormat.toUtf8().constData());
+    const QString format = Localisation::Text(valueFormat);
     for (const auto& [name, time] : BestPerName(
              shot, [](const PlayerStats& s) { return s.lowestShotTime; }, std::less<float>()))
         rows.push_back({name, Localisation::Format(format, {UpToTwoDecimals(time)})});

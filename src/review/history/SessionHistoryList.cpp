@@ -26,10 +26,11 @@ void SessionHistoryListItem::Configure(const TemplatePointer& boundSession, Call
 QString SessionHistoryListItem::Label() const
 {
     if (!label_) {
+        // "Ap": the language's own day-half marker as it writes it ("PM", "p. m."), not upper-cased.
         const QLocale locale(Runtime::Current().Text().Language());
         label_ = boundSession_ ? Localisation::Format(QStringLiteral("{0} ({1})"),
                                                       {locale.toString(boundSession_->CreatedAt(),
-                                                                       QStringLiteral("MMM dd yyyy - hh:mm:ss AP")),
+                                                                       QStringLiteral("MMM dd yyyy - hh:mm:ss Ap")),
                                                        QString::number(SubSessionCount(*boundSession_))})
                                : QString();
     }

@@ -21,11 +21,6 @@ QLocale ShownLocale()
     return QLocale(Runtime::Current().Text().Language());
 }
 
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
 template <typename E>
 QString EnumName(E value)
 {
@@ -36,7 +31,8 @@ QString EnumName(E value)
 
 void DisplaySessionDate::Configure(const TemplatePointer& session)
 {
-    text_ = session ? Localisation::Format(Term(message), {Dates::Long(session->CreatedAt().date(), ShownLocale())})
+    text_ = session ? Localisation::Format(Localisation::Text(message),
+                                           {Dates::Long(session->CreatedAt().date(), ShownLocale())})
                     : QString();
     emit textChanged();
 }
@@ -46,10 +42,10 @@ void DisplaySessionType::Configure(const TemplatePointer& session)
     if (!session)
         return;
     if (session->sessionType == Constants::SessionType::Time) {
-        text_ = Term(timerMsg);
+        text_ = Localisation::Text(timerMsg);
         icon_ = timerSprite;
     } else if (session->sessionType == Constants::SessionType::Shot) {
-        text_ = Term(shotsMsg);
+        text_ = Localisation::Text(shotsMsg);
         icon_ = shotsSprite;
     }
     emit shown();

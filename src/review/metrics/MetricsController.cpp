@@ -58,9 +58,9 @@ void MetricsController::InitDropdowns()
     };
     QStringList sorts, filters;
     for (const SortOption& o : sortOptions)
-        sorts << Localisation::Text(o.name.toUtf8().constData());
+        sorts << Localisation::Text(o.name);
     for (const FilterOption& o : filterOptions)
-        filters << Localisation::Text(o.name.toUtf8().constData());
+        filters << Localisation::Text(o.name);
     fill(sortDropdown_, sorts, sortDropdownDefault);
     fill(filterDropdown_, filters, filterDropdownDefault);
 }
@@ -150,7 +150,7 @@ void MetricsController::ActivateSessionListScreen(const QString& templateID)
             }
         }
         const auto t = tables_->templateTable().find(templateID);
-        headerLabel_ = Localisation::Format(Localisation::Text(headerFormat.toUtf8().constData()),
+        headerLabel_ = Localisation::Format(Localisation::Text(headerFormat),
                                             {t != tables_->templateTable().end() ? t->second->name : QString()});
     }
     emit sessionsChanged();

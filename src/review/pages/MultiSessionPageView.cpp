@@ -46,7 +46,7 @@ void MultiSessionPageView::Configure(const TemplatePointer& session, const std::
     hasList_ = true;
     const QList<SessionDetailsPage*> old = std::exchange(pages_, {});
     currentMaxHeight = 0;
-    const QString format = Localisation::Text(sessionNameFormat.toUtf8().constData());
+    const QString format = Localisation::Text(sessionNameFormat);
     for (size_t i = 0; i < list.size(); ++i) {
         auto* page = new SessionDetailsPage(this);
         const int index = int(i);

@@ -44,8 +44,7 @@ void SessionDetailsDisplay::Configure(const TemplatePointer& session, const Resu
 
     sessionName_ = name;
     if (session) {
-        const QString firearm =
-            FirearmName(session->firearmID).value_or(Localisation::Text(firearmMissingText.toUtf8().constData()));
+        const QString firearm = FirearmName(session->firearmID).value_or(Localisation::Text(firearmMissingText));
         details_ =
             Localisation::Format(QStringLiteral("{0}, {1},\n{2}"), {firearm, session->drill.value_or(QString()),
                                                                     StringConversions::ToString(session->gameMode)});
@@ -57,9 +56,7 @@ void SessionDetailsDisplay::Configure(const TemplatePointer& session, const Resu
         distanceUnit_.clear();
     }
     const QLocale locale(Runtime::Current().Text().Language());
-    date_ =
-        record ? locale.toString(record->CreatedAt().toLocalTime(), Localisation::Text(dateFormat.toUtf8().constData()))
-               : QString();
+    date_ = record ? locale.toString(record->CreatedAt().toLocalTime(), Localisation::Text(dateFormat)) : QString();
     score_ = record ? AverageScore(*record) : QStringLiteral("0");
     emit detailsChanged();
 

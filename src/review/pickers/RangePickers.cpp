@@ -168,7 +168,7 @@ QStringList RangePopupController::OptionLabels() const
 {
     QStringList labels;
     for (const RangeOption& o : options)
-        labels << (o.isInfinite ? Localisation::Text(infiniteString.toUtf8().constData())
+        labels << (o.isInfinite ? Localisation::Text(infiniteString)
                                 : Localisation::Format(QStringLiteral("{0} - {1}"),
                                                        {QString::number(o.bounds.x()), QString::number(o.bounds.y())}));
     return labels;
@@ -240,7 +240,7 @@ void RangeButton::Clear()
 void RangeButton::Refresh()
 {
     if (_isInfinite) {
-        label_ = Localisation::Text(infiniteString.toUtf8().constData());
+        label_ = Localisation::Text(infiniteString);
         emit labelChanged();
         emit onRangeCleared();
     } else {

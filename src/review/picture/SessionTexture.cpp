@@ -188,8 +188,8 @@ void ShareSessionPicture(Component* owner, const QString& url, const QString& su
             if (!guard || !guard->IsActive())
                 return;
             ShareRequest request;
-            request.subject = Localisation::Text(subjectTerm.toUtf8().constData());
-            request.text = Localisation::Text(descriptionTerm.toUtf8().constData());
+            request.subject = Localisation::Text(subjectTerm);
+            request.text = Localisation::Text(descriptionTerm);
             if (!picture.isNull()) {
                 const QDir folder(Runtime::Current().DataDir());
                 const QString path = folder.filePath(QStringLiteral("shared/Image.png"));

@@ -53,7 +53,7 @@ void TrainingMultiTargetTimerDisplay::ShowReady(const QString& type, const QStri
     typeText = type;
     ct = targetText;
     ctColour = targetColor;
-    ctColourName = colourTerm.isEmpty() ? QString() : Localisation::Text(colourTerm.toUtf8().constData());
+    ctColourName = colourTerm.isEmpty() ? QString() : Localisation::Text(colourTerm);
     Show(Panel::CriticalThinking);
 }
 

@@ -106,7 +106,7 @@ void CompeteCountdown::ShowMatchStats(const Compete::Match& match)
 void CompeteCountdown::ShowStats(const Compete::Tournament& tournament, const Json::List<Compete::PlayerData>& players)
 {
     if (trcc)
-        trcc->ShowChart(tournament, players, Localisation::Text(tournamentRankings.toUtf8().constData()));
+        trcc->ShowChart(tournament, players, Localisation::Text(tournamentRankings));
 }
 
 void CompeteCountdown::SetTimer(int seconds, bool withStats)

@@ -11,7 +11,7 @@ namespace CompeteTexts {
 
 QString FillTerm(const QString& term, const QStringList& values)
 {
-    return Localisation::Format(Localisation::Text(term.toUtf8().constData()), values);
+    return Localisation::Format(Localisation::Text(term), values);
 }
 
 QString TwoDecimals(double value)

@@ -274,7 +274,7 @@ Routine TournamentSessionManager::ShowVictory()
 
     victoryUI = false;
     if (finalChart) {
-        finalChart->Setup(run.players, userSession->name + Localisation::Text(resultsFormat.toUtf8().constData()));
+        finalChart->Setup(run.players, userSession->name + Localisation::Text(resultsFormat));
         finalChart->ShowStats(CompeteStatParser().Parse(*match));
     }
     resultsUI = true;

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString Term(const QString& term)
-{
-    return term.isEmpty() ? QString() : Localisation::Text(term.toUtf8().constData());
-}
-
 MultiTargetSessionStatsController::StatLabel Label(const char* key, const char* title, const char* format = "{0}")
 {
     MultiTargetSessionStatsController::StatLabel label;
@@ -46,7 +41,7 @@ MultiTargetSessionStatsController::StatLabelsConfig Labels(bool rapidFire)
 
 void MultiTargetSessionStatsController::StatLabel::SetValue(const QString& v1, const QString& v2)
 {
-    const QString format = valueFormat == QStringLiteral("{0}") ? valueFormat : Term(valueFormat);
+    const QString format = valueFormat == QStringLiteral("{0}") ? valueFormat : Localisation::Text(valueFormat);
     value = Localisation::Format(format, {v1, v2});
 }
 
@@ -118,12 +113,12 @@ void MultiTargetSessionStatsController::ConfigureTitles(const TemplatePointer& s
 {
     Q_UNUSED(rapidFire)
     for (StatLabel* label : {&labels.shotsTaken, &labels.avgShotTime, &labels.avgRating, &labels.totalScore})
-        label->title = Term(label->titleFormat);
-    labels.distance.title = Localisation::Format(Term(labels.distance.titleFormat),
+        label->title = Localisation::Text(label->titleFormat);
+    labels.distance.title = Localisation::Format(Localisation::Text(labels.distance.titleFormat),
                                                  {StringConversions::ToString(session->distanceUnit, true, false)});
     labels.timeElapsed.title = session->sessionType == Constants::SessionType::Time
-                                   ? Term(labels.timeRemaining.titleFormat)
-                                   : Term(labels.timeElapsed.titleFormat);
+                                   ? Localisation::Text(labels.timeRemaining.titleFormat)
+                                   : Localisation::Text(labels.timeElapsed.titleFormat);
     labels.distance.SetValue(QString::number(session->distanceLowerBound),
                              QString::number(session->distanceUpperBound));
     emit labelsChanged();

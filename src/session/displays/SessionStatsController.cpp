@@ -10,15 +10,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return term.isEmpty() ? QString() : Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 SessionStatsController::SessionStatsController(QObject* parent) : Component(parent)
 {
     SetReceivesUpdates(true);
@@ -71,19 +62,20 @@ void SessionStatsController::OnSetupTraining(const TemplatePointer& session)
     if (!session)
         return;
     const int count = session->multiSession ? session->multiSessionCount : 1;
-    session_ = QStringLiteral("%1 %2/%3").arg(Term(sessionsFormat)).arg(sessionsCompleted + 1).arg(count);
+    session_ = QStringLiteral("%1 %2/%3").arg(Localisation::Text(sessionsFormat)).arg(sessionsCompleted + 1).arg(count);
     range_ = QStringLiteral("%1 - %2").arg(session->distanceLowerBound).arg(session->distanceUpperBound);
     auto* hub = DataManager::Instance();
     const auto profile = hub ? hub->UserData_Value() : nullptr;
     const auto unit = profile ? profile->distanceMetric : session->distanceUnit;
-    rangeLabel_ = Localisation::Format(Term(rangeFormat), {StringConversions::ToString(unit, true, false)});
+    rangeLabel_ =
+        Localisation::Format(Localisation::Text(rangeFormat), {StringConversions::ToString(unit, true, false)});
     sessionClock = 0;
     if (session->sessionType == Constants::SessionType::Time) {
         sessionDuration = double(session->sessionDuration) * 60.0;
-        remainingLabel_ = Term(timeRemaining);
+        remainingLabel_ = Localisation::Text(timeRemaining);
     } else {
         sessionDuration = 0;
-        remainingLabel_ = Term(timeElapsed);
+        remainingLabel_ = Localisation::Text(timeElapsed);
     }
     ShowClock();
     drill_ = session->drill.value_or(QString());
@@ -136,7 +128,7 @@ void SessionStatsController::OnUpdateUI(const ResultPointer& result)
         averageTime = times / double(result->sessionHits.size());
         averageScore = double(result->score) / double(result->noOfShots);
     }
-    avgShotTime_ = Localisation::Format(Term(avgShotTimeFormat), {Decimal(averageTime)});
+    avgShotTime_ = Localisation::Format(Localisation::Text(avgShotTimeFormat), {Decimal(averageTime)});
     avgScore_ = Decimal(averageScore);
     lastScore_ = result->sessionHits.empty() ? QString() : QString::number(result->sessionHits.back()->score);
     emit valuesChanged();

@@ -14,7 +14,7 @@ void MedalElement::SetHeader(const QString& header)
 
 void MedalElement::SetDrillHeader(const QString& text)
 {
-    SetHeader(Localisation::Format(Localisation::Text(drillHeaderFormat.toUtf8().constData()), {text}));
+    SetHeader(Localisation::Format(Localisation::Text(drillHeaderFormat), {text}));
 }
 
 void MedalElement::SetMedal(const QString& value, int place, const QString& chaser, const QString& preDash)

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
 void StopAllSound()
 {
     if (auto* audio = AudioManager::Instance())
@@ -87,7 +82,7 @@ void TrainingHistoryManager::Start()
                    ? Localisation::Format(Localisation::Text("SUMMARY.SESSIONS_FORMAT"),
                                           {QString::number(count), QString::number(userSession->multiSessionBreak)})
                    : Localisation::Text("SUMMARY.SINGLE_SESSION");
-    firearm_ = Term(noFirearmText);
+    firearm_ = Localisation::Text(noFirearmText);
     postName_ = userSession->postName;
     submitEnabled_ = !postName_.trimmed().isEmpty();
     emit fieldsChanged();
@@ -279,7 +274,7 @@ void TrainingHistoryManager::UploadReplacementImage()
         qInfo().noquote() << QStringLiteral("Picked ") + *path;
         const ImageExtensions::LoadedPicture loaded = ImageExtensions::LoadSquarePicture(*path, overrideImageSize);
         if (loaded.picture.isNull()) {
-            emit uploadRefused(Localisation::Text(loaded.error.toUtf8().constData()));
+            emit uploadRefused(Localisation::Text(loaded.error));
             return;
         }
         const ResultPointer shown = Shown();

@@ -47,8 +47,8 @@ void PlayerSelectionDropdown::RebuildOptions()
     QStringList options;
     for (const auto& player : profile_->players)
         options.append(player ? player->name.value_or(QString()) : QString());
-    options[0] = TermText(nullString);
-    options.append(TermText(addString));
+    options[0] = Localisation::Text(nullString);
+    options.append(Localisation::Text(addString));
     dropdown_->ClearOptions();
     dropdown_->AddOptions(options);
     dropdown_->SetFirstOptionColor(nullStringColor);

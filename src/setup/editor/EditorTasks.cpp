@@ -2,15 +2,6 @@
 
 #include "platform/text/Localisation.h"
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 QVariantList EditorTasks::Settings() const
 {
     QVariantList rows;
@@ -58,12 +49,12 @@ void EditorTasks::ShowUnfinished(ConfirmationPopupController* popup, bool existi
 {
     if (!popup)
         return;
-    popup->Activate(nullptr, Term(confirmUnfinishedPopupTitle),
-                    Localisation::Format(
-                        Term(confirmUnfinishedPopupMessage) + QStringLiteral("\n"),
-                        {Term(existing ? confirmUnfinishedPopupMessageRevert : confirmUnfinishedPopupMessageDiscard)}) +
+    popup->Activate(nullptr, Localisation::Text(confirmUnfinishedPopupTitle),
+                    Localisation::Format(Localisation::Text(confirmUnfinishedPopupMessage) + QStringLiteral("\n"),
+                                         {Localisation::Text(existing ? confirmUnfinishedPopupMessageRevert
+                                                                      : confirmUnfinishedPopupMessageDiscard)}) +
                         openRows,
-                    Term(confirmUnfinishedPopupContinue));
+                    Localisation::Text(confirmUnfinishedPopupContinue));
 }
 
 void EditorTasks::AskQuit(BoolPopupController* popup, bool existing, const QString& openRows,
@@ -71,10 +62,12 @@ void EditorTasks::AskQuit(BoolPopupController* popup, bool existing, const QStri
 {
     if (!popup)
         return;
-    popup->Activate(
-        Term(existing ? confirmQuitPopupTitleRevert : confirmQuitPopupTitleDiscard), std::move(leave), nullptr,
-        Localisation::Format(Term(confirmQuitPopupMessageFormat),
-                             {Term(existing ? confirmQuitPopupMessageRevert : confirmQuitPopupMessageDiscard)}) +
-            openRows,
-        Term(existing ? confirmQuitPopupYesRevert : confirmQuitPopupYesDiscard), Term(confirmQuitPopupNo));
+    popup->Activate(Localisation::Text(existing ? confirmQuitPopupTitleRevert : confirmQuitPopupTitleDiscard),
+                    std::move(leave), nullptr,
+                    Localisation::Format(Localisation::Text(confirmQuitPopupMessageFormat),
+                                         {Localisation::Text(existing ? confirmQuitPopupMessageRevert
+                                                                      : confirmQuitPopupMessageDiscard)}) +
+                        openRows,
+                    Localisation::Text(existing ? confirmQuitPopupYesRevert : confirmQuitPopupYesDiscard),
+                    Localisation::Text(confirmQuitPopupNo));
 }

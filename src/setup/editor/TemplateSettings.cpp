@@ -3,15 +3,6 @@
 #include "data/text/StringConversions.h"
 #include "platform/text/Localisation.h"
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return term.isEmpty() ? QString() : Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 void TemplateSetting::Refresh(int listIndex)
 {
     listIndex_ = listIndex;
@@ -20,13 +11,13 @@ void TemplateSetting::Refresh(int listIndex)
 
 void TemplateSetting::UpdateHeader()
 {
-    header_ = QStringLiteral("%1. %2").arg(listIndex_).arg(Term(headerTextTerm));
+    header_ = QStringLiteral("%1. %2").arg(listIndex_).arg(Localisation::Text(headerTextTerm));
     emit headerChanged();
 }
 
 QString TemplateSetting::GetReadableName() const
 {
-    return QStringLiteral("%1. %2").arg(listIndex_).arg(Term(readableName));
+    return QStringLiteral("%1. %2").arg(listIndex_).arg(Localisation::Text(readableName));
 }
 
 namespace {

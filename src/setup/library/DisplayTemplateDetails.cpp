@@ -10,8 +10,7 @@
 void DisplayTemplateDetails::Show(const UserSession& session)
 {
     name_ = session.name;
-    const QString prefix =
-        createdFormatText.isEmpty() ? QString() : Localisation::Text(createdFormatText.toUtf8().constData());
+    const QString prefix = createdFormatText.isEmpty() ? QString() : Localisation::Text(createdFormatText);
     created_ = prefix + Dates::Long(session.CreatedAt().date(), QLocale());
     fireArm_.clear();
     drill_ = session.drill.value_or(QString());

@@ -4,11 +4,6 @@
 #include "platform/text/Localisation.h"
 #include "setup/library/TemplateLibrary.h"
 
-QString LibraryTerm(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
 void WriteLibrary()
 {
     DataManager::Instance()->Templates->WriteChanges();

@@ -11,8 +11,6 @@
 
 class TemplatePopupContainer;
 
-// The term in the current language, resolved as a prompt opens.
-QString LibraryTerm(const QString& term);
 // Makes the library's changes durable; every listener hears them at once.
 void WriteLibrary();
 

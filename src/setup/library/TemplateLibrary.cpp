@@ -237,7 +237,7 @@ void TemplateEditPopupController::Duplicate()
             parent->templates.push_back(copy);
             WriteLibrary();
         },
-        Localisation::Format(LibraryTerm(duplicateNameFormat), {session->name}), false);
+        Localisation::Format(Localisation::Text(duplicateNameFormat), {session->name}), false);
     Hide();
 }
 

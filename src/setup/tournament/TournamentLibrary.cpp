@@ -11,7 +11,7 @@ namespace {
 
 QString CreatedText(const QString& formatTerm, const Compete::TournamentTemplate& t)
 {
-    return LibraryTerm(formatTerm) + Dates::Long(t.CreatedAt().date(), QLocale());
+    return Localisation::Text(formatTerm) + Dates::Long(t.CreatedAt().date(), QLocale());
 }
 
 void OpenEditor(TemplatePopupContainer* popups, const QString& tournamentId)
@@ -176,7 +176,7 @@ void TournamentEditPopupController::Duplicate()
             DataManager::Instance()->Templates->Value()->tournaments.push_back(copy);
             WriteLibrary();
         },
-        Localisation::Format(LibraryTerm(duplicateNameFormat), {tournament->name.value_or(QString())}), false);
+        Localisation::Format(Localisation::Text(duplicateNameFormat), {tournament->name.value_or(QString())}), false);
     Hide();
 }
 

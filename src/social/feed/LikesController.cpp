@@ -24,7 +24,7 @@ void LikesController::Configure(const FeedPostHandle& postRef)
     ownShown_ = false;
     others_.clear();
     liked_ = false;
-    countText_ = Localisation::Format(Localisation::Text(labelText.toUtf8().constData()), {QStringLiteral("0")});
+    countText_ = Localisation::Format(Localisation::Text(labelText), {QStringLiteral("0")});
     interactable_ = false;
     emit postChanged();
     emit likesChanged();
@@ -104,8 +104,7 @@ Routine LikesController::Refresh(std::shared_ptr<FeedPostLikesMetadata> meta)
 {
     const bool liked = co_await YieldTask{meta->GetLiked(OwnID())};
     UpdateOwnLike(liked);
-    countText_ =
-        Localisation::Format(Localisation::Text(labelText.toUtf8().constData()), {QString::number(meta->likeCount)});
+    countText_ = Localisation::Format(Localisation::Text(labelText), {QString::number(meta->likeCount)});
     // Only a signed-in user likes.
     interactable_ = !OwnID().isEmpty();
     emit likesChanged();

@@ -49,14 +49,14 @@ Item {
             hasPicture: picture.hasPicture
             ready: picture.isReady
         }
+        // The button sits under the message, so that the message keeps the row's whole width even
+        // on a narrow phone and beside a long name.
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            // Beside a button on a narrow phone, a long name needs several lines: the message is
-            // capped in length already, so it is shown whole.
             Label {
                 text: rowItem.row ? rowItem.row.message : ""
-                maximumLineCount: 8
+                maximumLineCount: 6
                 Layout.fillWidth: true
             }
             Label {
@@ -66,33 +66,35 @@ Item {
                 maximumLineCount: 2
                 Layout.fillWidth: true
             }
-        }
-        // The request once accepted: a quiet confirmation where its button was.
-        Row {
-            visible: rowItem.row && rowItem.row.accepted
-            spacing: Theme.spacing / 2
-            Icon { name: "check_circle"; color: Theme.success; anchors.verticalCenter: parent.verticalCenter }
-            Label {
-                objectName: rowItem.row && rowItem.row.accepted ? rowItem.buttonName : ""
-                text: rowItem.row ? rowItem.row.buttonText : ""
-                color: Theme.success
-                font.weight: Font.DemiBold
-                wrapMode: Text.NoWrap
-                anchors.verticalCenter: parent.verticalCenter
+            // The request once accepted: a quiet confirmation where its button was.
+            Row {
+                visible: rowItem.row && rowItem.row.accepted
+                Layout.topMargin: Theme.spacing / 2
+                spacing: Theme.spacing / 2
+                Icon { name: "check_circle"; color: Theme.success; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    objectName: rowItem.row && rowItem.row.accepted ? rowItem.buttonName : ""
+                    text: rowItem.row ? rowItem.row.buttonText : ""
+                    color: Theme.success
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.NoWrap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
-        }
-        ButtonBase {
-            id: action
-            objectName: rowItem.buttonName
-            visible: rowItem.row && rowItem.row.buttonShown && !rowItem.row.accepted
-            text: rowItem.row ? rowItem.row.buttonText : ""
-            enabled: rowItem.row && rowItem.row.buttonEnabled
-            fill: rowItem.row && rowItem.row.accepts ? Theme.accent : Theme.raised
-            fillHover: rowItem.row && rowItem.row.accepts ? Theme.accentHover : Theme.raisedHover
-            fillPressed: rowItem.row && rowItem.row.accepts ? Theme.accentPressed : Theme.raisedPressed
-            ink: rowItem.row && rowItem.row.accepts ? Theme.accentInk : Theme.text
-            implicitWidth: Math.max(Theme.touch * 2, contentItem.implicitWidth + leftPadding + rightPadding)
-            onClicked: rowItem.row.Click()
+            ButtonBase {
+                id: action
+                objectName: rowItem.buttonName
+                visible: rowItem.row && rowItem.row.buttonShown && !rowItem.row.accepted
+                Layout.topMargin: Theme.spacing / 2
+                text: rowItem.row ? rowItem.row.buttonText : ""
+                enabled: rowItem.row && rowItem.row.buttonEnabled
+                fill: rowItem.row && rowItem.row.accepts ? Theme.accent : Theme.raised
+                fillHover: rowItem.row && rowItem.row.accepts ? Theme.accentHover : Theme.raisedHover
+                fillPressed: rowItem.row && rowItem.row.accepts ? Theme.accentPressed : Theme.raisedPressed
+                ink: rowItem.row && rowItem.row.accepts ? Theme.accentInk : Theme.text
+                implicitWidth: Math.max(Theme.touch * 2, contentItem.implicitWidth + leftPadding + rightPadding)
+                onClicked: rowItem.row.Click()
+            }
         }
     }
     // The row's first look, until the sender is known.

@@ -5,6 +5,7 @@
 #include "data/hub/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Localisation.h"
 #include "ui/glue/AndroidPermissionManager.h"
 
 #include <QPointer>
@@ -29,9 +30,9 @@ void FollowAllSuggestion::UpdateDisplay(int count, bool ready)
 
 QString FollowAllSuggestion::Label() const
 {
-    return QStringLiteral("%1 %2 to follow")
-        .arg(count_)
-        .arg(count_ == 1 ? QStringLiteral("Athlete") : QStringLiteral("Athletes"));
+    return Localisation::Format(
+        Localisation::Text("PEOPLE.FOLLOW_ALL_COUNT"),
+        {QString::number(count_), Localisation::Text(count_ == 1 ? "PEOPLE.ATHLETE" : "PEOPLE.ATHLETES")});
 }
 
 void FollowAllSuggestion::Click()

@@ -26,10 +26,14 @@ ColumnLayout {
             objectName: "followAllLabel"
             text: list.followAll ? list.followAll.label : ""
             font.weight: Font.DemiBold
-            maximumLineCount: 1
+            // Beside the button's height there is room for a second line on a narrow phone.
+            maximumLineCount: 2
+            verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true
+            Layout.preferredHeight: followAllButton.implicitHeight
         }
         PrimaryButton {
+            id: followAllButton
             objectName: "followAllButton"
             text: qsTrId("PEOPLE.FOLLOW_ALL")
             iconName: "group_add"

@@ -46,10 +46,10 @@ void DrillDropdown::HandleDrills()
 
     // The first entry is tinted by the look; the add entry says why it is off once the list is full.
     const bool full = loaded_ >= limit;
-    QStringList options{TermText(unselectedText)};
+    QStringList options{Localisation::Text(unselectedText)};
     options += allDrills_;
     options.append(full ? Localisation::Format(Localisation::Text("WIDGET.DRILL_LIMIT"), {QString::number(limit)})
-                        : TermText(addText));
+                        : Localisation::Text(addText));
     addIndex_ = int(options.size()) - 1;
 
     disconnect(choice_);

@@ -18,11 +18,11 @@ void FirearmDropdown::HandleFirearms(const std::shared_ptr<Json::List<Firearm>>&
 {
     const FirearmPtr noted = selected_;
     firearms_ = list;
-    QStringList options{TermText(unselectedText)};
+    QStringList options{Localisation::Text(unselectedText)};
     if (firearms_)
         for (const FirearmPtr& firearm : *firearms_)
             options.append(firearm ? firearm->name : QString());
-    options.append(TermText(addFirearmText));
+    options.append(Localisation::Text(addFirearmText));
     dropdown_->ClearOptions();
     dropdown_->AddOptions(options);
     dropdown_->SetFirstOptionColor(unselectedColor);

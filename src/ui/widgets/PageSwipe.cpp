@@ -25,12 +25,12 @@ PageUI::PageUI(QObject* parent) : QObject(parent)
 
 QString PageUI::Title() const
 {
-    return pageTitle.isEmpty() ? QString() : TermText(pageTitle);
+    return pageTitle.isEmpty() ? QString() : Localisation::Text(pageTitle);
 }
 
 QString PageUI::Description() const
 {
-    return pageDescription.isEmpty() ? QString() : TermText(pageDescription);
+    return pageDescription.isEmpty() ? QString() : Localisation::Text(pageDescription);
 }
 
 void PageSwipe::SetPages(const QVariantList& pages)

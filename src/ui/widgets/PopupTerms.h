@@ -17,8 +17,3 @@ inline StringPopupController::LocalizedConfig PopupTermsFromMap(const QVariantMa
     return {PopupController::Text(map, "title"), PopupController::Text(map, "placeholder"),
             PopupController::Text(map, "confirm")};
 }
-// A term stored with a screen, in the current language.
-inline QString TermText(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}

@@ -47,7 +47,7 @@ void CalibrationManager::Store(const CalibrationData& result)
 
 QString CalibrationManager::FinishedButtonText() const
 {
-    return Term(OwnsBoardKit() ? continueButtonText : doneButtonText);
+    return Localisation::Text(OwnsBoardKit() ? continueButtonText : doneButtonText);
 }
 
 void CalibrationManager::OnComplete()

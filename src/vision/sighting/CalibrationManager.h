@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/Localisation.h"
 #include "vision/sighting/SightingRun.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -58,5 +59,5 @@ protected:
     CameraDriver* Driver() const override;
     std::optional<QPointF> CountingCentre(const HitInfo& hit) const override;
     void Store(const CalibrationData& result) override;
-    QString FinishedButtonText() const override { return Term(doneButtonText); }
+    QString FinishedButtonText() const override { return Localisation::Text(doneButtonText); }
 };

@@ -4,15 +4,6 @@
 #include "data/text/StringConversions.h"
 #include "platform/text/Localisation.h"
 
-namespace {
-
-QString Term(const QString& term)
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
-} // namespace
-
 void MultiTargetCalibrationStatsController::OnSessionLoad(const TemplatePointer& session)
 {
     if (!session)
@@ -30,15 +21,15 @@ void MultiTargetCalibrationStatsController::OnSessionLoad(const TemplatePointer&
                                       {QString::number(double(session->sessionDuration))});
     timer = session->shotTimer.ToString(true);
     if (session->multiSession) {
-        const QString count =
-            Localisation::Format(Term(multiSessionCountFormat), {QString::number(session->multiSessionCount)});
+        const QString count = Localisation::Format(Localisation::Text(multiSessionCountFormat),
+                                                   {QString::number(session->multiSessionCount)});
         const QString pause = session->multiSessionBreak > 0
-                                  ? Localisation::Format(Term(multiSessionBreakFormat),
+                                  ? Localisation::Format(Localisation::Text(multiSessionBreakFormat),
                                                          {QString::number(double(session->multiSessionBreak))})
-                                  : Term(multiSessionNoBreakFormat);
-        multiSession = Localisation::Format(Term(multiSessionFormat), {count, pause});
+                                  : Localisation::Text(multiSessionNoBreakFormat);
+        multiSession = Localisation::Format(Localisation::Text(multiSessionFormat), {count, pause});
     } else {
-        multiSession = Term(singleSessionFormat);
+        multiSession = Localisation::Text(singleSessionFormat);
     }
     target = StringConversions::ToString(session->target, true);
     firearm = Localisation::Text("BOARD.SUMMARY.NO_FIREARM");

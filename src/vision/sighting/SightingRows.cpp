@@ -58,5 +58,5 @@ void SightingDistanceEntry::SetInteractable(bool interactable)
 QString SightingDistanceEntry::StatusLabel() const
 {
     const int index = int(status_);
-    return index < statusText.size() ? Localisation::Text(statusText[index].toUtf8().constData()) : QString();
+    return index < statusText.size() ? Localisation::Text(statusText[index]) : QString();
 }

@@ -21,11 +21,6 @@ Constants::DistanceType SightingRun::Unit() const
     return profile ? profile->distanceMetric : Constants::DistanceType::Feet;
 }
 
-QString SightingRun::Term(const QString& term) const
-{
-    return Localisation::Text(term.toUtf8().constData());
-}
-
 void SightingRun::Start()
 {
     if (CameraDriver* driver = Driver()) {
@@ -53,17 +48,17 @@ void SightingRun::EndCalibration()
 {
     if (!calibrationUI_)
         return;
-    endButtonLabel_ = Term(stopButtonText);
+    endButtonLabel_ = Localisation::Text(stopButtonText);
     if (CameraDriver* driver = Driver())
         driver->SetMode(false);
     calibrationUI_ = false;
     sightingUI_ = true;
     emit stageChanged();
-    ShowLabel(PreparingLabel, Term(prepareText));
+    ShowLabel(PreparingLabel, Localisation::Text(prepareText));
     if (IsDone()) {
         // Nothing to shoot: the run is complete as it starts.
         endButtonLabel_ = FinishedButtonText();
-        ShowLabel(CompleteLabel, Term(completeText));
+        ShowLabel(CompleteLabel, Localisation::Text(completeText));
         OnComplete();
     } else {
         BeginPreparation();
@@ -103,7 +98,7 @@ QString SightingRun::ReadyText(int distance) const
     const int counted = hitOffsets_ ? int(hitOffsets_->size()) : 0;
     const QString at =
         QString::number(distance) + QStringLiteral(" ") + StringConversions::ToString(Unit(), true, false);
-    return Localisation::Format(Term(readyText),
+    return Localisation::Format(Localisation::Text(readyText),
                                 {at, QString::number(shotsPerDistance), QString::number(shotsPerDistance - counted)});
 }
 
@@ -155,12 +150,12 @@ void SightingRun::OnShotDetected(const HitPointer& hit)
                 showingReadyText_ = false;
                 const QString at = QString::number(entry->Distance()) + QStringLiteral(" ") +
                                    StringConversions::ToString(Unit(), false, false);
-                ShowLabel(SightedLabel, Localisation::Format(Term(sightedText), {at}).toUpper());
+                ShowLabel(SightedLabel, Localisation::Format(Localisation::Text(sightedText), {at}).toUpper());
                 entry->SetStatus(SightingDistanceEntry::Complete);
                 entry->SetInteractable(false);
                 FinishDistance(entry);
                 if (IsDone()) {
-                    ShowLabel(CompleteLabel, Term(completeText));
+                    ShowLabel(CompleteLabel, Localisation::Text(completeText));
                     OnComplete();
                 } else {
                     BeginPreparation();

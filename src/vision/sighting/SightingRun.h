@@ -92,7 +92,6 @@ protected:
 
     std::shared_ptr<SightingSession> Sighting() const;
     Constants::DistanceType Unit() const;
-    QString Term(const QString& term) const;
 
 private:
     void ShowLabel(Label label, const QString& text);

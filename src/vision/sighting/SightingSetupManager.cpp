@@ -61,8 +61,7 @@ void SightingSetupManager::Start()
     DataManager* hub = DataManager::Instance();
     const auto sighting = hub->GetCurrentSighting();
     const auto firearm = sighting ? sighting->GetFirearm() : nullptr;
-    header_ = Localisation::Format(Localisation::Text(headerFormat.toUtf8().constData()),
-                                   {firearm ? firearm->name : QString()});
+    header_ = Localisation::Format(Localisation::Text(headerFormat), {firearm ? firearm->name : QString()});
     emit headerChanged();
     const QList<SightingDistanceSlider*> old = rows_;
     rows_.clear();
