@@ -13,6 +13,9 @@ void Report(const QString& name, double value, const QString& unit);
 struct Measurement {
     const char* prefix; // the names it reports start with this
     std::function<void()> run;
+    // A part whose figures are all counts or sizes, which a busy machine makes slower but not
+    // different: such parts run side by side, after every timed part has run alone.
+    bool untimed = false;
 };
 int Register(Measurement measurement);
 
@@ -26,3 +29,5 @@ int RegisterCommand(const char* name, Command command);
 #define QUORVALEN_BENCH_CONCAT(a, b) QUORVALEN_BENCH_CONCAT2(a, b)
 #define QUORVALEN_MEASUREMENT(prefix, body)                                                                            \
     static const int QUORVALEN_BENCH_CONCAT(measurement_, __LINE__) = Bench::Register({prefix, body})
+#define QUORVALEN_UNTIMED_MEASUREMENT(prefix, body)                                                                    \
+    static const int QUORVALEN_BENCH_CONCAT(measurement_, __LINE__) = Bench::Register({prefix, body, true})

@@ -3,11 +3,13 @@
 #include "Bench.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -66,24 +68,57 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString prefix = args.value(0);
-    int failed = 0;
-    for (auto& m : Measurements()) {
+    // Each measurement in a process of its own, so that the memory, threads and caches that one
+    // leaves behind do not weigh on the next; its lines go straight to ours.
+    struct Part {
+        const Bench::Measurement* measurement;
+        std::unique_ptr<QProcess> child = std::make_unique<QProcess>();
+        QElapsedTimer timer{};
+    };
+    std::vector<Part> timed, untimed;
+    for (const auto& m : Measurements()) {
         const QString own = QString::fromLatin1(m.prefix);
-        if (!prefix.isEmpty() && !own.startsWith(prefix) && !prefix.startsWith(own))
-            continue;
-        // Each measurement in a process of its own, so that the memory, threads and caches that one
-        // leaves behind do not weigh on the next; its lines go straight to ours.
-        QElapsedTimer timer;
-        timer.start();
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(OneMeasurement), own});
-        const bool ended = child.waitForFinished(-1);
-        const bool ok = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        if (prefix.isEmpty() || own.startsWith(prefix) || prefix.startsWith(own))
+            (m.untimed ? untimed : timed).push_back({&m});
+    }
+    const auto start = [](Part& part) {
+        part.timer.start();
+        part.child->setProcessChannelMode(QProcess::ForwardedChannels);
+        part.child->start(QCoreApplication::applicationFilePath(),
+                          {QString::fromLatin1(OneMeasurement), QString::fromLatin1(part.measurement->prefix)});
+    };
+    int failed = 0;
+    const auto report = [&failed](Part& part) {
+        const bool ok = part.child->error() != QProcess::FailedToStart &&
+                        part.child->exitStatus() == QProcess::NormalExit && part.child->exitCode() == 0;
         failed += ok ? 0 : 1;
         // How long each part takes goes to the log, for keeping the whole run short.
-        std::fprintf(stderr, "bench: %s took %.0f s%s\n", m.prefix, double(timer.elapsed()) / 1000,
+        std::fprintf(stderr, "bench: %s took %.0f s%s\n", part.measurement->prefix, double(part.timer.elapsed()) / 1000,
                      ok ? "" : " and failed");
+    };
+    // A timing with nothing else of the benchmark beside it.
+    for (Part& part : timed) {
+        start(part);
+        part.child->waitForFinished(-1);
+        report(part);
     }
+    // Then the counts and sizes, all at once: the whole run is as long as the longest of them.
+    QEventLoop loop;
+    size_t running = untimed.size();
+    for (Part& part : untimed) {
+        const auto ended = [&] {
+            report(part);
+            if (--running == 0)
+                loop.quit();
+        };
+        QObject::connect(part.child.get(), &QProcess::finished, &loop, ended);
+        QObject::connect(part.child.get(), &QProcess::errorOccurred, &loop, [ended](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                ended();
+        });
+        start(part);
+    }
+    if (running > 0)
+        loop.exec();
     return failed ? 1 : 0;
 }

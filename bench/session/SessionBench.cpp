@@ -368,6 +368,6 @@ void Memory()
     Bench::Report(QStringLiteral("session.memory"), atEnd, QStringLiteral("MB"));
     Bench::Report(QStringLiteral("session.memory_growth"), atEnd - at10, QStringLiteral("MB"));
 }
-QUORVALEN_MEASUREMENT("session.memory", Memory);
+QUORVALEN_UNTIMED_MEASUREMENT("session.memory", Memory);
 
 } // namespace

@@ -196,6 +196,6 @@ void DetectorRatio()
 
 } // namespace
 
-QUORVALEN_MEASUREMENT("vision.shots_found", ShotsFound);
-QUORVALEN_MEASUREMENT("vision.phantoms", Phantoms);
+QUORVALEN_UNTIMED_MEASUREMENT("vision.shots_found", ShotsFound);
+QUORVALEN_UNTIMED_MEASUREMENT("vision.phantoms", Phantoms);
 QUORVALEN_MEASUREMENT("vision.detector_ratio", DetectorRatio);

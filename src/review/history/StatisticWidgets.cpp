@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMetaEnum>
 #include <QQuickItem>
+#include <QTimeZone>
 
 #include <cmath>
 #include <numeric>
@@ -173,9 +174,19 @@ bool DisplayAvgScoreOverTime::HandleFilteredData(List filtered)
     points.reserve(qsizetype(filtered.size()));
     labels.reserve(qsizetype(filtered.size()));
     const QLocale locale = ShownLocale();
+    // Thousands of results: one zone's rules for all (a local time of its own reads the system's
+    // zone again for each), and one written date for the results of a day.
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    QDate day;
+    QString label;
     for (size_t p = 0; p < filtered.size(); ++p) {
         points.append({double(p), filtered[p]->averageRating});
-        labels << locale.toString(filtered[p]->CreatedAt().toLocalTime(), dateFormat);
+        const QDate at = filtered[p]->CreatedAt().toTimeZone(zone).date();
+        if (at != day) {
+            day = at;
+            label = locale.toString(at, dateFormat);
+        }
+        labels << label;
     }
     avgScoreData_->SetPoints(std::move(points));
     if (chartObj) {

@@ -128,7 +128,7 @@ class DisplayAvgScoreOverTime : public AbstractListDataProcessor<MatchPlayerDeta
 public:
     explicit DisplayAvgScoreOverTime(QObject* parent = nullptr);
     QPointer<LineChartData> chartObj;
-    QString dateFormat = QStringLiteral("dd-MMM");
+    QString dateFormat = QStringLiteral("dd-MMM"); // of a day: each point is labelled with its date
     LineDataSet* AvgScoreData() const { return avgScoreData_; }
     int PointCount() const { return int(avgScoreData_->Points().size()); }
 
