@@ -41,5 +41,6 @@
     <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} Shots</translation></message>
     <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} Minutes</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>No firearm selected</translation></message>
+    <message id="SIGHTING.RANGE_UNIT"><source>Feet</source><translation>Feet</translation></message>
 </context>
 </TS>

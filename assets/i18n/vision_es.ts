@@ -41,5 +41,6 @@
     <message id="BOARD.SUMMARY.SHOTS"><source>{0} Shots</source><translation>{0} disparos</translation></message>
     <message id="BOARD.SUMMARY.MINUTES"><source>{0} Minutes</source><translation>{0} minutos</translation></message>
     <message id="BOARD.SUMMARY.NO_FIREARM"><source>No firearm selected</source><translation>Ningún arma elegida</translation></message>
+    <message id="SIGHTING.RANGE_UNIT"><source>Feet</source><translation>pies</translation></message>
 </context>
 </TS>

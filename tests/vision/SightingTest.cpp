@@ -94,7 +94,8 @@ TEST_F(SightingSetup, OnlyABoardOwnerSightsInOnTheBoard)
     }
 }
 
-TEST(DistanceRow, LabelsItsRangeInFeetAndKeepsOddDistances)
+// A row counts in feet, as the ranges are printed, with the word in the app's language.
+TEST_F(SightingSetup, ADistanceRowLabelsItsRangeInFeetAndKeepsOddDistances)
 {
     SightingDistanceSlider row;
     EXPECT_EQ(row.DistanceLabel(), "0 - 20 Feet");
@@ -102,6 +103,9 @@ TEST(DistanceRow, LabelsItsRangeInFeetAndKeepsOddDistances)
     EXPECT_EQ(row.Distance(), 40);
     EXPECT_EQ(row.DistanceLabel(), "21 - 40 Feet");
     EXPECT_DOUBLE_EQ(row.Fill(), 0.25);
+    t.runtime().Text().SetLanguage("es");
+    EXPECT_EQ(row.DistanceLabel(), "21 - 40 pies");
+    t.runtime().Text().SetLanguage("en");
     row.SetIndex(9);
     EXPECT_EQ(row.Distance(), 100) << "clamped to the last range";
     row.SetDistance(33);

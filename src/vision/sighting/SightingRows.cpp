@@ -32,7 +32,7 @@ QString SightingDistanceSlider::DistanceLabel() const
     const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const QPoint& r) { return r.y() == distance_; });
     const QPoint range = found == ranges.end() ? QPoint(0, 0) : *found;
     return Localisation::Format(QStringLiteral("{0} - {1} {2}"),
-                                {QString::number(range.x()), QString::number(range.y()), unit});
+                                {QString::number(range.x()), QString::number(range.y()), Localisation::Text(unit)});
 }
 
 void SightingDistanceEntry::Configure(int distance, Constants::DistanceType unit)

@@ -21,7 +21,8 @@ class SightingDistanceSlider : public QObject {
 public:
     explicit SightingDistanceSlider(QObject* parent = nullptr) : QObject(parent) {}
 
-    QString unit = QStringLiteral("Feet");
+    // The term of the row's own unit word, in the current language.
+    QString unit = QStringLiteral("SIGHTING.RANGE_UNIT");
 
     // A distance that is no range's end is kept and shows the range 0 - 0.
     void SetDistance(int distance);
