@@ -52,6 +52,8 @@ PopupPanel {
             color: Theme.textMuted
             font.pixelSize: Theme.fontCaption
             horizontalAlignment: Text.AlignHCenter
+            // One line: a short name's closing point ("mié.") must not wrap into a row of its own.
+            wrapMode: Text.NoWrap
         }
     }
     MonthGrid {
