@@ -543,6 +543,9 @@ Screen {
                     title: countdownWins.chartTitleText
                     rows: countdownWins.rows
                     numbered: false
+                    // The count alone under one heading, so that the names keep the narrow panel.
+                    valueField: "wins"
+                    valueHeading: qsTrId("COMPETE.STATS.WINS")
                     Layout.fillWidth: true
                 }
             }

@@ -55,7 +55,12 @@ Rectangle {
             maximumLineCount: 3
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
+            // On a phone held sideways it gives up height, and the words grow smaller, rather than
+            // run off the bottom.
+            Layout.fillHeight: true
             Layout.preferredHeight: Theme.fontDisplay * 1.5
+            Layout.maximumHeight: Theme.fontDisplay * 1.5
+            Layout.minimumHeight: Theme.fontTitle * 2
         }
         Label {
             objectName: "victoryMatch"
