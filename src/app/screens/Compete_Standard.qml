@@ -189,12 +189,11 @@ Screen {
                             anchors.margins: Theme.spacing
                             spacing: Theme.spacing
                             PlayerMark { player: tile.index; size: 32 }
-                            Label {
+                            NameLabel {
                                 objectName: "orderName_" + tile.index
                                 text: tile.modelData
-                                font.pixelSize: Theme.fontLabel
+                                pixelSize: Theme.fontLabel
                                 font.weight: Font.DemiBold
-                                maximumLineCount: 2
                                 Layout.fillWidth: true
                             }
                         }

@@ -72,17 +72,12 @@ Rectangle {
                 ColumnLayout {
                     spacing: 0
                     Layout.fillWidth: true
-                    Label {
+                    NameLabel {
                         objectName: card.objectName + ".name" + row.index
                         text: row.modelData.name ?? ""
                         color: Theme.playerColor(row.modelData.player ?? 0)
-                        font.pixelSize: Theme.fontTitle
+                        pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
-                        // A long name takes a second line before it is cut; a word too long for
-                        // a narrow panel breaks rather than runs under the points.
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideRight
-                        maximumLineCount: 2
                         Layout.fillWidth: true
                     }
                     // The badges won, then the averages: below the name, so that it keeps its room.
