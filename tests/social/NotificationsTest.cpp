@@ -16,6 +16,9 @@ using UI::Social::NotificationController;
 using UI::Social::NotificationCounter;
 using UI::Social::NotificationEntry;
 
+// Noon of a fixed day: a notification some minutes old is still today's at any hour of the run.
+const QDateTime kNow(QDate(2026, 6, 30), QTime(12, 0));
+
 // The notifications screen and badge over the embedded backend with its access rules on, as two
 // real accounts: Bea, who asks and comments, and Ana, whose notifications they are.
 class Notifications : public DataFixture {
@@ -54,7 +57,7 @@ protected:
                                           const std::optional<QString>& payload = std::nullopt)
     {
         auto n = Notification::New(bea, type, payload);
-        n->SetCreatedAt(QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
+        n->SetCreatedAt(kNow.addSecs(-60 * minutesAgo));
         EXPECT_TRUE(Result(n->Send(*Hub().UserID())));
         return n;
     }
@@ -114,6 +117,7 @@ TEST_F(Notifications, NewestFirstWithTheMessageAndButtonOfEachKindAndNewOnesOnTo
     ASSERT_TRUE(Write(Node(ana) + "/odd", R"({"_id":"odd","senderID":"x","unread":true,"type":0,"_createdAt":1})"));
 
     NotificationController c;
+    c.now = [] { return kNow; };
     Show(c);
     ASSERT_TRUE(Lists(c, 3));
     EXPECT_EQ(Ids(c), QStringList({accepted->ID(), comment->ID(), request->ID()}));
