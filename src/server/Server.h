@@ -55,7 +55,7 @@ public:
     // Stops accepting, finishes the writes under way, closes every connection. Idempotent.
     void Stop();
 
-    struct Impl; // the sessions of Server.cpp reach it
+    struct Impl; // the sessions reach it (sessions/HostState.h)
 
 private:
     std::unique_ptr<Impl> d_;
