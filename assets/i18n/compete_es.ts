@@ -44,7 +44,7 @@
     <message id="COMPETE.STATS.EMPTY_MESSAGE"><source>Play a match and the standings of every match and tournament show here.</source><translation>Juega un duelo y aquí verás la clasificación de cada duelo y torneo.</translation></message>
     <message id="COMPETE.RECORDS.TENS"><source>Most tens in a row</source><translation>Más dieces seguidos</translation></message>
     <message id="COMPETE.RECORDS.FASTEST"><source>Fastest shots</source><translation>Tiros más rápidos</translation></message>
-    <message id="COMPETE.RECORDS.TENS_FORMAT"><source>{0} in a row</source><translation>{0} seguidos</translation></message>
+    <message id="COMPETE.RECORDS.TENS_FORMAT"><source>{0} in a row</source><translation>racha de {0}</translation></message>
     <message id="COMPETE.RECORDS.FASTEST_FORMAT"><source>{0} s</source><translation>{0} s</translation></message>
     <message id="COMPETE.RECORDS.NONE"><source>No records yet.</source><translation>Aún no hay récords.</translation></message>
     <message id="TOURNAMENT.NEW"><source>New tournament</source><translation>Nuevo torneo</translation></message>

@@ -17,9 +17,10 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing
-        // Side by side while both choices read whole, else one above the other.
+        // Side by side, in halves, while the wider choice reads whole in its half, else one above
+        // the other.
         GridLayout {
-            columns: sortChoice.implicitWidth + periodChoice.implicitWidth + columnSpacing > width ? 1 : 2
+            columns: 2 * Math.max(sortChoice.implicitWidth, periodChoice.implicitWidth) + columnSpacing > width ? 1 : 2
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing
             Layout.fillWidth: true

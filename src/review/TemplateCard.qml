@@ -38,10 +38,10 @@ Card {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        // Side by side while both fit; a longer language stacks them.
+        // Side by side, in halves, while the wider fits its half; a longer language stacks them.
         GridLayout {
             id: toggles
-            columns: labelsToggle.implicitWidth + graphsToggle.implicitWidth + columnSpacing <= card.width - 2 * card.padding ? 2 : 1
+            columns: 2 * Math.max(labelsToggle.implicitWidth, graphsToggle.implicitWidth) + columnSpacing <= card.width - 2 * card.padding ? 2 : 1
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing
             Layout.fillWidth: true
@@ -86,21 +86,10 @@ Card {
                 [qsTrId("PROGRESS.SETTING_GAME"), card.details.board ? card.details.game : ""]
             ].filter(pair => pair[1] !== "") : []
             // qmllint enable property type
-            delegate: RowLayout {
-                id: setting
+            delegate: DetailRow {
                 required property var modelData
-                spacing: Theme.gap
-                Layout.fillWidth: true
-                Label {
-                    text: setting.modelData[0]
-                    color: Theme.textMuted
-                    Layout.preferredWidth: Theme.touch * 2
-                }
-                Label {
-                    text: setting.modelData[1]
-                    wrapMode: Text.Wrap
-                    Layout.fillWidth: true
-                }
+                name: modelData[0]
+                value: modelData[1]
             }
         }
 

@@ -24,12 +24,10 @@ PopupPanel {
             { name: qsTrId("SETUP.DISTANCE"), value: popup.details.range },
             { name: qsTrId("SETUP.LIGHTING"), value: popup.details.lighting }
         ]
-        RowLayout {
+        DetailRow {
             required property var modelData
-            Layout.fillWidth: true
-            spacing: Theme.gap
-            Label { text: parent.modelData.name; color: Theme.textMuted; Layout.preferredWidth: Theme.touch * 2.5 }
-            Label { text: parent.modelData.value; Layout.fillWidth: true }
+            name: modelData.name
+            value: modelData.value
         }
     }
     RowLayout {

@@ -280,13 +280,15 @@ TabScreen {
             id: tutorialPage
             visible: profile.page === ProfileController.TutorialPage
             clip: true
-            contentHeight: tutorialColumn.implicitHeight + Theme.margin
+            contentHeight: tutorialColumn.y + tutorialColumn.implicitHeight + Theme.margin
             boundsBehavior: Flickable.StopAtBounds
             Layout.fillWidth: true
             Layout.fillHeight: true
             ColumnLayout {
                 id: tutorialColumn
                 x: Theme.margin
+                // The other pages open on a card's frame; this one's first line is plain text.
+                y: Theme.spacing
                 width: tutorialPage.width - 2 * Theme.margin
                 spacing: Theme.gap
                 Label { text: qsTrId("TUTORIAL.INTRO"); color: Theme.textMuted; wrapMode: Text.Wrap; Layout.fillWidth: true }

@@ -51,8 +51,9 @@ Rectangle {
             font.weight: Font.Black
             fontSizeMode: Text.Fit
             minimumPixelSize: Theme.fontTitle
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
+            // Between words only: a long name is set smaller rather than broken inside a word.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 4
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
             // On a phone held sideways it gives up height, and the words grow smaller, rather than

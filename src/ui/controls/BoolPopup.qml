@@ -17,16 +17,21 @@ PopupPanel {
         color: Theme.textMuted
         Layout.fillWidth: true
     }
-    RowLayout {
+    // Side by side while both answers read whole, else one above the other.
+    GridLayout {
+        columns: noButton.implicitWidth + yesButton.implicitWidth + columnSpacing > width ? 1 : 2
+        columnSpacing: Theme.spacing
+        rowSpacing: Theme.spacing
         Layout.fillWidth: true
-        spacing: Theme.spacing
         SecondaryButton {
+            id: noButton
             objectName: "popupNo"
             text: controller.falseText
             Layout.fillWidth: true
             onClicked: controller.Reject()
         }
         PrimaryButton {
+            id: yesButton
             objectName: "popupYes"
             text: controller.trueText
             Layout.fillWidth: true
