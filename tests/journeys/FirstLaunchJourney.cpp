@@ -36,3 +36,24 @@ TEST(Journey, FirstLaunch)
     EXPECT_TRUE(again.ShowsText("Entrenar")); // the chosen language was kept
     EXPECT_FALSE(UIManager::Instance()->GetScreen("MenuInterface_LandingScreen").IsLoaded());
 }
+
+// Closed the moment the sign-in screen opens, while the introduction's page dots still move, the
+// app opens again on the landing screen.
+TEST(Journey, ClosedAsSignInOpens)
+{
+    Journey j({.language = "en"});
+    for (double seconds : {0.0, 0.05, 0.1, 0.2}) {
+        ASSERT_TRUE(j.Start());
+        ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
+        if (j.IsShown("languageContinue"))
+            j.Tap("languageContinue");
+        j.Tap("introNext");
+        j.Tap("introNext");
+        j.Tap("signIn");
+        if (seconds > 0)
+            j.Wait(seconds);
+        j.Quit();
+    }
+    ASSERT_TRUE(j.Start());
+    EXPECT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
+}

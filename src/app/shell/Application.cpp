@@ -20,6 +20,7 @@
 #include "ui/popups/OverlayManager.h"
 #include "vision/camera/CameraService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -81,6 +82,11 @@ Application::~Application()
         runtime_->Services().Clear();
         runtime_->SetEngine(nullptr);
     }
+    // The window goes before its engine, and so does what its items left for later deletion, such
+    // as a list's delegates: left over, their animations would run on against an engine that is gone.
+    delete window_;
+    window_ = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
     runtime_.reset();
     Log::Uninstall();
