@@ -115,3 +115,17 @@ TEST(AudioService, EveryStoredClipIsBundledAndAReadoutEndsWithNoAudioDevice)
     EXPECT_GE(waited, spoken + player.Length(QStringLiteral("gunshot")));
     EXPECT_LE(waited, spoken + player.Length(QStringLiteral("gunshot")) + 2 * 8 * frame);
 }
+
+// Qt's shared sample cache hangs the exit of a process that still decodes a clip then. A process
+// that ends the moment its clips are asked for ends all the same: under CTest, a hang is a time-out.
+TEST(AudioPlayer, AProcessEndsTheMomentItsClipsAreAskedFor)
+{
+    TestRuntime t;
+    AudioPlayer& player = t.runtime().GetDevice().GetAudioPlayer();
+    int clips = 0;
+    for (QDirIterator it(QStringLiteral(":/sounds"), {QStringLiteral("*.wav")}); it.hasNext(); ++clips) {
+        const QString path = it.next();
+        EXPECT_TRUE(player.Preload(QFileInfo(path).completeBaseName(), path)) << path.toStdString();
+    }
+    EXPECT_GT(clips, 10);
+}

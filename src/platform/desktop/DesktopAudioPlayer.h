@@ -13,6 +13,7 @@ class DesktopAudioPlayer final : public AudioPlayer {
 
 public:
     using AudioPlayer::AudioPlayer;
+    ~DesktopAudioPlayer() override;
 
 protected:
     bool Load(const QString& name, const QString& path) override;
