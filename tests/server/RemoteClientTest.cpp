@@ -300,6 +300,25 @@ TEST_F(RemoteClientTest, ASignInLeavesTheListenersOnTheServersValue)
     EXPECT_FALSE(heard.contains(QJsonValue())) << "never empty on the way";
 }
 
+// A sign-out ends at the server the listeners that heard as the account, and the client asks for
+// them again as nobody: a listener of what everyone reads hears no failure on the way.
+TEST_F(RemoteClientTest, ASignOutLeavesAListenerOfWhatEveryoneReadsListening)
+{
+    Start();
+    SignIn("ann@example.com");
+    server_->Write("config/minimumVersion", "2.1");
+    QObject context;
+    QList<ValueEvent> heard;
+    client_->Db().ListenValue(Path("config"), &context, [&](const ValueEvent& e) { heard << e; });
+    ASSERT_TRUE(SpinUntil([&] { return heard.size() == 1; }));
+    client_->Accounts().SignOut();
+    server_->Write("config/minimumVersion", "2.2");
+    const QJsonValue later(QJsonObject{{"minimumVersion", "2.2"}});
+    EXPECT_TRUE(SpinUntil([&] { return heard.last().snapshot.Value() == later; }));
+    for (const ValueEvent& e : heard)
+        EXPECT_TRUE(e.status.IsOk()) << e.status.ToString().toStdString();
+}
+
 TEST_F(RemoteClientTest, OfflineTheCopyAnswersWhatItHoldsAndNothingElse)
 {
     Start();

@@ -36,6 +36,7 @@ RemoteDatabase::RemoteDatabase(RemoteSession& session, Outbox& outbox, LocalCopy
     listeners_->OnStopped([this](quint64 id) {
         copy_.Unlisten(id);
         following_.remove(id);
+        reattaching_.remove(id);
         if (session_.IsReady())
             session_.Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(id)}}, {});
     });
@@ -88,9 +89,13 @@ Subscription RemoteDatabase::Listen(const Query& query, bool children, std::func
 
 void RemoteDatabase::AttachAll(bool again)
 {
+    // On a new connection nothing of the old one's listeners can arrive.
+    reattaching_.clear();
     for (const quint64 id : listeners_->Ids()) {
-        if (again)
+        if (again) {
             session_.Request({{kOp, QStringLiteral("unlisten")}, {QStringLiteral("listener"), qint64(id)}}, {});
+            reattaching_.insert(id);
+        }
         Attach(id);
     }
 }
@@ -125,6 +130,7 @@ void RemoteDatabase::Attach(quint64 id)
                       {QStringLiteral("query"), Wire::Encode(query)},
                       {QStringLiteral("children"), children}},
                      [this, id](const Status& status, const QJsonObject&) {
+                         reattaching_.remove(id);
                          if (!status.IsOk() && status.error != Error::Unavailable)
                              Fail(id, status);
                      });
@@ -138,6 +144,10 @@ void RemoteDatabase::Pushed(const QJsonObject& push)
         return;
     const Status status = Wire::DecodeStatus(push.value(QLatin1String("status")));
     if (!status.IsOk()) {
+        // The server ends a signed-in device's listeners when its sign-in changes; those asked for
+        // again hear from the new listen whether they may go on.
+        if (reattaching_.contains(id))
+            return;
         Fail(id, status);
         return;
     }

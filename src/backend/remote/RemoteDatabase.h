@@ -74,6 +74,9 @@ private:
     OutboxSender& sender_;
     std::shared_ptr<ListenerRegistry> listeners_ = std::make_shared<ListenerRegistry>();
     QSet<quint64> following_; // followed in the copy
+    // Asked for again under a new sign-in: until the server has taken the new listen, a failure it
+    // pushes is the old listener's end, not news for this one.
+    QSet<quint64> reattaching_;
     QThreadPool transactions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
