@@ -23,6 +23,14 @@ std::string Text(const QJsonObject& object)
     return Wire::Frame(object).toStdString();
 }
 
+// The reply to request `id`.
+std::string AnswerText(qint64 id, const Status& status, QJsonObject members)
+{
+    members.insert("re", id);
+    members.insert("status", Wire::Encode(status));
+    return Text(members);
+}
+
 // A request's number: a whole number that JSON carries exactly.
 std::optional<qint64> WholeNumber(const QJsonValue& value)
 {
@@ -138,9 +146,7 @@ void Connection::Answer(quint64 slot, std::vector<std::string> frames)
 
 void Connection::Answer(quint64 slot, qint64 id, const Status& status, QJsonObject members)
 {
-    members.insert("re", id);
-    members.insert("status", Wire::Encode(status));
-    Answer(slot, {Text(members)});
+    Answer(slot, {AnswerText(id, status, std::move(members))});
 }
 
 void Connection::Flush()
@@ -164,7 +170,7 @@ void Connection::Push(const QJsonObject& push)
         slots_.push_back({true, {Text(push)}});
 }
 
-void Connection::EndListeners(const std::optional<Status>& told)
+void Connection::EndListeners(const std::optional<Status>& told, std::vector<std::string>* frames)
 {
     for (auto it = listeners_.cbegin(); it != listeners_.cend(); ++it) {
         const quint64 id = it->id;
@@ -182,7 +188,10 @@ void Connection::EndListeners(const std::optional<Status>& told)
             failure.events = QList<ChildEvent>{ChildEvent{*told, ChildEventType::Added, {}, {}}};
         else
             failure.events = ValueEvent{*told, {}};
-        Push(DeliveryPush(it.key(), failure));
+        if (frames)
+            frames->push_back(Text(DeliveryPush(it.key(), failure)));
+        else
+            Push(DeliveryPush(it.key(), failure));
     }
     listeners_.clear();
 }
@@ -234,7 +243,8 @@ void Connection::AccountCallDone()
     }
 }
 
-void Connection::SignedIn(const QString& token, bool signedOut, const Identity& identity)
+void Connection::SignedIn(const QString& token, bool signedOut, const Identity& identity,
+                          std::vector<std::string>* ended)
 {
     // A signed-in account's listeners were for it: after a sign-out or a switch to another account
     // this device does not go on hearing them.
@@ -242,7 +252,7 @@ void Connection::SignedIn(const QString& token, bool signedOut, const Identity& 
     if (!identity_.IsNone())
         hub_.Leave(identity_.uid, this);
     if (!before.isEmpty() && before != (signedOut ? QString() : identity.uid))
-        EndListeners(Status::Fail(Error::PermissionDenied, QStringLiteral("the sign-in changed")));
+        EndListeners(Status::Fail(Error::PermissionDenied, QStringLiteral("the sign-in changed")), ended);
     if (signedOut) {
         token_.clear();
         identity_ = Identity::None();
@@ -469,12 +479,16 @@ void Connection::Auth(const Request& r)
         asio::post(self->strand_, [self, r, o, result, signedOutOthers] {
             const QString uid = self->identity_.uid;
             const bool changesWho = o.signedOut || (o.result.IsOk() && !o.identity.IsNone());
+            // The listeners the change ends are told so in the call's own place, before its answer:
+            // the requests that came in after the call, a listen asked again among them, answer later.
+            std::vector<std::string> frames;
             if (changesWho)
-                self->SignedIn(o.token, o.signedOut, o.identity);
+                self->SignedIn(o.token, o.signedOut, o.identity, &frames);
             QJsonObject members{{"result", result}};
             if (!o.token.isEmpty() && !o.signedOut)
                 members.insert("token", o.token); // to this device only
-            self->Answer(r.slot, r.id, Status::Ok(), members);
+            frames.push_back(AnswerText(r.id, Status::Ok(), members));
+            self->Answer(r.slot, std::move(frames));
             if (o.signedOut && r.frame.value("call").toString() != QLatin1String("SignOut"))
                 self->Push({{"push", "signedOut"}});
             if (signedOutOthers && o.result.IsOk() && !uid.isEmpty())

@@ -72,9 +72,11 @@ private:
     void Unlisten(const Request& r);
     void RemoveFile(const Request& r);
     void Auth(const Request& r);
-    void SignedIn(const QString& token, bool signedOut, const Backend::Identity& identity);
+    // The failures of the listeners a change of sign-in ends go into `ended` when given, else out now.
+    void SignedIn(const QString& token, bool signedOut, const Backend::Identity& identity,
+                  std::vector<std::string>* ended = nullptr);
     // Ends every listener of the connection; with a status, the device hears it as their failure.
-    void EndListeners(const std::optional<Backend::Status>& told);
+    void EndListeners(const std::optional<Backend::Status>& told, std::vector<std::string>* frames = nullptr);
     // An account call has answered: the requests held behind it go on as the identity it left.
     void AccountCallDone();
 

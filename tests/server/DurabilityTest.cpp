@@ -631,9 +631,10 @@ TEST(Durability, KilledServer)
         GTEST_SKIP() << "ran on SQLite only: no PostgreSQL cluster (QUORVALEN_TEST_POSTGRES); scripts/test starts one";
     const QString ctl = qEnvironmentVariable("QUORVALEN_TEST_POSTGRES_CTL");
     ASSERT_FALSE(ctl.isEmpty()) << "QUORVALEN_TEST_POSTGRES_CTL (scripts/common.sh) stops and starts the cluster";
-    const QString database = TestPostgres::Database("Durability.KilledServer");
-    ASSERT_FALSE(database.isEmpty());
     QTemporaryDir dataA, dataB;
+    // A database of this run's own: a run again finds no accounts of the one before.
+    const QString database = TestPostgres::Database(dataA.path());
+    ASSERT_FALSE(database.isEmpty());
     std::vector<std::unique_ptr<ServerProcess>> servers;
     for (const QTemporaryDir* data : {&dataA, &dataB})
         servers.push_back(
