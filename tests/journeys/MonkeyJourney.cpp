@@ -122,6 +122,10 @@ class Monkey {
 public:
     Monkey(Journey& j, Plan plan) : j_(j), plan_(plan), random_(plan.seed)
     {
+        // The developer tools import whatever the clipboard holds: refusing what is no saved
+        // document is the app answering as it should.
+        j_.ExpectLog(QStringLiteral("Import refused"));
+        j_.ExpectLog(QStringLiteral("Clipboard document: the stored text is not JSON"));
         // A crash names its seed and step too, so that it can be replayed.
         walking = this;
         for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
