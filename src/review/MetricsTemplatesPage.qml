@@ -17,17 +17,12 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing
-        // Side by side, in halves, while the wider choice reads whole in its half, else one above
-        // the other.
-        GridLayout {
-            columns: 2 * Math.max(sortChoice.implicitWidth, periodChoice.implicitWidth) + columnSpacing > width ? 1 : 2
-            columnSpacing: Theme.spacing
-            rowSpacing: Theme.spacing
+        PairRow {
+            halves: true
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
             OptionDropdown {
-                id: sortChoice
                 objectName: "sortDropdown"
                 control: metrics.sortDropdown
                 label: qsTrId("PROGRESS.SORT")
@@ -35,7 +30,6 @@ Item {
                 Layout.preferredWidth: 1
             }
             OptionDropdown {
-                id: periodChoice
                 objectName: "periodDropdown"
                 control: metrics.filterDropdown
                 label: qsTrId("PROGRESS.PERIOD")

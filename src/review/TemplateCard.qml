@@ -38,15 +38,11 @@ Card {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        // Side by side, in halves, while the wider fits its half; a longer language stacks them.
-        GridLayout {
-            id: toggles
-            columns: 2 * Math.max(labelsToggle.implicitWidth, graphsToggle.implicitWidth) + columnSpacing <= card.width - 2 * card.padding ? 2 : 1
-            columnSpacing: Theme.spacing
-            rowSpacing: Theme.spacing
+        PairRow {
+            halves: true
+            available: card.width - 2 * card.padding
             Layout.fillWidth: true
             SecondaryButton {
-                id: labelsToggle
                 objectName: "toggleLabels"
                 iconName: card.entry.labelsActive ? "expand_less" : "expand_more"
                 text: qsTrId("PROGRESS.SETTINGS")
@@ -55,7 +51,6 @@ Card {
                 onClicked: card.entry.ToggleLabels()
             }
             SecondaryButton {
-                id: graphsToggle
                 objectName: "toggleGraphs"
                 iconName: "insights"
                 text: card.entry.graphsActive ? qsTrId("PROGRESS.HIDE_CHARTS") : qsTrId("PROGRESS.CHARTS")

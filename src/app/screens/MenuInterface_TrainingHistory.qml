@@ -99,15 +99,9 @@ Screen {
                         color: Theme.textMuted
                         Layout.fillWidth: true
                     }
-                    // Side by side while both texts fit, else one above the other.
-                    GridLayout {
-                        id: pictureActions
-                        columns: breakdownButton.implicitWidth + replaceButton.implicitWidth + columnSpacing > width ? 1 : 2
-                        columnSpacing: Theme.spacing
-                        rowSpacing: Theme.spacing
+                    PairRow {
                         Layout.fillWidth: true
                         SecondaryButton {
-                            id: breakdownButton
                             objectName: "shotBreakdown"
                             text: qsTrId("SUMMARY.BREAKDOWN")
                             iconName: "format_list_numbered"
@@ -115,7 +109,6 @@ Screen {
                             onClicked: summary.ActivateShotBreakdownScreen()
                         }
                         SecondaryButton {
-                            id: replaceButton
                             objectName: "replacePicture"
                             visible: !summary.guest
                             enabled: !summary.isUploading

@@ -17,21 +17,15 @@ PopupPanel {
         color: Theme.textMuted
         Layout.fillWidth: true
     }
-    // Side by side while both answers read whole, else one above the other.
-    GridLayout {
-        columns: noButton.implicitWidth + yesButton.implicitWidth + columnSpacing > width ? 1 : 2
-        columnSpacing: Theme.spacing
-        rowSpacing: Theme.spacing
+    PairRow {
         Layout.fillWidth: true
         SecondaryButton {
-            id: noButton
             objectName: "popupNo"
             text: controller.falseText
             Layout.fillWidth: true
             onClicked: controller.Reject()
         }
         PrimaryButton {
-            id: yesButton
             objectName: "popupYes"
             text: controller.trueText
             Layout.fillWidth: true
