@@ -19,13 +19,11 @@ Item {
     readonly property real plotHeight: Math.max(1, height - axisHeight - plotTop)
     // Bumped by every redraw the data asks for, so that the bindings below read it again.
     readonly property int version: chartData ? chartData.redraws : -1
-    readonly property real xMin: version >= 0 ? chartData.XMin() : 0
-    readonly property real xMax: version >= 0 ? chartData.XMax() : 1
-    readonly property real yMin: version >= 0 ? chartData.YMin() : 0
-    readonly property real yMax: version >= 0 ? chartData.YMax() : 1
+    readonly property rect plotArea: Qt.rect(axisWidth, plotTop, plotWidth, plotHeight)
 
-    function px(x) { return axisWidth + (x - xMin) / (xMax - xMin) * plotWidth }
-    function py(y) { return plotTop + plotHeight - (y - yMin) / (yMax - yMin) * plotHeight }
+    // Where the data puts a value: read through `version`, so a binding that asks moves with a redraw.
+    function px(x) { return version >= 0 ? chartData.Placed(x, 0, plotArea).x : 0 }
+    function py(y) { return version >= 0 ? chartData.Placed(0, y, plotArea).y : 0 }
 
     implicitHeight: Theme.listHeight * 0.6
 
@@ -133,7 +131,7 @@ Item {
                     joinStyle: ShapePath.RoundJoin
                     capStyle: ShapePath.RoundCap
                     PathPolyline {
-                        path: chart && chart.version >= 0 ? line.points.map(p => Qt.point(chart.px(p.x), chart.py(p.y))) : []
+                        path: chart && chart.version >= 0 && line.modelData ? chart.chartData.Plotted(line.modelData, chart.plotArea) : []
                     }
                 }
             }

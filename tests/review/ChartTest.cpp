@@ -154,3 +154,24 @@ TEST(LineChartLabel, NumbersTakeTheirColourTitlesTheAxisColourAndAlignmentCanLoc
     label.SetLabelTextAlignment(LineChartLabel::UpperLeft);
     EXPECT_EQ(label.Alignment(), int(Qt::AlignCenter));
 }
+
+TEST(LineChart, PointsArePlacedInTheAreaWithTheBottomAtTheLeastValue)
+{
+    LineChartData chart;
+    for (ChartAxis* axis : {chart.XAxis(), chart.YAxis()}) {
+        axis->minFixed = axis->maxFixed = true;
+        axis->min = 0;
+    }
+    chart.XAxis()->max = 10;
+    chart.YAxis()->max = 5;
+    LineDataSet set;
+    set.SetPoints({{0, 0}, {10, 5}, {5, 2.5}, {-5, 10}});
+    chart.SetDataSets({&set});
+    const QRectF area(40, 8, 200, 100);
+    EXPECT_EQ(chart.Plotted(&set, area), (QPolygonF{{40, 108}, {240, 8}, {140, 58}, {-60, -92}}));
+    // A single point, a guide or a label, lands where the line's own point does.
+    EXPECT_EQ(chart.Placed(5, 2.5, area), QPointF(140, 58));
+    EXPECT_TRUE(chart.Plotted(nullptr, area).isEmpty());
+    LineDataSet empty;
+    EXPECT_TRUE(chart.Plotted(&empty, area).isEmpty());
+}

@@ -80,6 +80,39 @@ double LineChartData::YMax() const
     return hi > YMin() ? hi : YMin() + 1;
 }
 
+// The bounds and the area of one drawing, worked out once for all its points.
+struct LineChartData::Placement {
+    double xMin, yMin, xScale, yScale;
+    QRectF area;
+    QPointF operator()(QPointF p) const
+    {
+        return {area.left() + (p.x() - xMin) * xScale, area.bottom() - (p.y() - yMin) * yScale};
+    }
+};
+
+LineChartData::Placement LineChartData::PlacementIn(const QRectF& area) const
+{
+    const double xMin = XMin(), yMin = YMin();
+    return {xMin, yMin, area.width() / (XMax() - xMin), area.height() / (YMax() - yMin), area};
+}
+
+QPointF LineChartData::Placed(double x, double y, const QRectF& area) const
+{
+    return PlacementIn(area)({x, y});
+}
+
+QPolygonF LineChartData::Plotted(LineDataSet* line, const QRectF& area) const
+{
+    QPolygonF plotted;
+    if (!line)
+        return plotted;
+    const Placement place = PlacementIn(area);
+    plotted.reserve(line->Points().size());
+    for (const QPointF& p : line->Points())
+        plotted.append(place(p));
+    return plotted;
+}
+
 double LineChartData::LabelValue(double lo, double hi, int count, int i)
 {
     if (count <= 1)

@@ -4,7 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPolygonF>
 #include <QQmlListProperty>
+#include <QRectF>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -102,6 +104,11 @@ public:
     // the blank ones are left out, and a label too close to the last one kept is dropped.
     Q_INVOKABLE QList<int> ShownXLabels(double plotWidth, double labelLength) const;
     Q_INVOKABLE QList<int> ShownYLabels(double plotHeight, double labelLength) const;
+    // A point in chart units in the pixels of `area`, which shows the bounds above: XMin() at its
+    // left, YMin() at its bottom.
+    Q_INVOKABLE QPointF Placed(double x, double y, const QRectF& area) const;
+    // A whole line placed so in one call: thousands of points drawn without a script walking them.
+    Q_INVOKABLE QPolygonF Plotted(LineDataSet* line, const QRectF& area) const;
 
     void SetRedraw();
     int Redraws() const { return redraws_; }
@@ -111,6 +118,8 @@ signals:
     void redrawn();
 
 private:
+    struct Placement;
+    Placement PlacementIn(const QRectF& area) const;
     double Auto(bool horizontal, bool wantMax) const;
     static double LabelValue(double lo, double hi, int count, int i);
     QList<int> Shown(const ChartAxis* axis, bool horizontal, double length, double labelLength) const;
