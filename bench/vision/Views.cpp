@@ -1,6 +1,7 @@
 #include "Views.h"
 
-#include <opencv2/imgcodecs.hpp>
+#include "BenchMedia.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <QThread>
@@ -68,11 +69,7 @@ void RenderView(const RangeScene& scene, int jpegQuality, cv::Mat& out, cv::RNG&
                 const std::optional<LaserDot>& dot)
 {
     scene.Render(out, rng, dot);
-    std::vector<uchar> bytes;
-    cv::Mat bgr;
-    cv::cvtColor(out, bgr, cv::COLOR_RGBA2BGR);
-    cv::imencode(".jpg", bgr, bytes, {cv::IMWRITE_JPEG_QUALITY, jpegQuality});
-    cv::cvtColor(cv::imdecode(bytes, cv::IMREAD_COLOR), out, cv::COLOR_BGR2RGBA);
+    BenchMedia::JpegRoundTrip(out, jpegQuality);
 }
 
 cv::RNG ViewRng(int set, int index)

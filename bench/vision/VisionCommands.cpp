@@ -2,6 +2,7 @@
 // "seconds x y" line each, in the recording's pixels from the top left.
 // quorvalen-bench sheets DIR: the printable sheets, A4 and Letter, for both papers, and both boards.
 #include "Bench.h"
+#include "BenchMedia.h"
 #include "ShotRig.h"
 
 #include "vision/targets/BoardDesign.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <cstdio>
 
@@ -28,31 +28,22 @@ int Shots(const QStringList& args)
         std::fprintf(stderr, "SCALE must be a positive number\n");
         return 2;
     }
-    cv::VideoCapture video(args[0].toStdString());
-    if (!video.isOpened()) {
-        std::fprintf(stderr, "cannot read %s as a video\n", qPrintable(args[0]));
-        return 1;
-    }
-    const double fps = video.get(cv::CAP_PROP_FPS);
     ShotRig rig(0.5, [scale](double seconds, cv::Point2d px) {
         std::printf("%.3f %.1f %.1f\n", seconds, px.x / scale, px.y / scale);
         std::fflush(stdout);
     });
-    cv::Mat frame, rgba, enlarged;
-    for (long index = 0; video.read(frame); ++index) {
-        if (frame.empty())
-            continue;
-        // The recording's own clock: its time stamps, or the frame count at its rate.
-        double seconds = video.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
-        if (!(seconds > 0) && fps > 0)
-            seconds = index / fps;
-        cv::cvtColor(frame, rgba, frame.channels() == 1 ? cv::COLOR_GRAY2RGBA : cv::COLOR_BGR2RGBA);
+    cv::Mat enlarged;
+    const bool read = BenchMedia::ReadRecording(args[0].toStdString(), [&](double seconds, const cv::Mat& rgba) {
         if (scale != 1.0) {
             cv::resize(rgba, enlarged, cv::Size(), scale, scale, cv::INTER_LINEAR);
             rig.Picture(seconds, enlarged);
         } else {
             rig.Picture(seconds, rgba);
         }
+    });
+    if (!read) {
+        std::fprintf(stderr, "cannot read %s as a video\n", qPrintable(args[0]));
+        return 1;
     }
     return 0;
 }

@@ -20,20 +20,21 @@ Window {
         anchors.fill: parent
         anchors.topMargin: serverNotices.lineHeight
     }
-    // The desktop's share sheet, made when first needed: its file dialog is costly to load at start.
+    // The desktop's share sheet and gallery picker, made only while a screen asks for them, and named
+    // by address: their file dialogs' libraries are costly to load, and a panel named as a type
+    // here would load them with the window.
     readonly property var desktopShareSheet: Device.shareSheet
     Loader {
         anchors.fill: parent
         z: 1050
         active: window.desktopShareSheet.open
-        sourceComponent: ShareSheetPanel {}
+        source: "qrc:/qt/qml/Quorvalen/Ui/controls/ShareSheetPanel.qml"
     }
-    // The desktop's gallery picker, made only while a screen asks for a picture.
     readonly property var desktopGallery: Device.gallery
     Loader {
         anchors.fill: parent
         active: window.desktopGallery.pickOpen
-        sourceComponent: GalleryPickerPanel {}
+        source: "qrc:/qt/qml/Quorvalen/Ui/controls/GalleryPickerPanel.qml"
     }
     OutboxNotices {}
     ServerNotices { id: serverNotices }
