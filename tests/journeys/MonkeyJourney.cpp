@@ -4,8 +4,11 @@
 #include "RunSteps.h"
 
 #include "data/hub/DataManager.h"
+#include "platform/log/Log.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -126,6 +130,11 @@ public:
         // document is the app answering as it should.
         j_.ExpectLog(QStringLiteral("Import refused"));
         j_.ExpectLog(QStringLiteral("Clipboard document: the stored text is not JSON"));
+        // The developer tools' "delete all preferences" empties a guest's phone on purpose.
+        wipeObserver_ = Log::AddObserver([this](QtMsgType, const QString& message) {
+            if (message.startsWith(QLatin1String("Deleting all local preferences")))
+                wiped_ = true;
+        });
         // A crash names its seed and step too, so that it can be replayed.
         walking = this;
         for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
@@ -138,6 +147,7 @@ public:
     }
     ~Monkey()
     {
+        Log::RemoveObserver(wipeObserver_);
         walking = nullptr;
         for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
             std::signal(signal, SIG_DFL);
@@ -162,10 +172,10 @@ public:
             screens_.insert(j_.ActiveScreen());
             if (step_ % 1000 == 0)
                 Report();
-            if (const QStringList faults = j_.Faults(); !faults.isEmpty())
-                return Failed(QStringLiteral("the app reported: ") + faults.join(QStringLiteral("; ")));
             if (failed_)
                 return false;
+            if (const QStringList faults = j_.Faults(); !faults.isEmpty())
+                return Failed(QStringLiteral("the app reported: ") + faults.join(QStringLiteral("; ")));
             if (::testing::Test::HasFailure())
                 return Failed(QStringLiteral("a step failed"));
             if (step_ % 40 == 0 && !FindsAWayOut())
@@ -200,8 +210,20 @@ private:
         failed_ = true;
         ADD_FAILURE() << "Monkey: " << what.toStdString() << " at step " << step_ << " of seed " << plan_.seed
                       << " (replay: --seed=" << plan_.seed << " --steps=" << step_ << ")\nlast actions:\n  "
-                      << QStringList(last_.begin(), last_.end()).join(QStringLiteral("\n  ")).toStdString();
+                      << QStringList(last_.begin(), last_.end()).join(QStringLiteral("\n  ")).toStdString()
+                      << "\nthe app's log ends:\n"
+                      << LogTail(40).toStdString();
         return false;
+    }
+
+    // The app's own log holds its warnings too, which a walk that cannot be replayed exactly needs.
+    QString LogTail(int lines) const
+    {
+        QFile log(QDir(j_.DataDir()).filePath(QStringLiteral("logs/quorvalen.log")));
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+            return QStringLiteral("(no log)");
+        QStringList all = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
     }
 
     // Shown, enabled items with a name that a tap would reach, from the window's top down.
@@ -455,7 +477,13 @@ private:
         ++restarts_;
         Note(QStringLiteral("restart"));
         const Stored before = ReadStored();
+        const bool wiped = wiped_.exchange(false);
         j_.Quit();
+        // Said apart, a fault of the closing app and one of the next start lead to different code.
+        if (const QStringList faults = j_.Faults(); !faults.isEmpty()) {
+            Failed(QStringLiteral("the app reported while it closed: ") + faults.join(QStringLiteral("; ")));
+            return;
+        }
         if (!j_.Start()) {
             Failed(QStringLiteral("the app did not start again"));
             return;
@@ -484,8 +512,8 @@ private:
                 return void(Failed(QStringLiteral("the guest cannot go on after a restart")));
         }
         DataManager* hub = DataManager::Instance();
-        if (hub->UserID() != before.user)
-            return; // another user's data: nothing to compare
+        if (hub->UserID() != before.user || (wiped && !before.user))
+            return; // another user's data, or a guest's deleted: nothing to compare
         // A guest's copies are on the phone and load at once; an account's come from its backend.
         hub->Sessions->Value();
         hub->Firearms->Value();
@@ -568,6 +596,8 @@ private:
     QRandomGenerator random_;
     int step_ = 0;
     bool failed_ = false;
+    int wipeObserver_ = -1;
+    std::atomic_bool wiped_ = false;
     int shots_ = 0, restarts_ = 0, waysOut_ = 0, runs_ = 0;
     std::set<QString> screens_;
     std::deque<QString> last_;

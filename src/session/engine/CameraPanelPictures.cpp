@@ -43,10 +43,14 @@ qreal CameraPanelPictures::PixelRatio() const
 QFuture<QImage> CameraPanelPictures::CaptureCameraArea()
 {
     QQuickWindow* window = cameraPanel ? cameraPanel->window() : nullptr;
-    if (!window || cameraPanel->width() <= 0 || cameraPanel->height() <= 0)
+    if (!window || cameraPanel->width() <= 0 || cameraPanel->height() <= 0) {
+        qWarning().noquote() << QStringLiteral("No camera picture: the camera panel is not shown");
         return Finished(QImage());
+    }
     // What the window shows, so the picture holds what the shooter saw, rings and marker aside.
     const QImage screen = window->grabWindow();
+    if (screen.isNull())
+        qWarning().noquote() << QStringLiteral("No camera picture: the window gave no picture of itself");
     const qreal ratio = PixelRatio();
     const QRectF area = cameraPanel->mapRectToScene(QRectF(0, 0, cameraPanel->width(), cameraPanel->height()));
     const QRect pixels(int(std::floor(area.x() * ratio)), int(std::floor(area.y() * ratio)),
