@@ -1,6 +1,10 @@
 #include "Journey.h"
 
+#include "app/shell/Application.h"
 #include "ui/navigation/UIManager.h"
+
+#include <QPointer>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -56,4 +60,25 @@ TEST(Journey, ClosedAsSignInOpens)
     }
     ASSERT_TRUE(j.Start());
     EXPECT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
+}
+
+// What the app let go of and had not yet deleted, such as a list's released rows, goes before its
+// window, screens and services, as when its event loop returns: deleted last, it would outlive what
+// it points at and run its bindings against it.
+TEST(Journey, WhatTheAppLetGoOfGoesBeforeItsWindow)
+{
+    Journey j({.language = "en"});
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.WaitForScreen("MenuInterface_LandingScreen"));
+    const QPointer<QQuickWindow> window = j.App().Window();
+    bool deleted = false, windowThere = false;
+    auto* released = new QObject;
+    QObject::connect(released, &QObject::destroyed, [&] {
+        deleted = true;
+        windowThere = !window.isNull();
+    });
+    released->deleteLater();
+    j.Quit();
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(windowThere);
 }

@@ -175,6 +175,9 @@ void Journey::Frame()
         while (sinceFrame_.nsecsElapsed() < 1'000'000'000 / 240);
         sinceFrame_.restart();
     }
+    // What the last frame let go of goes before the next, as between the app's own frames: called
+    // from outside any event loop, Qt keeps such deletions back, and they would wait for the close.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clock_.Advance(step);
     app_->GetRuntime().Frames().Tick();
 }

@@ -76,6 +76,10 @@ Application::Application(AppOptions options, Extras extras) : options_(std::move
 
 Application::~Application()
 {
+    // What the app let go of goes first, as when its event loop returns: a list's released rows or a
+    // page's replaced cards, kept past the views and controllers they point at, would run their
+    // bindings against what is gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Services and screens go while the engine that made the screens still exists.
     if (runtime_) {
         runtime_->Frames().StopAll();
