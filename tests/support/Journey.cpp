@@ -260,15 +260,30 @@ QString Journey::Text(const QString& objectName) const
     return item ? item->property("text").toString() : QString();
 }
 
-void Journey::Tap(const QString& objectName)
+QQuickItem* Journey::WaitForItem(const QString& objectName, const std::function<bool(QQuickItem*)>& ready,
+                                 const QString& what)
 {
     QQuickItem* item = nullptr;
-    if (!WaitUntil(
-            [&] {
-                item = Find(objectName);
-                return item && item->isEnabled();
-            },
-            QStringLiteral("something to tap named ") + objectName))
+    const auto found = [&] {
+        item = Find(objectName);
+        return item && (!ready || ready(item));
+    };
+    if (!WaitUntil(found, what))
+        return nullptr;
+    // The frames in which the scene caught up may have taken it away, and deleted it.
+    if (found())
+        return item;
+    ADD_FAILURE() << "The item named " << objectName.toStdString() << " went away as " << ActiveScreen().toStdString()
+                  << " settled";
+    return nullptr;
+}
+
+void Journey::Tap(const QString& objectName)
+{
+    QQuickItem* item = WaitForItem(
+        objectName, [](QQuickItem* found) { return found->isEnabled(); },
+        QStringLiteral("something to tap named ") + objectName);
+    if (!item)
         return;
     // A user taps what they see: what has just been filled is laid out first, from the outside in.
     std::vector<QQuickItem*> chain;
@@ -284,8 +299,8 @@ void Journey::Tap(const QString& objectName)
 
 void Journey::TapAt(const QString& objectName, QPointF point)
 {
-    QQuickItem* item = nullptr;
-    if (!WaitUntil([&] { return (item = Find(objectName)) != nullptr; }, QStringLiteral("an item named ") + objectName))
+    QQuickItem* item = WaitForItem(objectName, {}, QStringLiteral("an item named ") + objectName);
+    if (!item)
         return;
     QTest::mouseClick(app_->Window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
     Frame();
@@ -293,16 +308,16 @@ void Journey::TapAt(const QString& objectName, QPointF point)
 
 void Journey::Drag(const QString& from, const QString& to, const std::function<void()>& beforeRelease)
 {
-    QQuickItem* target = nullptr;
-    if (!WaitUntil([&] { return (target = Find(to)) != nullptr; }, QStringLiteral("an item named ") + to))
+    QQuickItem* target = WaitForItem(to, {}, QStringLiteral("an item named ") + to);
+    if (!target)
         return;
     Drag(from, target->mapToScene(QPointF(target->width() / 2, target->height() / 2)), beforeRelease);
 }
 
 void Journey::Drag(const QString& from, QPointF windowPoint, const std::function<void()>& beforeRelease)
 {
-    QQuickItem* item = nullptr;
-    if (!WaitUntil([&] { return (item = Find(from)) != nullptr; }, QStringLiteral("an item named ") + from))
+    QQuickItem* item = WaitForItem(from, {}, QStringLiteral("an item named ") + from);
+    if (!item)
         return;
     const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mousePress(app_->Window(), Qt::LeftButton, Qt::NoModifier, start.toPoint());
@@ -320,8 +335,8 @@ void Journey::Drag(const QString& from, QPointF windowPoint, const std::function
 
 void Journey::DragBy(const QString& objectName, QPointF by)
 {
-    QQuickItem* item = nullptr;
-    if (!WaitUntil([&] { return (item = Find(objectName)) != nullptr; }, QStringLiteral("an item named ") + objectName))
+    QQuickItem* item = WaitForItem(objectName, {}, QStringLiteral("an item named ") + objectName);
+    if (!item)
         return;
     Drag(objectName, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) + by);
 }

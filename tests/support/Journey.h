@@ -99,6 +99,10 @@ public:
 
 private:
     void Frame();
+    // The shown item of that name once it is there and `ready` (when given) holds for it; none,
+    // with the test failed, when it never is or the frames after it went away with it.
+    QQuickItem* WaitForItem(const QString& objectName, const std::function<bool(QQuickItem*)>& ready,
+                            const QString& what);
     void ScrollIntoView(QQuickItem* item);
 
     Options options_;
