@@ -559,8 +559,10 @@ private:
     // the one that goes on), taps a way out of the screen, and presses back when it sees none.
     bool FindsAWayOut()
     {
-        static const QRegularExpression popupButton(QStringLiteral("^popup(Yes|No|Confirm|Apply)$"));
-        static const QRegularExpression goesOn(QStringLiteral("^popup(Yes|Confirm|Apply)$"));
+        // The safety agreement's answer counts as a popup's: picked among its ticks at random, it
+        // could be passed over long enough to look like a dead end.
+        static const QRegularExpression popupButton(QStringLiteral("^(popup(Yes|No|Confirm|Apply)|warningAgree)$"));
+        static const QRegularExpression goesOn(QStringLiteral("^(popup(Yes|Confirm|Apply)|warningAgree)$"));
         for (int attempt = 0; attempt < 30; ++attempt) {
             if (AtATab()) {
                 ++waysOut_;
