@@ -187,8 +187,8 @@ inline void Shoot(Journey& j, QPointF share, double wait = 3.0)
     j.Wait(wait);
 }
 
-// A Dot drill of three shots on the single target, shot to its summary: a 10, an 8 and a 5.
-inline void ShootThreeShots(Journey& j, const QString& name)
+// A Dot drill of three shots on the single target, shot: a 10, an 8 and the 5 that ends the run.
+inline void FireThreeShots(Journey& j, const QString& name)
 {
     ASSERT_TRUE(PlanRoundsOfShots(j, name, /*shotsOption=*/1, /*rounds=*/false));
     j.Tap("editorStart");
@@ -201,6 +201,14 @@ inline void ShootThreeShots(Journey& j, const QString& name)
     Shoot(j, rings.centre);
     Shoot(j, rings.InRing(8));
     Shoot(j, rings.InRing(5), 0.0);
+}
+
+// The same drill, shot to its summary with the run's picture.
+inline void ShootThreeShots(Journey& j, const QString& name)
+{
+    FireThreeShots(j, name);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(j.WaitForScreen("MenuInterface_TrainingHistory"));
     ASSERT_TRUE(j.WaitUntil([&] { return j.IsShown("summaryPicture"); }, "the run's picture"));
 }

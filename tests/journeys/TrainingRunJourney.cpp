@@ -2,6 +2,8 @@
 #include "RunSteps.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +95,27 @@ TEST(Journey, TrainingRun)
     ASSERT_TRUE(again.Start());
     ASSERT_TRUE(again.WaitForScreen("MenuInterface_TrainingTemplates"));
     EXPECT_TRUE(again.WaitUntil([&] { return ReadStoredRun().results.size() == 2; }, "the run after a restart"));
+}
+
+// A shooter who taps "repeat" the moment the summary appears goes on to the next run, and the
+// summary they left neither reads that run nor sounds over it.
+TEST(Journey, RepeatedTheMomentTheSummaryAppears)
+{
+    Journey j;
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.PassFirstLaunch());
+    FireThreeShots(j, "Quick drill");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // Tapped in the first frame that shows it.
+    ASSERT_TRUE(j.WaitUntil(
+        [&] {
+            QQuickItem* repeat = j.Find("repeatButton");
+            if (!repeat || !repeat->isEnabled())
+                return false;
+            QTest::mouseClick(j.App().Window(), Qt::LeftButton, Qt::NoModifier,
+                              repeat->mapToScene(QPointF(repeat->width() / 2, repeat->height() / 2)).toPoint());
+            return true;
+        },
+        "the summary's repeat"));
+    EXPECT_TRUE(j.WaitForScreen("Training-Standard"));
 }

@@ -48,6 +48,10 @@ QVariant TrainingHistoryManager::ShownResult() const
 
 void TrainingHistoryManager::Start()
 {
+    // Left before its first frame, by a quick tap on "repeat": the training current now is the next
+    // run, which this summary must neither read nor sound over.
+    if (repeating || leaving)
+        return;
     if (listeningEnabled) {
         StopAllSound();
         if (auto* audio = AudioManager::Instance())
