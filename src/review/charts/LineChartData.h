@@ -93,10 +93,10 @@ public:
 
     // The bounds drawn: a fixed bound as given, an automatic one from the points (and, on the
     // horizontal axis, from the label positions).
-    Q_INVOKABLE double XMin() const;
-    Q_INVOKABLE double XMax() const;
-    Q_INVOKABLE double YMin() const;
-    Q_INVOKABLE double YMax() const;
+    double XMin() const;
+    double XMax() const;
+    double YMin() const;
+    double YMax() const;
     // Where label i of an axis stands, in chart units: the labels are spread evenly over the bounds.
     Q_INVOKABLE double XLabelValue(int i) const;
     Q_INVOKABLE double YLabelValue(int i) const;
